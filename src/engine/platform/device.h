@@ -1,0 +1,42 @@
+#pragma once
+
+#include <string>
+
+namespace kb {
+
+enum class PlatformKind { Android, IPhone, WindowsEditor, Other };
+
+// What the game may know of the machine. It reports a phone, so that the game's phone paths are the ones that run.
+namespace Device {
+
+inline PlatformKind Platform() { return PlatformKind::Android; }
+inline bool IsEditor() { return false; }
+// The setting "online".
+bool IsOnline();
+// From the locale: "en", "pt"; with a region when it has one: "zh_TW".
+std::string LanguageCode();
+std::string LocaleName();
+std::string Model();
+std::string OperatingSystem();
+int SystemMemoryMiB();
+int GraphicsMemoryMiB();
+double ResidentMemoryMiB();
+// Random, made once and kept in the data folder.
+std::string UniqueId();
+// There is no motor here; the count lets a caller see that it was asked.
+void Vibrate();
+int VibrationCount();
+
+}  // namespace Device
+
+// The packaged identity of the program, from the settings "productName", "appVersion" and "appId".
+namespace Application {
+
+std::string ProductName();
+std::string Version();
+std::string Identifier();
+// Quits after this frame.
+void Quit();
+
+}  // namespace Application
+}  // namespace kb

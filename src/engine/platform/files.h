@@ -1,0 +1,58 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kb {
+
+using Bytes = std::vector<std::uint8_t>;
+using FilePath = std::filesystem::path;
+
+inline std::string_view AsText(std::span<const std::uint8_t> bytes) {
+    return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
+}
+inline std::span<const std::uint8_t> AsBytes(std::string_view text) {
+    return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()};
+}
+
+namespace Files {
+
+// Nothing when the file is missing, unreadable or not a regular file.
+std::optional<Bytes> Read(const FilePath& path);
+std::optional<std::string> ReadText(const FilePath& path);
+
+// Writes a temporary file, flushes it and renames it, so the path holds the old content or the new, never a mix.
+// Makes missing folders. Throws std::system_error.
+void WriteSafely(const FilePath& path, std::span<const std::uint8_t> content);
+inline void WriteSafely(const FilePath& path, std::string_view text) { WriteSafely(path, AsBytes(text)); }
+
+// Renames a damaged file to "<name>.bad", or "<name>.bad2" and so on, replacing nothing. Nothing when that fails.
+std::optional<FilePath> MoveAside(const FilePath& path);
+
+// True for a name that stays in its folder: not empty, no separator, no "..".
+bool IsPlainName(std::string_view name);
+
+// Lets tests fail the steps of WriteSafely: returning true fails that step as a full disk would.
+enum class WriteStep { Open, Write, Flush, Rename };
+void InjectFailures(std::function<bool(WriteStep, const FilePath&)> shouldFail);
+
+}  // namespace Files
+
+// Where everything that the program keeps is stored.
+namespace DataFolder {
+
+// Makes the folder, and throws std::runtime_error with a plain sentence when it cannot be written.
+void Open(const FilePath& folder);
+FilePath Default();
+const FilePath& Path();
+// The place of a name that came from outside; nothing when it is empty, rooted or climbs with "..".
+std::optional<FilePath> Resolve(std::string_view relativeName);
+
+}  // namespace DataFolder
+}  // namespace kb

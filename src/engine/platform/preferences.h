@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// Small values kept in "prefs.json" in the data folder. A value of another type reads as the fallback. Main thread
+// only.
+namespace kb::Preferences {
+
+// Replaces what is in memory. A damaged file is moved aside and logged.
+void Load();
+// Writes the file when something has changed; logs and returns false on failure. The app also saves on pause and quit.
+bool Save();
+
+bool HasKey(std::string_view key);
+void DeleteKey(std::string_view key);
+void DeleteAll();
+int GetInt(std::string_view key, int fallback = 0);
+float GetFloat(std::string_view key, float fallback = 0);
+std::string GetString(std::string_view key, std::string_view fallback = {});
+void SetInt(std::string_view key, int value);
+void SetFloat(std::string_view key, float value);
+void SetString(std::string_view key, std::string_view value);
+
+}  // namespace kb::Preferences
