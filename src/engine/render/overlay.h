@@ -1,0 +1,81 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "engine/core/event.h"
+#include "engine/core/math.h"
+#include "engine/render/texture.h"
+
+namespace kb {
+
+class Camera;
+
+struct OverlayVertex {
+    Vec3 position;
+    Vec2 uv;  // From the texture's top left; see Sprite::Uv.
+    Color color = kWhite;
+};
+
+// Unlit, blended, two-sided triangles, drawn in the order given. Neighbours with one texture share a draw call;
+// changing the transform or the clip costs none. A null texture is plain white.
+class OverlayList {
+public:
+    // Takes the positions that follow to screen pixels, or to the world.
+    void SetTransform(const Mat4& value) { matrix = value; }
+    // Cuts what follows to a rectangle in x and y, BEFORE the transform.
+    void SetClip(std::optional<Rect> value) { clip = value; }
+    // In the world: whether solid things hide what follows. On at first.
+    void SetDepthTest(bool value) { depthTest = value; }
+    // Whether what follows adds light rather than covers. Off at first.
+    void SetAdditive(bool value) { additive = value; }
+
+    // Three vertices for each triangle.
+    void AddTriangles(const std::shared_ptr<Texture>& texture, std::span<const OverlayVertex> corners);
+    // The corners go round the quad.
+    void AddQuad(const std::shared_ptr<Texture>& texture, const OverlayVertex& a, const OverlayVertex& b,
+                 const OverlayVertex& c, const OverlayVertex& d);
+    // `uvAtMin` is shown at rect.min, the bottom left.
+    void AddRect(const std::shared_ptr<Texture>& texture, Rect rect, Vec2 uvAtMin, Vec2 uvAtMax, Color color);
+
+    struct Vertex {
+        Vec3 position;
+        Vec2 uv;
+        Pixel premultiplied;
+    };
+    struct Batch {
+        std::shared_ptr<Texture> texture;
+        bool depthTest = true;
+        int first = 0, count = 0;
+    };
+    const std::vector<Vertex>& Vertices() const { return vertices; }
+    const std::vector<Batch>& Batches() const { return batches; }
+    // Also puts the transform, the clip and the modes back.
+    void Clear();
+
+private:
+    void AddPolygon(const std::shared_ptr<Texture>& texture, std::span<const OverlayVertex> corners);
+
+    std::vector<Vertex> vertices;
+    std::vector<Batch> batches;
+    Mat4 matrix;
+    std::optional<Rect> clip;
+    bool depthTest = true;
+    bool additive = false;
+};
+
+// Where the interface joins the picture. These are raised only when a picture is drawn, which may be never or several
+// times in a frame, so a handler must change nothing that the game can see.
+struct Overlay {
+    static Overlay& Get();
+
+    // For each camera, after its meshes, in world units. Draw only what `camera.Sees(layer)`.
+    Event<OverlayList&, const Camera&> OnDrawWorld;
+    // Last, at full resolution, in screen pixels from the bottom left; z is ignored.
+    Event<OverlayList&> OnDrawScreen;
+};
+
+}  // namespace kb
