@@ -1,0 +1,41 @@
+#pragma once
+
+#include <string>
+
+#include "ui/ui_animation.h"
+
+namespace kb {
+
+class Button;
+
+// The one message box. A button's action runs once the box has finished hiding.
+class PopupMes : public Component {
+public:
+    static inline Handle<PopupMes> instance;
+    static inline bool CanHideOnHardwareButtonClick = true;
+    static inline Action actionOnHide;
+
+    Handle<UIAnimation> anim;
+    Handle<Text> title;
+    Handle<Text> message;
+    Handle<Button> confirmButton;
+    Handle<Text> confirmButtonContent;
+    Handle<Button> cancelButton;
+    Handle<Text> cancelButtonContent;
+
+    // An empty `cancelButton` makes a box with one button. Dropped while the box is animating.
+    static void Show(const std::string& title, const std::string& message, const std::string& confirmButton = "Ok",
+                     Action onConfirm = {}, const std::string& cancelButton = "Cancel", Action onCancel = {},
+                     bool canHideOnHardwareButton = true);
+    static void Hide();
+    static UIAnimStatus Status();
+    static bool IsAnimation() { return IsAnimating(Status()); }
+
+    void WhenCreated() override { instance = this; }
+    void AfterFrame() override;
+
+private:
+    void Bind(Button& button, Action action);
+};
+
+}  // namespace kb

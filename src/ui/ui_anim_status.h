@@ -1,0 +1,11 @@
+#pragma once
+
+namespace kb {
+
+enum class UIAnimStatus { IsHide, IsAnimationShow, IsAnimationHide, IsShow };
+
+constexpr bool IsAnimating(UIAnimStatus status) {
+    return status == UIAnimStatus::IsAnimationShow || status == UIAnimStatus::IsAnimationHide;
+}
+
+}  // namespace kb
