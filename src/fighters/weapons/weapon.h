@@ -1,0 +1,85 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/template.h"
+#include "engine/tween/tween.h"
+
+namespace kb {
+
+class BoxCollider;
+class BreakManager;
+class CharacterControl;
+class RigidBody;
+class TriggerDetector;
+
+enum class WeaponType { Melee, Throw };
+
+class WeaponShootable : public Component {};
+class WeaponThrowable : public Component {};
+
+// A weapon's life: free on the floor, held, flying, dropping, destroyed.
+class Weapon : public Component {
+public:
+    Handle<CharacterControl> Owner;
+    Handle<Transform> Tf;
+    Handle<CharacterControl> Thrower;  // Until it lands.
+    bool IsThrown = false;
+    bool IsDestroying = false;
+    bool IsPickable = false;
+
+    // Authored.
+    WeaponType weaponType = WeaponType::Melee;
+    Handle<BoxCollider> PickUpCollider, AttackCollider;
+    Handle<RigidBody> rigid;
+    Handle<BreakManager> breaker;
+    Template specialParticle;
+    bool destroyable = true;
+    bool dropable = true;
+    int maxAttackCount = 5;  // The combo count that readies its special attack.
+    float damageExtend = 1;
+    Vec3 ThrowOffset;
+    float flightSpeed = 10;
+    float rotationSpeed = 1080;  // Degrees a second.
+    int throwCountMax = 2;       // The hit of the throw after these breaks it.
+
+    bool IsFree() const;
+    bool OutOfAttack() const;
+    static bool IsWeapon(SceneObject& part);
+
+    // Keeps it from everyone until PickUp or Release.
+    void Reserve();
+    void Release();
+    void PickUp(CharacterControl& control);
+    void ThrowWeapon();
+    void ThrowOnHit(CharacterControl* victim, TriggerDetector* trigger);
+    void DropWeapon(Action onDone = {});
+    void DestroyWeapon(bool immediate);
+    void RemoveWeaponFromDictionary(CharacterControl& control);
+
+    void WhenCreated() override;
+    void BeforeFirstFrame() override;
+    void EveryPhysicsStep() override;
+    void AfterFrame() override;
+    void WhenDestroyed() override;
+
+private:
+    void Strike(CharacterControl& victim, TriggerDetector* trigger);
+    void Toss();
+    void Shatter();
+    void LetGo();
+    void FinishDrop();
+    Routine DropSequence();
+    Routine DestroySequence();
+
+    std::vector<Handle<SceneObject>> hits;
+    Vec3 FlightDir;
+    int throwCount = 0;
+    float lastCheckDestroy = 0;
+    bool reserved = false;
+    RoutineHandle drop;
+    Tween dropSpin;
+    std::vector<Action> afterDrop;
+};
+
+}  // namespace kb
