@@ -1,0 +1,52 @@
+#pragma once
+
+#include "engine/canvas/rect_transform.h"
+
+namespace kb {
+
+class Camera;
+
+enum class CanvasSpace {
+    Screen,  // Covers the screen. Its world units are pixels, and it is scaled so that `referenceSize` always fits.
+    World,   // Stands in the scene at whatever size and scale it is given, and is drawn over it, under screen canvases.
+    Nested,  // Only sorts a part of another canvas, and shows nothing while it is outside one.
+};
+
+// The root of an interface. Its graphics are drawn parents first, in sibling order. Disabling it hides them all.
+// A canvas inside another is nested, whatever its `space`.
+class Canvas final : public RectComponent {
+public:
+    Canvas();
+
+    CanvasSpace space = CanvasSpace::Screen;
+    Vec2 referenceSize{720, 1280};
+    // For world space; the main camera when empty.
+    Handle<Camera> worldCamera;
+    // Higher orders are drawn later and touched first. A nested canvas has its parent's unless it overrides it.
+    int sortingOrder = 0;
+    bool overrideSorting = false;
+
+    // The outermost canvas, which may be this one.
+    Canvas& RootCanvas();
+    // Screen pixels to one unit of a screen canvas.
+    float ScaleFactor() const;
+    // Sizes a root screen canvas for the screen. Activation and each frame do so too.
+    void FitToScreen();
+
+    void WhenCreated() override { FitToScreen(); }
+    void WhenEnabled() override;
+    void WhenDisabled() override;
+};
+
+// Fades, disables or makes untouchable everything from its object down.
+class CanvasGroup final : public RectComponent {
+public:
+    CanvasGroup() { rect.parts.group = this; }
+
+    float alpha = 1;
+    bool interactable = true;
+    // Off lets touches through. Alpha has no say in this.
+    bool takesPointer = true;
+};
+
+}  // namespace kb
