@@ -4,7 +4,7 @@
 
 namespace kb {
 
-// What an object's colliders are for. Which layers meet is authored with the scene.
+// What an object's colliders are for.
 namespace Layers {
 enum : int {
     Default,
@@ -25,6 +25,9 @@ enum : int {
     Interface,
     Portrait,  // Models posed for a picture; the game's cameras do not see it.
 };
+
+// Tells the scene's physics which of these meet.
+void ApplyMeetingRules();
 }  // namespace Layers
 
 constexpr std::uint32_t LayerMask(int layer) { return 1u << layer; }
