@@ -6,7 +6,7 @@
 
 namespace kb {
 
-struct AnimationClip;
+class Clip;
 struct Sprite;
 
 // The value's name is the slot of the fighter's graph that the clip replaces.
@@ -16,7 +16,7 @@ std::string ToText(CharacterAnimEnum slot);
 
 struct CharacterAnimData {
     CharacterAnimEnum name = CharacterAnimEnum::Appear;
-    std::shared_ptr<AnimationClip> clip;
+    std::shared_ptr<Clip> clip;
 };
 
 struct CharacterData : ItemData {

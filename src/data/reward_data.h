@@ -5,7 +5,7 @@
 
 namespace kb {
 
-struct NotiData;
+class NotiData;
 struct Sprite;
 
 // The content of a reward display.
