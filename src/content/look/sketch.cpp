@@ -49,7 +49,7 @@ Figure Figure::Polygon(std::vector<Vec2> points) {
         float nearest = std::numeric_limits<float>::max();
         bool inside = false;
         Vec2 a = points.back();
-        for (const Vec2 b : points) {
+        for (const Vec2& b : points) {
             nearest = std::min(nearest, DistanceToSegment(p, a, b));
             if ((a.y > p.y) != (b.y > p.y) && p.x < a.x + (p.y - a.y) / (b.y - a.y) * (b.x - a.x)) inside = !inside;
             a = b;
