@@ -95,6 +95,7 @@ private:
     void RunPhysicsSteps();
     void Bury();
     void Free(SceneObject& object);
+    void Free(Component& component);
     void TellAll(const std::function<void(Component&)>& hook);
 
     std::vector<std::unique_ptr<SceneObject>> objects;

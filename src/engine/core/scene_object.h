@@ -140,6 +140,7 @@ private:
     void Adopt(std::unique_ptr<Component> component, std::uint8_t overriddenTicks);
     void UpdateActivity();
     void CollectActivityChanges(std::vector<SceneObject*>& changed);
+    static void NotifyActivity(const std::vector<SceneObject*>& changed);
 
     static inline SceneObject* underConstruction = nullptr;
     std::vector<std::unique_ptr<Component>> components;

@@ -37,6 +37,8 @@ std::optional<FilePath> MoveAside(const FilePath& path);
 
 // True for a name that stays in its folder: not empty, no separator, no "..".
 bool IsPlainName(std::string_view name);
+// True for a relative path to a file that cannot climb out of the folder it starts in.
+bool StaysInside(std::string_view relativeName);
 
 // Lets tests fail the steps of WriteSafely: returning true fails that step as a full disk would.
 enum class WriteStep { Open, Write, Flush, Rename };

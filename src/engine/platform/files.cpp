@@ -1,0 +1,138 @@
+#include "engine/platform/files.h"
+
+#include <fcntl.h>
+#include <fmt/core.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <system_error>
+
+namespace kb {
+namespace {
+
+std::function<bool(Files::WriteStep, const FilePath&)> injectedFailure;
+FilePath dataFolder;
+
+struct OpenFile {
+    int descriptor = -1;
+    ~OpenFile() {
+        if (descriptor >= 0) close(descriptor);
+    }
+};
+
+void Step(Files::WriteStep step, const FilePath& path, const std::function<bool()>& attempt) {
+    if (injectedFailure && injectedFailure(step, path)) {
+        errno = ENOSPC;
+    } else if (attempt()) {
+        return;
+    }
+    throw std::system_error(errno, std::generic_category(), "Cannot write " + path.string());
+}
+
+bool WriteAll(int descriptor, std::span<const std::uint8_t> content) {
+    while (!content.empty()) {
+        const ssize_t written = write(descriptor, content.data(), content.size());
+        if (written < 0 && errno != EINTR) return false;
+        if (written > 0) content = content.subspan(static_cast<std::size_t>(written));
+    }
+    return true;
+}
+
+}  // namespace
+
+namespace Files {
+
+std::optional<Bytes> Read(const FilePath& path) {
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(path, error);
+    if (error) return {};
+    Bytes content(size);
+    std::ifstream file(path, std::ios::binary);
+    if (!file.read(reinterpret_cast<char*>(content.data()), static_cast<std::streamsize>(size))) return {};
+    return content;
+}
+
+std::optional<std::string> ReadText(const FilePath& path) {
+    const auto content = Read(path);
+    return content ? std::optional<std::string>(AsText(*content)) : std::nullopt;
+}
+
+void WriteSafely(const FilePath& path, std::span<const std::uint8_t> content) {
+    const FilePath folder = std::filesystem::absolute(path).parent_path();
+    const std::string temporary = path.string() + ".tmp";
+    std::filesystem::create_directories(folder);
+    try {
+        OpenFile file;
+        Step(WriteStep::Open, path, [&] {
+            file.descriptor = open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+            return file.descriptor >= 0;
+        });
+        Step(WriteStep::Write, path, [&] { return WriteAll(file.descriptor, content); });
+        Step(WriteStep::Flush, path, [&] { return fsync(file.descriptor) == 0; });
+        Step(WriteStep::Rename, path, [&] { return std::rename(temporary.c_str(), path.c_str()) == 0; });
+    } catch (...) {
+        unlink(temporary.c_str());
+        throw;
+    }
+    // The rename itself survives a power cut only once its folder is flushed.
+    const OpenFile directory{open(folder.c_str(), O_RDONLY | O_CLOEXEC)};
+    if (directory.descriptor >= 0) fsync(directory.descriptor);
+}
+
+std::optional<FilePath> MoveAside(const FilePath& path) {
+    std::error_code error;
+    FilePath aside = path.string() + ".bad";
+    for (int number = 2; std::filesystem::exists(aside, error); ++number) {
+        aside = fmt::format("{}.bad{}", path.string(), number);
+    }
+    std::filesystem::rename(path, aside, error);
+    return error ? std::nullopt : std::optional(aside);
+}
+
+bool IsPlainName(std::string_view name) {
+    constexpr std::string_view kForbidden("/\\\0", 3);
+    return !name.empty() && name != "." && name.find_first_of(kForbidden) == name.npos && name.find("..") == name.npos;
+}
+
+bool StaysInside(std::string_view relativeName) {
+    const FilePath path = relativeName;
+    if (relativeName.find('\0') != relativeName.npos || !path.has_filename() || path.is_absolute()) return false;
+    return path.filename() != "." && std::find(path.begin(), path.end(), "..") == path.end();
+}
+
+void InjectFailures(std::function<bool(WriteStep, const FilePath&)> shouldFail) {
+    injectedFailure = std::move(shouldFail);
+}
+
+}  // namespace Files
+
+namespace DataFolder {
+
+void Open(const FilePath& folder) {
+    try {
+        const FilePath probe = folder / ".writable";
+        Files::WriteSafely(probe, "");
+        std::filesystem::remove(probe);
+        dataFolder = std::filesystem::absolute(folder);
+    } catch (const std::system_error& error) {
+        throw std::runtime_error(
+            fmt::format("The data folder {} cannot be written: {}", folder.string(), error.code().message()));
+    }
+}
+
+FilePath Default() {
+    if (const char* base = std::getenv("XDG_DATA_HOME"); base && *base) return FilePath(base) / "knockabout";
+    const char* home = std::getenv("HOME");
+    return FilePath(home ? home : ".") / ".local/share/knockabout";
+}
+
+const FilePath& Path() { return dataFolder; }
+
+std::optional<FilePath> Resolve(std::string_view relativeName) {
+    return Files::StaysInside(relativeName) ? std::optional(dataFolder / relativeName) : std::nullopt;
+}
+
+}  // namespace DataFolder
+}  // namespace kb

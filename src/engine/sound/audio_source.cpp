@@ -1,0 +1,73 @@
+#include "engine/sound/audio_source.h"
+
+#include <stdexcept>
+
+#include "engine/sound/mixer.h"
+#include "engine/sound/spectrum.h"
+#include "engine/sound/voice.h"
+
+namespace kb {
+
+AudioSource::AudioSource() : voice(std::make_unique<Voice>(Voice{*this})) {
+    Mixer::Get().voices.push_back(voice.get());
+}
+
+AudioSource::~AudioSource() { std::erase(Mixer::Get().voices, voice.get()); }
+
+const std::shared_ptr<AudioClip>& AudioSource::Clip() const { return voice->main.clip; }
+
+void AudioSource::SetClip(std::shared_ptr<AudioClip> clip) {
+    if (clip == Clip()) return;
+    voice->main = {std::move(clip)};
+    voice->playing = voice->paused = voice->cued = false;
+}
+
+void AudioSource::Play() {
+    if (!Clip() || !IsActiveAndEnabled()) return;
+    if (!voice->paused && !voice->cued) voice->main.frame = 0;
+    voice->playing = true;
+    voice->paused = voice->cued = false;
+}
+
+void AudioSource::Pause() { voice->paused |= voice->IsSounding(); }
+void AudioSource::UnPause() { voice->paused = false; }
+
+void AudioSource::Stop() {
+    voice->playing = voice->paused = voice->cued = false;
+    voice->main.frame = 0;
+    voice->oneShots.clear();
+}
+
+void AudioSource::PlayOneShot(std::shared_ptr<AudioClip> clip, float volumeScale) {
+    if (clip && IsActiveAndEnabled()) voice->oneShots.push_back({std::move(clip), 0, volumeScale});
+}
+
+bool AudioSource::IsPlaying() const { return voice->IsSounding(); }
+
+float AudioSource::Time() const { return Clip() ? static_cast<float>(voice->main.frame / Clip()->sampleRate) : 0; }
+
+void AudioSource::SetTime(float seconds) {
+    if (!Clip()) return;
+    voice->main.frame = seconds > 0 ? static_cast<double>(std::min(seconds, Clip()->Length())) * Clip()->sampleRate : 0;
+    voice->cued = !voice->playing;
+}
+
+void AudioSource::GetSpectrum(std::span<float> bins) const {
+    const std::size_t size = bins.size() * 2;
+    if (size == 0 || size > Voice::kHistory) throw std::invalid_argument("A spectrum has 1 to 4096 bins");
+    static SpectrumAnalyser analyser(size);
+    if (analyser.BlockSize() != size) analyser = SpectrumAnalyser(size);
+
+    voice->history.resize(Voice::kHistory);
+    std::vector<float> block(size);
+    for (std::size_t i = 0; i < size; ++i) block[i] = voice->history[(voice->historyEnd - size + i) % Voice::kHistory];
+    analyser.Analyse(block, bins);
+}
+
+void AudioSource::WhenEnabled() {
+    if (playOnAwake) Play();
+}
+
+void AudioSource::WhenDisabled() { Stop(); }
+
+}  // namespace kb

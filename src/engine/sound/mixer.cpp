@@ -1,0 +1,96 @@
+#include "engine/sound/mixer.h"
+
+#include "engine/core/frame_time.h"
+#include "engine/core/scene.h"
+#include "engine/sound/audio_source.h"
+#include "engine/sound/voice.h"
+
+namespace kb {
+namespace {
+
+// Returns false once the clip has run out.
+bool Render(Voice::Playhead& head, float pitch, bool loop, std::span<float> out) {
+    const AudioClip& clip = *head.clip;
+    const std::size_t frames = clip.FrameCount();
+    if (frames == 0) return false;
+    const double step = std::max(pitch, 0.0f) * static_cast<double>(clip.sampleRate) / Mixer::kSampleRate;
+    if (step == 0) return true;
+    const auto length = static_cast<double>(frames);
+    const auto channels = static_cast<std::size_t>(clip.channels);
+    const float gain = head.gain / 32768;
+    for (std::size_t i = 0; i < out.size(); i += 2, head.frame += step) {
+        if (head.frame >= length) {
+            if (!loop) return false;
+            head.frame = std::fmod(head.frame, length);
+        }
+        const auto at = static_cast<std::int64_t>(head.frame);
+        const auto t = static_cast<float>(head.frame - static_cast<double>(at));
+        const std::int16_t* now = &clip.samples[static_cast<std::size_t>(at) * channels];
+        const std::int16_t* next = static_cast<std::size_t>(at) + 1 < frames ? now + channels
+                                   : loop                                    ? clip.samples.data()
+                                                                             : now;
+        out[i] += gain * LerpUnclamped<float>(now[0], next[0], t);
+        out[i + 1] += gain * LerpUnclamped<float>(now[channels - 1], next[channels - 1], t);
+    }
+    return true;
+}
+
+}  // namespace
+
+void Voice::AddTo(std::span<float> mix) {
+    if (!IsSounding() && history.empty()) {
+        lastVolume = -1;
+        return;
+    }
+    static std::vector<float> own;
+    own.assign(mix.size(), 0);
+    if (!paused) {
+        if (playing && !Render(main, source.pitch, source.loop, own)) {
+            playing = false;
+            main.frame = 0;
+        }
+        std::erase_if(oneShots, [&](Playhead& shot) { return !Render(shot, source.pitch, false, own); });
+    }
+
+    const float target = source.mute ? 0 : Clamp01(source.volume);
+    float volume = lastVolume < 0 ? target : lastVolume;
+    const float glide = (target - volume) * 2 / static_cast<float>(mix.size());
+    for (std::size_t i = 0; i < mix.size(); i += 2, volume += glide) {
+        mix[i] += own[i] * volume;
+        mix[i + 1] += own[i + 1] * volume;
+        if (!history.empty()) history[historyEnd++ % kHistory] = own[i] * volume;
+    }
+    lastVolume = IsSounding() ? target : -1;
+}
+
+Mixer& Mixer::Get() { return Scene::Current().Service<Mixer>(); }
+
+Mixer::Mixer() {
+    Scene::Current().Every(Phase::Sound, [this] { MixFrame(); });
+}
+
+void Mixer::MixFrame() {
+    owedFrames += static_cast<double>(Time::RealDelta()) * tempoTrim * kSampleRate;
+    const auto frames = static_cast<std::size_t>(owedFrames);
+    if (frames == 0) return;
+    owedFrames -= static_cast<double>(frames);
+    mix.assign(frames * 2, 0);
+    for (Voice* voice : voices) voice->AddTo(mix);
+    Limit();
+    OnMixed.Raise(mix);
+}
+
+// Ducks at once for a peak, and recovers over about a tenth of a second.
+void Mixer::Limit() {
+    constexpr float kCeiling = 0.95f;
+    constexpr float kRecovery = 10.0f / kSampleRate;
+    for (std::size_t i = 0; i < mix.size(); i += 2) {
+        const float peak = std::max(std::abs(mix[i]), std::abs(mix[i + 1]));
+        limiterGain += (1 - limiterGain) * kRecovery;
+        if (peak * limiterGain > kCeiling) limiterGain = kCeiling / peak;
+        mix[i] *= limiterGain;
+        mix[i + 1] *= limiterGain;
+    }
+}
+
+}  // namespace kb
