@@ -132,9 +132,10 @@ Tween Tween::SetLoops(int legs, LoopType type) const {
 bool Tween::IsActive() const { return state && state->IsActive(); }
 
 void Tween::Kill(bool complete) const {
-    if (!IsActive()) return;
+    if (!IsActive() || state->completing) return;
     const auto kept = state;  // A callback may overwrite this value.
-    if (complete && kept->legs > 0 && !std::exchange(kept->completing, true)) ShowGuarded(*kept, kept->legs, true);
+    kept->completing = complete && kept->legs > 0;
+    if (kept->completing) ShowGuarded(*kept, kept->legs, true);
     kept->ended = true;
 }
 
