@@ -53,11 +53,13 @@ public:
     };
     const std::vector<Vertex>& Vertices() const { return vertices; }
     const std::vector<Batch>& Batches() const { return batches; }
-    // Also puts the transform, the clip and the modes back.
+    // Puts the transform, the clip, the depth test and the blending back as they were at first.
+    void ResetModes();
     void Clear();
 
 private:
     void AddPolygon(const std::shared_ptr<Texture>& texture, std::span<const OverlayVertex> corners);
+    void AddFan(const std::shared_ptr<Texture>& texture, std::span<const OverlayVertex> corners);
 
     std::vector<Vertex> vertices;
     std::vector<Batch> batches;
@@ -76,6 +78,9 @@ struct Overlay {
     Event<OverlayList&, const Camera&> OnDrawWorld;
     // Last, at full resolution, in screen pixels from the bottom left; z is ignored.
     Event<OverlayList&> OnDrawScreen;
+    // Set by the canvas: takes the world positions of the screen's interface to screen pixels, for the particles that
+    // are drawn over it. Without it they are pixels already.
+    std::function<Mat4()> interfaceToScreen;
 };
 
 }  // namespace kb

@@ -39,6 +39,7 @@ public:
     // (flat on the ground) and Circle (in the XY plane) throw outwards; Cone and Box throw up, along +y.
     enum class Shape { Sphere, Hemisphere, Ring, Circle, Cone, Box };
     // Billboards face the camera; Stretched ones also lie along their motion; Flat ones lie on the ground.
+    // Flat meshes turn about y instead of tumbling.
     enum class Facing { Billboard, Stretched, Flat };
     struct Burst {
         float time = 0;

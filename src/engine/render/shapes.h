@@ -26,7 +26,7 @@ public:
     MeshBuilder& Capsule(float radius, float height);
     // A capsule, tapered if the radii differ, whose two balls are centred on the points.
     MeshBuilder& Limb(Vec3 from, Vec3 to, float fromRadius, float toRadius);
-    // 12 triangles without a bevel; 44 with one, or 188 when Sides is over 16.
+    // 12 triangles without a bevel; 44 with one, or 204 when Sides is over 16.
     MeshBuilder& Box(Vec3 size, float bevel = 0);
     MeshBuilder& Cylinder(float radius, float height, float bevel = 0);
     // Its base is at -height / 2.
@@ -73,10 +73,12 @@ private:
     void AddGrid(std::uint32_t first, std::size_t rows, std::size_t columns);
     struct RimPoint {
         Vec2 position, normal;
+        std::size_t index = 0;  // In the line that it came from.
     };
     static std::vector<RimPoint> WithNormals(const std::vector<Vec2>& line, bool closed);
     MeshBuilder& Spin(const std::vector<RimPoint>& profile, float degrees = 360);
     void AddCap(const std::vector<Vec2>& outline, float y, Vec3 normal);
+    Vec3 Facing(std::size_t triangleStart) const;
     std::span<MeshVertex> Shape() { return std::span(vertices).subspan(firstVertex); }
 
     std::vector<MeshVertex> vertices;

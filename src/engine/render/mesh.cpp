@@ -1,0 +1,38 @@
+#include "engine/render/mesh.h"
+
+#include <stdexcept>
+
+namespace kb {
+
+Vec3 Bounds::Corner(int index) const {
+    return {index & 1 ? max.x : min.x, index & 2 ? max.y : min.y, index & 4 ? max.z : min.z};
+}
+
+void Bounds::Include(Vec3 point) {
+    min = glm::min(min, point);
+    max = glm::max(max, point);
+}
+
+void Bounds::Include(const Bounds& other) {
+    min = glm::min(min, other.min);
+    max = glm::max(max, other.max);
+}
+
+Bounds Bounds::Transformed(const Mat4& matrix) const {
+    if (IsEmpty()) return {};
+    const Vec3 center(matrix * Vec4(Center(), 1));
+    Vec3 reach;
+    for (int axis = 0; axis < 3; ++axis) reach += glm::abs(Vec3(matrix[axis])) * (Size()[axis] / 2);
+    return {center - reach, center + reach};
+}
+
+Mesh::Mesh(std::vector<MeshVertex> meshVertices, std::vector<std::uint32_t> meshIndices)
+    : vertices(std::move(meshVertices)), indices(std::move(meshIndices)) {
+    if (indices.size() % 3 != 0) throw std::invalid_argument("A mesh has an incomplete triangle");
+    for (const std::uint32_t index : indices) {
+        if (index >= vertices.size()) throw std::invalid_argument("A mesh names a vertex that it does not have");
+        bounds.Include(vertices[index].position);
+    }
+}
+
+}  // namespace kb
