@@ -48,6 +48,7 @@ private:
 
     void Dispatch(const SDL_Event& event);
     void DispatchWindowEvent(const SDL_Event& event);
+    void CancelFingers();
     void SetMinimised(bool value);
     void ObeyScreen();
     void MeasureScreen();

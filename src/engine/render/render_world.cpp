@@ -1,5 +1,8 @@
 #include "engine/render/render_world.h"
 
+#include <utility>
+
+#include "engine/core/log.h"
 #include "engine/core/scene.h"
 #include "engine/platform/screen.h"
 #include "engine/render/graphics.h"
@@ -53,12 +56,23 @@ RenderWorld& RenderWorld::Get() { return Scene::Current().Service<RenderWorld>()
 
 RenderWorld::RenderWorld() {
     Scene::Current().Every(Phase::Particles, [this] { AdvanceParticles(); });
+    Scene::Current().Every(Phase::Draw, [this] { WriteCaptures(); });
 }
 
 void RenderWorld::AdvanceParticles() {
     // A copy, because a system that finishes may put itself or others away.
     for (const Handle<ParticleSystem>& system : std::vector(particleSystems)) {
         if (system) system->Advance();
+    }
+}
+
+void RenderWorld::WriteCaptures() {
+    for (const FilePath& path : std::exchange(pendingCaptures, {})) {
+        try {
+            Files::WriteSafely(path, Graphics::CaptureScreen()->EncodePng());
+        } catch (const std::exception& failure) {
+            Log::Error(fmt::format("Cannot save the screen to {}: {}", path.string(), failure.what()));
+        }
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/platform/files.h"
 #include "engine/render/shot.h"
 
 namespace kb {
@@ -22,9 +23,11 @@ public:
     std::vector<Light*> lights;
     std::vector<Renderer*> renderers;
     std::vector<Handle<ParticleSystem>> particleSystems;
+    std::vector<FilePath> pendingCaptures;
 
 private:
     void AdvanceParticles();
+    void WriteCaptures();
     void GatherInterface(OverlayList& list) const;
 };
 

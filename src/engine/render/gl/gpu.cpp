@@ -1,0 +1,191 @@
+#include "engine/render/gl/gpu.h"
+
+#include <fmt/core.h>
+
+#include <cstddef>
+#include <stdexcept>
+
+#include "engine/platform/resources.h"
+
+namespace kb {
+namespace {
+
+std::weak_ptr<void> currentContext;
+
+void AttachShader(GLuint program, GLenum stage, const std::string& file, const std::string& macros) {
+    const auto body = Resources::ReadText("shaders/" + file);
+    if (!body) throw std::runtime_error("the shader " + file + " is missing");
+    const std::string source = "#version 300 es\nprecision highp float;\nprecision highp sampler2D;\n" + macros +
+                               "#line 1\n" + *body;
+    const char* text = source.c_str();
+    const GLuint shader = glCreateShader(stage);
+    glShaderSource(shader, 1, &text, nullptr);
+    glCompileShader(shader);
+    GLint compiled = GL_FALSE;
+    glGetShaderiv(shader, GL_COMPILE_STATUS, &compiled);
+    char log[512] = "";
+    glGetShaderInfoLog(shader, sizeof log, nullptr, log);
+    glAttachShader(program, shader);
+    glDeleteShader(shader);
+    if (!compiled) throw std::runtime_error(fmt::format("the shader {} does not compile: {}", file, log));
+}
+
+GlObject MakeAttachment(GLenum attachment, GLenum format, int width, int height, int samples) {
+    GlObject buffer(GlObject::Kind::Renderbuffer);
+    glBindRenderbuffer(GL_RENDERBUFFER, buffer);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, width, height);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer);
+    return buffer;
+}
+
+}  // namespace
+
+GlObject::GlObject(Kind kind) : kind(kind), context(currentContext) {
+    // clang-format off
+    switch (kind) {
+        case Kind::Buffer: glGenBuffers(1, &name); break;
+        case Kind::VertexArray: glGenVertexArrays(1, &name); break;
+        case Kind::Texture: glGenTextures(1, &name); break;
+        case Kind::Renderbuffer: glGenRenderbuffers(1, &name); break;
+        case Kind::Framebuffer: glGenFramebuffers(1, &name); break;
+        case Kind::Program: name = glCreateProgram(); break;
+    }
+    // clang-format on
+}
+
+GlObject& GlObject::operator=(GlObject&& other) noexcept {
+    std::swap(kind, other.kind);
+    std::swap(name, other.name);
+    std::swap(context, other.context);
+    return *this;
+}
+
+GlObject::~GlObject() {
+    if (!IsLive()) return;
+    // clang-format off
+    switch (kind) {
+        case Kind::Buffer: glDeleteBuffers(1, &name); break;
+        case Kind::VertexArray: glDeleteVertexArrays(1, &name); break;
+        case Kind::Texture: glDeleteTextures(1, &name); break;
+        case Kind::Renderbuffer: glDeleteRenderbuffers(1, &name); break;
+        case Kind::Framebuffer: glDeleteFramebuffers(1, &name); break;
+        case Kind::Program: glDeleteProgram(name); break;
+    }
+    // clang-format on
+}
+
+Program::Program(const std::string& name, const std::string& macros) {
+    AttachShader(program, GL_VERTEX_SHADER, name + ".vert", macros);
+    AttachShader(program, GL_FRAGMENT_SHADER, name + ".frag", macros);
+    glLinkProgram(program);
+    GLint linked = GL_FALSE;
+    glGetProgramiv(program, GL_LINK_STATUS, &linked);
+    if (!linked) throw std::runtime_error("the shader " + name + " does not link");
+    Use();
+    glUniform1i(Find("picture"), Gpu::kPictureUnit);
+    glUniform1i(Find("shadowMap"), Gpu::kShadowUnit);
+}
+
+GLint Program::Find(std::string_view uniform) {
+    auto found = locations.find(uniform);
+    if (found == locations.end()) {
+        const std::string name(uniform);
+        found = locations.emplace(name, glGetUniformLocation(program, name.c_str())).first;
+    }
+    return found->second;
+}
+
+void Program::Set(std::string_view uniform, const Mat4& value) {
+    glUniformMatrix4fv(Find(uniform), 1, GL_FALSE, &value[0].x);
+}
+void Program::Set(std::string_view uniform, Vec4 value) { glUniform4fv(Find(uniform), 1, &value.x); }
+void Program::Set(std::string_view uniform, Vec3 value) { glUniform3fv(Find(uniform), 1, &value.x); }
+void Program::Set(std::string_view uniform, Vec2 value) { glUniform2fv(Find(uniform), 1, &value.x); }
+
+void RenderTarget::Bind(int width, int height, int samples, bool withDepth) {
+    const glm::ivec4 wanted(width, height, samples, withDepth);
+    if (shape != wanted) {
+        shape = {};
+        framebuffer = GlObject(GlObject::Kind::Framebuffer);
+        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+        color = MakeAttachment(GL_COLOR_ATTACHMENT0, GL_RGBA8, width, height, samples);
+        depth = withDepth ? MakeAttachment(GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, width, height, samples)
+                          : GlObject();
+        if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+            throw std::runtime_error(fmt::format("cannot draw a picture of {}x{}", width, height));
+        }
+        shape = wanted;
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glViewport(0, 0, width, height);
+}
+
+struct Texture::Resident {
+    GlObject texture{GlObject::Kind::Texture};
+};
+
+struct Mesh::Resident {
+    GlObject vertexArray{GlObject::Kind::VertexArray};
+    GlObject vertices{GlObject::Kind::Buffer}, indices{GlObject::Kind::Buffer};
+};
+
+Gpu::Gpu() : life(std::make_shared<char>()) { currentContext = life; }
+
+void Gpu::Bind(const Texture& texture) {
+    const bool isNew = !texture.resident || !texture.resident->texture.IsLive();
+    if (isNew) texture.resident = std::make_shared<Texture::Resident>();
+    glBindTexture(GL_TEXTURE_2D, texture.resident->texture);
+    if (isNew) {
+        const GLint wrap = texture.repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, texture.mipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.width, texture.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        Upload(texture, 0, texture.height);
+    } else if (texture.firstStaleRow < texture.endStaleRow) {
+        Upload(texture, texture.firstStaleRow, texture.endStaleRow);
+    }
+}
+
+// The card holds premultiplied colours, so that filtering pulls no dark fringe out of clear pixels.
+void Gpu::Upload(const Texture& texture, int firstRow, int endRow) {
+    const auto pixels = texture.Pixels().begin();
+    std::vector<Pixel> rows(pixels + firstRow * texture.width, pixels + endRow * texture.width);
+    for (Pixel& pixel : rows) {
+        for (std::uint8_t* channel : {&pixel.r, &pixel.g, &pixel.b}) *channel = (*channel * pixel.a + 127) / 255;
+    }
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, firstRow, texture.width, endRow - firstRow, GL_RGBA, GL_UNSIGNED_BYTE,
+                    rows.data());
+    if (texture.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+    texture.firstStaleRow = texture.endStaleRow = 0;
+}
+
+void Gpu::Bind(const Mesh& mesh) {
+    if (mesh.resident && mesh.resident->vertexArray.IsLive()) return glBindVertexArray(mesh.resident->vertexArray);
+    mesh.resident = std::make_shared<Mesh::Resident>();
+    glBindVertexArray(mesh.resident->vertexArray);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, mesh.resident->indices);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::span(mesh.indices).size_bytes(), mesh.indices.data(), GL_STATIC_DRAW);
+    glBindBuffer(GL_ARRAY_BUFFER, mesh.resident->vertices);
+    glBufferData(GL_ARRAY_BUFFER, std::span(mesh.vertices).size_bytes(), mesh.vertices.data(), GL_STATIC_DRAW);
+    SetAttribute(0, 3, GL_FLOAT, sizeof(MeshVertex), offsetof(MeshVertex, position));
+    SetAttribute(1, 3, GL_FLOAT, sizeof(MeshVertex), offsetof(MeshVertex, normal));
+    SetAttribute(2, 2, GL_FLOAT, sizeof(MeshVertex), offsetof(MeshVertex, uv));
+    SetAttribute(3, 4, GL_UNSIGNED_BYTE, sizeof(MeshVertex), offsetof(MeshVertex, color));
+}
+
+Program& Gpu::GetProgram(const std::string& name, bool textured, int shadowTaps) {
+    const std::tuple key(name, textured, shadowTaps);
+    if (const auto found = programs.find(key); found != programs.end()) return found->second;
+    const std::string macros =
+        fmt::format("#define SHADOW_TAPS {}\n{}", shadowTaps, textured ? "#define TEXTURED\n" : "");
+    return programs.try_emplace(key, name, macros).first->second;
+}
+
+void SetAttribute(GLuint index, int components, GLenum type, std::size_t stride, std::size_t offset, int divisor) {
+    glEnableVertexAttribArray(index);
+    glVertexAttribPointer(index, components, type, type != GL_FLOAT, stride, reinterpret_cast<const void*>(offset));
+    glVertexAttribDivisor(index, divisor);
+}
+
+}  // namespace kb

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "engine/render/gl/gpu.h"
+#include "engine/render/mesh_batches.h"
+
+namespace kb {
+
+// Turns pictures into pixels in the current context.
+class Painter {
+public:
+    Painter();
+
+    void PaintToWindow(const Picture& picture);
+    // Returns when the picture is finished.
+    void PaintOffscreen(const Picture& picture);
+    std::vector<Pixel> PaintToPixels(const Picture& picture);
+
+    // Of the last picture.
+    int drawCalls = 0, triangles = 0;
+
+private:
+    struct Targets {
+        RenderTarget scene, resolved, output;
+    };
+
+    void Paint(const Picture& picture, Targets& targets, bool toWindow);
+    void PaintShadows(const MeshBatches& batches, const Mat4& shadowView, int size);
+    void PaintShot(const Shot& shot, const MeshBatches& batches, const Mat4& shadowView, bool withBackground);
+    void PaintMeshes(const Shot& shot, std::span<const MeshBatches::Batch> batches, const Mat4& shadowView);
+    void PaintSky(const Sky& sky);
+    void PaintOverlay(const OverlayList& list, const Mat4& worldToClip, bool inWorld);
+    void DrawInstances(const MeshBatches::Batch& batch);
+    void BindShadowTarget(int size);
+
+    Gpu gpu;
+    Targets screenTargets;
+    GlObject instanceBuffer{GlObject::Kind::Buffer};
+    GlObject overlayBuffer{GlObject::Kind::Buffer}, overlayArray{GlObject::Kind::VertexArray};
+    GlObject shadowMap, shadowFramebuffer;
+    int shadowMapSize = 0;
+};
+
+}  // namespace kb
