@@ -1,4 +1,5 @@
-// Draws an island of about 30,000 triangles at 540x960. With KNOCKABOUT_BENCH_PICTURES naming a folder, saves each case.
+// Draws an island of about 30,000 triangles at 540x960. With KNOCKABOUT_BENCH_PICTURES naming a folder, saves each
+// case.
 
 #include <benchmark/benchmark.h>
 #include <fmt/core.h>
@@ -36,7 +37,7 @@ void BuildIsland() {
     props.Extrude(Outlines::Star(5, 0.7f, 0.35f), 0.3f, 0.08f).At(0, 0.4f, -4).Paint(Color::Hex(0xffd83a));
     props.Sides(24).Box({1.2f, 0.6f, 0.7f}, 0.2f).At(1.3f, 0.3f, 4).Paint(kWhite);
     props.Sides(8);
-    for (const Vec2 post : Outlines::Polygon(40, 6.5f)) props.Capsule(0.15f, 1).At(post.x, 0.3f, post.y);
+    for (const Vec2& post : Outlines::Polygon(40, 6.5f)) props.Capsule(0.15f, 1).At(post.x, 0.3f, post.y);
     Place(props.Build(), {});
 }
 
@@ -82,7 +83,8 @@ void DrawMatch(benchmark::State& state) {
     state.counters["drawCalls"] = Graphics::DrawCalls();
     state.counters["triangles"] = Graphics::TrianglesDrawn();
     if (const char* folder = std::getenv("KNOCKABOUT_BENCH_PICTURES")) {
-        const auto name = fmt::format("{}-{}-{}-{}.png", state.range(0), state.range(1), state.range(2), state.range(3));
+        const auto name =
+            fmt::format("{}-{}-{}-{}.png", state.range(0), state.range(1), state.range(2), state.range(3));
         Files::WriteSafely(FilePath(folder) / name, Graphics::CaptureScreen()->EncodePng());
     }
 }

@@ -15,7 +15,7 @@ Bounds SeenPartOfRegion(const Shot& shot, Quat toSunSpace) {
     for (const auto& face : kBoxFaces) {
         std::vector<Vec3> corners;
         for (const int corner : face) corners.push_back(region.Corner(corner));
-        for (const Vec3 point : frustum.Clip(std::move(corners))) seen.Include(toSunSpace * point);
+        for (const Vec3& point : frustum.Clip(std::move(corners))) seen.Include(toSunSpace * point);
     }
     if (glm::clamp(shot.eye, region.min, region.max) == shot.eye) seen.Include(toSunSpace * shot.eye);
     return seen;
@@ -35,7 +35,7 @@ bool Frustum::MaySee(const Bounds& box) const {
 }
 
 std::vector<Vec3> Frustum::Clip(std::vector<Vec3> polygon) const {
-    for (const Vec4 plane : std::span(planes).first(4)) {
+    for (const Vec4& plane : std::span(planes).first(4)) {
         std::vector<Vec3> kept;
         for (std::size_t i = 0; i < polygon.size(); ++i) {
             const Vec3 a = polygon[i], b = polygon[(i + 1) % polygon.size()];

@@ -113,7 +113,8 @@ void MeshBuilder::AddGrid(std::uint32_t first, std::size_t rows, std::size_t col
     }
 }
 
-// A sharp bend gives its point twice. At a smooth one the longer edge counts for more, so faces beside a bevel stay flat.
+// A sharp bend gives its point twice. At a smooth one the longer edge counts for more, so faces beside a bevel stay
+// flat.
 std::vector<MeshBuilder::RimPoint> MeshBuilder::WithNormals(const std::vector<Vec2>& line, bool closed) {
     std::vector<RimPoint> points;
     const std::size_t count = line.size();
@@ -160,7 +161,8 @@ MeshBuilder& MeshBuilder::Capsule(float radius, float height) {
 MeshBuilder& MeshBuilder::Limb(Vec3 from, Vec3 to, float fromRadius, float toRadius) {
     const float length = glm::distance(from, to);
     // The latitude at which the tapering side touches both balls.
-    const float touch = length > 0 ? std::asin(std::clamp((fromRadius - toRadius) / length, -1.0f, 1.0f)) * kRadToDeg : 0;
+    const float touch =
+        length > 0 ? std::asin(std::clamp((fromRadius - toRadius) / length, -1.0f, 1.0f)) * kRadToDeg : 0;
     const int steps = std::max(2, (sides + 2) / 4);
     std::vector<RimPoint> profile;
     const auto addArc = [&](float y, float radius, float start, float end, int firstStep) {
@@ -238,7 +240,7 @@ MeshBuilder& MeshBuilder::Lathe(const std::vector<Vec2>& profile) {
 
 void MeshBuilder::AddCap(const std::vector<Vec2>& outline, float y, Vec3 normal) {
     const auto first = static_cast<std::uint32_t>(vertices.size());
-    for (const Vec2 point : outline) AddVertex({point.x, y, point.y}, normal, {point.x, -point.y});
+    for (const Vec2& point : outline) AddVertex({point.x, y, point.y}, normal, {point.x, -point.y});
     for (const auto& corners : Triangulate(outline)) {
         AddTriangle(first + corners[0], first + corners[1], first + corners[2]);
     }
@@ -281,7 +283,7 @@ MeshBuilder& MeshBuilder::Disc(float radius, float innerRadius) {
 
 MeshBuilder& MeshBuilder::Quad(Vec2 size) {
     BeginShape();
-    for (const Vec2 uv : {Vec2(0, 0), Vec2(1, 0), Vec2(0, 1), Vec2(1, 1)}) {
+    for (const Vec2& uv : {Vec2(0, 0), Vec2(1, 0), Vec2(0, 1), Vec2(1, 1)}) {
         AddVertex({(uv.x - 0.5f) * size.x, (0.5f - uv.y) * size.y, 0}, -kForward, uv);
     }
     AddGrid(firstVertex, 2, 2);
