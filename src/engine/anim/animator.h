@@ -90,7 +90,7 @@ private:
     bool Allows(const StateTransition& transition) const;
     void Take(const StateTransition& transition);
     void WeighClips();
-    void Weigh(const Blend& blend, float weight);
+    void Weigh(const ClipBlend& blend, float weight);
     void Rewind();
 
     std::shared_ptr<const StateGraph> graph;

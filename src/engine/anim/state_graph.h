@@ -46,23 +46,23 @@ public:
 };
 
 // What a state shows: nothing, a clip, or a mix of the two neighbours of a float parameter. Mixed clips keep in phase.
-//     Blend("Speed", {{0, idle}, {1, run}})
-struct Blend {
+//     ClipBlend("Speed", {{0, idle}, {1, run}})
+struct ClipBlend {
     struct Stop;
 
-    Blend() = default;
-    Blend(ClipRef only) : clip(std::move(only)) {}
+    ClipBlend() = default;
+    ClipBlend(ClipRef only) : clip(std::move(only)) {}
     // In rising order of threshold.
-    Blend(ParameterId by, std::vector<Stop> ownStops);
+    ClipBlend(ParameterId by, std::vector<Stop> ownStops);
 
     ClipRef clip;
     ParameterId parameter = 0;
     std::vector<Stop> stops;
 };
 
-struct Blend::Stop {
+struct ClipBlend::Stop {
     float threshold = 0;
-    Blend blend;
+    ClipBlend blend;
 };
 
 // A way out of a state, taken when all of its conditions hold.
@@ -112,7 +112,7 @@ struct GraphState {
     StateTransition& To(std::string targetState);
 
     std::string name;
-    Blend blend;
+    ClipBlend blend;
     float length = 0;
     std::vector<BehaviourMaker> behaviours;
     std::deque<StateTransition> transitions;
@@ -121,7 +121,7 @@ struct GraphState {
 // States and the ways between them, shared by any number of animators. References to its parts stay good.
 struct StateGraph {
     // The first state added is the entry.
-    GraphState& AddState(std::string name, Blend blend = {});
+    GraphState& AddState(std::string name, ClipBlend blend = {});
     // Tried before the current state's own, in the order they were added.
     StateTransition& AnyStateTo(std::string targetState);
     // Throws for an unknown name.

@@ -138,6 +138,7 @@ void Scene::RunFrame(float realSeconds) {
     RunPhase(Phase::Input);
     MainThread::Drain();
     RunPhysicsSteps();
+    RunPhase(Phase::Interpolation);
     RunFirstFrameHooks();
     schedule->everyFrame.Run();
     RunFirstFrameHooks();

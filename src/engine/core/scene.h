@@ -15,6 +15,7 @@ class RoutineScheduler;
 enum class Phase {
     Input,        // Then the main-thread queue.
     PhysicsStep,  // Once for each 0.02 s of game time, after the EveryPhysicsStep hooks.
+    Interpolation,  // Once, after the steps.
     Tweens,       // After the EveryFrame hooks and the routines.
     Navigation,
     Animators,  // Then the AfterFrame hooks.

@@ -49,7 +49,7 @@ protected:
     }
 
 private:
-    friend class PhysicsWorld;
+    friend class RigidBody;
     friend struct ColliderRecord;
     void MarkChanged();
     void Detach();

@@ -29,6 +29,8 @@ public:
     float Gap() const;
 
     void WhenCreated() override;
+    void WhenEnabled() override;
+    void WhenDisabled() override;
 
 private:
     friend struct JointRecord;

@@ -47,6 +47,7 @@ public:
 
     void WhenEnabled() override;
     void WhenDisabled() override;
+    void WhenDestroyed() override;
     void WhenParentChanged() override { ResetMassDistribution(); }
 
 private:
@@ -56,7 +57,7 @@ private:
     void ReassignColliders();
 
     BodyRecord* record = nullptr;
-    Vec3 velocity, angularVelocity, force, torque;
+    Vec3 velocity, angularVelocity, force;
     float mass = 1;
     bool kinematic = false;
     bool gravity = true;
