@@ -60,7 +60,8 @@ int PoseMixer::ChannelFor(const Clip::Track& track) {
     Transform* target = Clip::Resolve(root, track.path);
     if (!target || track.keys.empty()) return -1;
     for (std::size_t i = 0; i < channels.size(); ++i) {
-        if (channels[i].target.Get() == target && KeySameThing(*channels[i].firstTrack, track)) return static_cast<int>(i);
+        if (channels[i].target.Get() == target && KeySameThing(*channels[i].firstTrack, track))
+            return static_cast<int>(i);
     }
     const Vec4 rest = ReadTrackTarget(track, *target);
     channels.push_back({target, &track, IsRotation(track), rest, rest, rest, {}});

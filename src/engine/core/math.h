@@ -30,6 +30,8 @@ inline constexpr Vec3 kRight{1, 0, 0};
 inline constexpr Vec3 kUp{0, 1, 0};
 inline constexpr Vec3 kForward{0, 0, 1};
 
+enum class Axis { X, Y, Z };
+
 // An sRGB colour with straight alpha, each channel 0 to 1.
 struct Color {
     float r = 0, g = 0, b = 0, a = 1;

@@ -13,10 +13,10 @@ class RoutineScheduler;
 
 // The points of a frame at which engine services work, in order.
 enum class Phase {
-    Input,        // Then the main-thread queue.
-    PhysicsStep,  // Once for each 0.02 s of game time, after the EveryPhysicsStep hooks.
+    Input,          // Then the main-thread queue.
+    PhysicsStep,    // Once for each 0.02 s of game time, after the EveryPhysicsStep hooks.
     Interpolation,  // Once, after the steps.
-    Tweens,       // After the EveryFrame hooks and the routines.
+    Tweens,         // After the EveryFrame hooks and the routines.
     Navigation,
     Animators,  // Then the AfterFrame hooks.
     Constraints,

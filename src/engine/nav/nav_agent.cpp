@@ -61,8 +61,8 @@ void NavAgent::Walk(float seconds) {
 
     if (Normalized(step) == Vec3{}) return;
     const Quat facing = LookRotation(step);
-    transform.SetRotation(
-        Slerp(transform.Rotation(), facing, angularSpeed * seconds / std::max(Angle(transform.Rotation(), facing), 1e-3f)));
+    transform.SetRotation(Slerp(transform.Rotation(), facing,
+                                angularSpeed * seconds / std::max(Angle(transform.Rotation(), facing), 1e-3f)));
 }
 
 // Turns a step that would enter an obstacle along its rim.

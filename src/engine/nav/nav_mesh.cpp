@@ -158,7 +158,8 @@ Vec3 NavMeshSurface::Slide(Vec3 from, Vec3 to) const {
     std::array<dtPolyRef, 16> visited;
     int count = 0;
     Vec3 end = from;
-    baked->query.moveAlongSurface(start, &from.x, &to.x, &baked->filter, &end.x, visited.data(), &count, visited.size());
+    baked->query.moveAlongSurface(start, &from.x, &to.x, &baked->filter, &end.x, visited.data(), &count,
+                                  visited.size());
     if (count > 0) baked->query.getPolyHeight(visited[count - 1], &end.x, &end.y);
     end.y -= kCellHeight;  // The mesh is rounded up to the cell above the ground.
     return end;

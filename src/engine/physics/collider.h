@@ -9,8 +9,6 @@ namespace kb {
 class RigidBody;
 struct ColliderRecord;
 
-enum class Axis { X, Y, Z };
-
 // A shape on its object's layer, scaled with its transform. It belongs to the nearest rigid body on or above its
 // object; with none it stands fixed. Switch it with SetEnabled.
 //

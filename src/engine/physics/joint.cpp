@@ -16,7 +16,8 @@ void Joint::WhenCreated() {
     if (connectedBody) {
         const Transform& holder = connectedBody->transform;
         // Read locally where possible: a figure can be created while it is scaled to nothing.
-        restPosition = transform.Parent() == &holder ? transform.LocalPosition() : holder.InverseTransformPoint(restPosition);
+        restPosition =
+            transform.Parent() == &holder ? transform.LocalPosition() : holder.InverseTransformPoint(restPosition);
         restRotation = glm::conjugate(holder.Rotation()) * restRotation;
     }
     PhysicsWorld::Current().Register(*this);

@@ -75,7 +75,6 @@ Tween Field(const Mortal* target, T& field, std::type_identity_t<T> end, float d
 }
 Tween DelayedCall(const Mortal* target, float seconds, Action callback, bool realTime = false);
 
-enum class Axis { X, Y, Z };
 // These take the transform as their target.
 Tween Move(Transform& transform, Vec3 end, float duration);
 Tween Move(Transform& transform, Axis axis, float end, float duration);

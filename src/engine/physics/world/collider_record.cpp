@@ -47,7 +47,9 @@ std::shared_ptr<btConvexShape> MakeHull(std::vector<Vec3> points, Vec3 scale) {
 float SqrSegmentDistance(Vec3 offset, Vec3 halfA, Vec3 halfB) {
     const float aa = SqrLength(halfA), bb = SqrLength(halfB), ab = glm::dot(halfA, halfB);
     const float ao = glm::dot(halfA, offset), bo = glm::dot(halfB, offset);
-    const auto ratio = [](float top, float bottom) { return bottom > 1e-10f ? std::clamp(top / bottom, -1.f, 1.f) : 0; };
+    const auto ratio = [](float top, float bottom) {
+        return bottom > 1e-10f ? std::clamp(top / bottom, -1.f, 1.f) : 0;
+    };
     const float t = ratio(ab * ratio(ab * bo - ao * bb, aa * bb - ab * ab) + bo, bb);
     const float s = ratio(ab * t - ao, aa);
     return SqrLength(offset + halfA * s - halfB * t);

@@ -257,7 +257,9 @@ void PhysicsWorld::SpreadBlow(BodyRecord& struck) {
     std::vector<BodyRecord*> figure{&struck};
     for (std::size_t i = 0; i < figure.size(); ++i) {
         for (const JointRecord* joint : connected) {
-            BodyRecord* next = joint->limb == figure[i] ? joint->holder : joint->holder == figure[i] ? joint->limb : nullptr;
+            BodyRecord* next = joint->limb == figure[i]     ? joint->holder
+                               : joint->holder == figure[i] ? joint->limb
+                                                            : nullptr;
             if (next && std::ranges::find(figure, next) == figure.end()) figure.push_back(next);
         }
     }
