@@ -9,6 +9,7 @@ class UITutorialButton;
 // The screen router: keeps the screens in step with the game state.
 class GameUIManager : public Component {
 public:
+    static inline bool TutorialIsShowing = false;
     // The hide-overlays switch; false without a router.
     static bool HideObjAds();
     // Both false until the settings record has loaded.

@@ -5,6 +5,10 @@
 namespace kb {
 
 // The level-up panel of the home screen.
-class UpdateUIManager : public Component {};
+class UpdateUIManager : public Component {
+public:
+    // The coins cover the next level.
+    static bool UpdateAvaiable();
+};
 
 }  // namespace kb

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include "app/program.h"
+#include "engine/core/scene.h"
+
+namespace kb {
+
+// The options of both the game and the driver. The readers throw UsageError.
+struct GameOptions {
+    struct Size {
+        int width = 0, height = 0;
+    };
+
+    DataOptions data;
+    std::string size, seed;
+
+    void AddTo(CommandLine& commandLine);
+    std::optional<Size> ReadSize() const;
+    std::optional<std::uint64_t> ReadSeed() const;
+};
+
+// One run of the game's scene, from its building to its quit. It needs an open DataSession.
+class Game {
+public:
+    explicit Game(std::uint64_t seed);
+    // Quits, which saves; so does a run that ends in an exception.
+    ~Game();
+
+    void RunFrame(float realSeconds) { scene.RunFrame(realSeconds); }
+    bool IsQuitRequested() const { return scene.IsQuitRequested(); }
+    bool IsPaused() const { return paused; }
+    void SetPaused(bool value);
+
+private:
+    Scene scene;
+    bool paused = false;
+};
+
+}  // namespace kb

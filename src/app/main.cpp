@@ -1,0 +1,44 @@
+#include <csignal>
+#include <random>
+
+#include "app/game.h"
+#include "engine/platform/sound_output.h"
+#include "engine/platform/window.h"
+#include "engine/render/texture.h"
+
+namespace kb {
+namespace {
+
+volatile std::sig_atomic_t signalled = 0;
+
+void Play(const GameOptions& options) {
+    const GameOptions::Size size = options.ReadSize().value_or(GameOptions::Size{});
+    const std::uint64_t seed = options.ReadSeed().value_or(std::random_device()());
+    const DataSession session(options.data);
+    for (const int signal : {SIGINT, SIGTERM}) std::signal(signal, [](int) { signalled = 1; });
+
+    Window window("Knockabout", size.width, size.height);
+    if (const auto icon = Texture::Load("art/icon.png")) window.SetIcon(*icon);
+    Game game(seed);
+    const SoundOutput sound;
+
+    for (float seconds = 0; !signalled && !window.IsCloseRequested() && !game.IsQuitRequested();) {
+        window.PollEvents();
+        game.SetPaused(window.IsMinimised());
+        if (!game.IsPaused()) game.RunFrame(seconds);
+        window.Present();
+        seconds = window.WaitForNextFrame();
+    }
+}
+
+}  // namespace
+}  // namespace kb
+
+int main(int argc, char** argv) {
+    return kb::RunProgram("knockabout", [&] {
+        kb::GameOptions options;
+        kb::CommandLine commandLine("knockabout", "A ragdoll brawler. Drag to steer, tap to attack; Escape goes back.");
+        options.AddTo(commandLine);
+        if (commandLine.Parse(argc, argv)) kb::Play(options);
+    });
+}

@@ -1,0 +1,56 @@
+#include <iostream>
+
+#include "drive/script.h"
+#include "engine/core/date_time.h"
+#include "engine/core/format.h"
+#include "engine/platform/screen.h"
+#include "engine/platform/settings.h"
+
+namespace kb {
+namespace {
+
+struct DriveOptions {
+    GameOptions game;
+    std::string script;
+    std::string framesPerSecond = "60";
+    bool draw = false;
+};
+
+void Drive(const DriveOptions& options) {
+    const Stage::Setup setup{options.game.ReadSeed().value_or(1), ParseInt(options.framesPerSecond).value_or(0),
+                             options.draw};
+    if (setup.framesPerSecond < 10 || setup.framesPerSecond > 240)
+        throw UsageError("--fps takes a number from 10 to 240");
+    if (const auto size = options.game.ReadSize()) {
+        Screen::width = size->width;
+        Screen::height = size->height;
+    }
+    const bool fromFile = !options.script.empty() && options.script != "-";
+    std::ifstream file(options.script);
+    if (fromFile && (!file || std::filesystem::is_directory(options.script))) {
+        throw std::runtime_error("Cannot read " + options.script);
+    }
+
+    // Every run starts at the same noon, so that runs repeat.
+    WallClock::Pin(DateTime::From(2030, 6, 1, 12));
+    const DataSession session(options.game.data);
+    Script script(setup, [](const std::string& line) { std::cout << line << std::endl; });
+    script.Run(fromFile ? file : std::cin);
+}
+
+}  // namespace
+}  // namespace kb
+
+int main(int argc, char** argv) {
+    return kb::RunProgram("knockabout-drive", [&] {
+        kb::DriveOptions options;
+        kb::CommandLine commandLine("knockabout-drive",
+                                    "Plays Knockabout by a script, with no window and no sound card.");
+        options.game.AddTo(commandLine);
+        commandLine.Flag("--draw", options.draw, "Draw every frame, not only for shots");
+        commandLine.Option("--fps", options.framesPerSecond, "N", "Frames in a second; by default 60");
+        commandLine.Option("script", options.script, "FILE", "The commands; by default standard input");
+        commandLine.Footer(kb::Script::Help());
+        if (commandLine.Parse(argc, argv)) kb::Drive(options);
+    });
+}

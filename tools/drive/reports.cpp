@@ -1,0 +1,88 @@
+#include "drive/reports.h"
+
+#include <nlohmann/json.hpp>
+
+#include "data/data_manager.h"
+#include "engine/anim/animator.h"
+#include "engine/core/format.h"
+#include "engine/core/frame_time.h"
+#include "engine/platform/device.h"
+#include "engine/render/graphics.h"
+#include "fighters/character_control.h"
+#include "fighters/weapons/weapon.h"
+#include "match/game_state_manager.h"
+#include "match/rivals/fake_user_data.h"
+#include "screens/home/game_achievement_ui_manager.h"
+
+namespace kb {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+std::string Line(const Json& value) { return value.dump(-1, ' ', false, Json::error_handler_t::replace); }
+double Rounded(double value) { return std::round(value * 1000) / 1000 + 0.0; }
+
+Json Describe(const CharacterControl& fighter) {
+    const auto record = fighter.USER_DATA();
+    const Vec3 position = fighter.transform.Position();
+    const Weapon* weapon = fighter.HeldWeapon();
+    return {{"name", record ? record->name : fighter.Name()},
+            {"player", fighter.Playable},
+            {"hp", Rounded(fighter.template_ ? fighter.template_->CurrentHp : 0)},
+            {"maxHp", Rounded(fighter.template_ ? fighter.template_->BaseHp : 0)},
+            {"position", {Rounded(position.x), Rounded(position.y), Rounded(position.z)}},
+            {"kills", record ? record->kill : 0},
+            {"weapon", weapon ? Json(Replace(weapon->Name(), " (copy)", "")) : Json()},
+            {"animState", fighter.SkinnedMeshAnimator->CurrentState().name},
+            {"dead", fighter.IsDead()}};
+}
+
+Json Percentiles(std::vector<float> samples) {
+    std::sort(samples.begin(), samples.end());
+    const auto at = [&](std::size_t percent) {
+        return samples.empty() ? 0 : Rounded(samples[(samples.size() - 1) * percent / 100]);
+    };
+    return {{"p50", at(50)}, {"p99", at(99)}, {"max", at(100)}};
+}
+
+}  // namespace
+
+std::string DumpLine() {
+    Json texts = Json::array(), controls = Json::array(), fighters = Json::array();
+    for (const auto& text : Inspect::Texts()) texts.push_back(text.text);
+    for (const auto& control : Inspect::Controls()) controls.push_back(control.name);
+    for (const auto* fighter : Scene::Current().FindAll<CharacterControl>()) fighters.push_back(Describe(*fighter));
+    const auto user = DataManager::UserData();
+    const auto progress = DataManager::UserUpdateData();
+    return Line({{"state", ToText(GameStateManager::CurrentState())},
+                 {"stage", GameAchievementUIManager::CurrentStageIndex()},
+                 {"coins", user ? user->totalCoin() : 0},
+                 {"level", progress ? progress->level : 0},
+                 {"timeScale", Rounded(Time::Scale())},
+                 {"objects", Scene::Current().ObjectCount()},
+                 {"texts", texts},
+                 {"controls", controls},
+                 {"fighters", fighters}});
+}
+
+std::string StatsLine(Stage::Timings timings) {
+    return Line({{"frames", timings.frames},
+                 {"logicMs", Percentiles(std::move(timings.logicMs))},
+                 {"drawMs", Percentiles(std::move(timings.drawMs))},
+                 {"drawCalls", Graphics::DrawCalls()},
+                 {"triangles", Graphics::TrianglesDrawn()},
+                 {"rssMiB", Rounded(Device::ResidentMemoryMiB())}});
+}
+
+std::string MatchLine(const MatchTally& tally) {
+    return Line({{"stage", tally.stageNumber},
+                 {"won", tally.won},
+                 {"seconds", Rounded(tally.seconds)},
+                 {"kills", tally.kills},
+                 {"deaths", tally.deaths},
+                 {"falls", tally.falls},
+                 {"throws", tally.throws},
+                 {"pickups", tally.pickups}});
+}
+
+}  // namespace kb
