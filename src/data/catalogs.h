@@ -16,7 +16,7 @@ std::string ToText(CharacterAnimEnum slot);
 
 struct CharacterAnimData {
     CharacterAnimEnum name = CharacterAnimEnum::Appear;
-    std::shared_ptr<Clip> clip;
+    std::shared_ptr<const Clip> clip;
 };
 
 struct CharacterData : ItemData {

@@ -24,11 +24,12 @@ class SubComponentProcessor;
 class Weapon;
 struct AIData;
 struct CharacterData;
+struct ClipOverrides;
 struct CollisionData;
 struct DamageData;
-struct FakeUserData;
+class FakeUserData;
 struct RagdollData;
-struct UserUpdateData;
+class UserUpdateData;
 enum class TransitionParameter;
 
 // The hub of a fighter, on its root. What a fighter does comes from its animator; this holds the state that the
@@ -70,6 +71,7 @@ public:
     std::shared_ptr<CharacterTemplate> template_;
     std::shared_ptr<UserUpdateData> updateData;
     std::shared_ptr<AIData> aiData;
+    std::shared_ptr<ClipOverrides> animOverride;
 
     // Authored.
     bool Playable = true;
@@ -176,6 +178,7 @@ private:
     void ResetAllTrigger();
     void CountKillStreak();
     void PushDown(Vec3 direction, float forward, float up);
+    void Equip(Handle<Weapon> weapon);
     float ExpScale() const;
 
     Handle<RigidBody> rigid;

@@ -11,8 +11,8 @@ namespace kb {
 
 class Animator;
 class CharacterControl;
-struct FakeUserData;
-struct UserUpdateData;
+class FakeUserData;
+class UserUpdateData;
 
 // The roster of a match: who is in it, whom a rival should hunt, how everyone ranks, and the closing poses.
 class CharacterManager : public Component {
