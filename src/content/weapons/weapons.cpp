@@ -1,0 +1,213 @@
+#include "content/weapons/weapons.h"
+
+#include <map>
+#include <stdexcept>
+
+#include "content/weapons/weapon_models.h"
+#include "engine/anim/animator.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/rigid_body.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/shapes.h"
+#include "fighters/attack_part.h"
+#include "fighters/weapons/interactable_object.h"
+#include "foundation/layers.h"
+#include "foundation/object_pool.h"
+#include "match/props/break_manager.h"
+
+namespace kb {
+namespace {
+
+// Shows a ring under a weapon while it can be picked up.
+class WeaponHalo : public Component {
+public:
+    Handle<Weapon> weapon;
+    Handle<SceneObject> ring;
+
+    void AfterFrame() override { ring->SetActive(weapon->IsFree()); }
+};
+
+SceneObject& AddModel(SceneObject& parent, const char* name, std::shared_ptr<const Mesh> mesh) {
+    SceneObject& model = parent.AddChild(name);
+    model.Add<MeshRenderer>(std::move(mesh));
+    return model;
+}
+
+SceneObject& AddRing(SceneObject& parent, Vec3 center, float radius, Color color) {
+    static const auto mesh = MeshBuilder().Sides(24).Disc(1, 0.86f).Disc(0.86f).Paint(kWhite.WithAlpha(0.3f)).Build();
+    SceneObject& ring = parent.AddChild("Ring");
+    ring.transform.SetLocalPosition(center);
+    ring.transform.SetLocalScale(Vec3{radius});
+    auto& renderer = ring.Add<MeshRenderer>(mesh, Material::Unlit(color.WithAlpha(0.8f), Blend::Transparent));
+    renderer.castsShadows = renderer.receivesShadows = false;
+    return ring;
+}
+
+BoxCollider& AddWeaponTrigger(SceneObject& root, const char* name, Vec3 size, Vec3 center) {
+    SceneObject& child = root.AddChild(name);
+    child.tag = Tags::kWeapon;
+    child.SetLayer(Layers::WeaponTrigger);
+    auto& box = child.Add<BoxCollider>(size, center);
+    box.SetTrigger(true);
+    return box;
+}
+
+BreakManager& AddBreaker(SceneObject& root, const WeaponDesign::Pieces& pieces, SceneObject& model) {
+    SceneObject& child = root.AddChild("Breaker");
+    child.SetLayer(Layers::GameCore);
+    for (const auto& mesh : pieces) {
+        // A piece is thrown from its own middle.
+        const Bounds& bounds = mesh->LocalBounds();
+        SceneObject& piece = child.AddChild("Piece");
+        piece.transform.SetLocalPosition(bounds.Center());
+        AddModel(piece, "Model", mesh).transform.SetLocalPosition(-bounds.Center());
+        auto& body = piece.Add<RigidBody>();
+        body.SetKinematic(true);
+        body.drag = 1;
+        piece.Add<BoxCollider>(glm::max(bounds.Size() * 0.85f, Vec3{0.08f}));
+        piece.Add<BreakObj>();
+    }
+    auto& breaker = child.Add<BreakManager>();
+    breaker.gfx = model;
+    breaker.rigidbodyMass = 0.016f;
+    auto& destroyer = child.Add<AutoDestroyer>();
+    destroyer.ScheduledOffTime = 3;
+    destroyer.SetEnabled(false);
+    return breaker;
+}
+
+void BuildWeapon(SceneObject& root, const WeaponDesign& design, const WeaponDesign::Pieces& pieces,
+                 const std::shared_ptr<Mesh>& whole) {
+    const bool melee = design.type == WeaponType::Melee;
+    const Vec3 middle{0, 0, whole->LocalBounds().Center().z};
+    const float length = whole->LocalBounds().Size().z;
+
+    root.SetLayer(Layers::WeaponBody);
+    auto& body = root.Add<RigidBody>();
+    body.SetRotationFrozen(true);
+    root.Add<BoxCollider>(Vec3{0.3f, 0.2f, 0.3f}).SetFriction(2);
+
+    auto& weapon = root.Add<Weapon>();
+    weapon.weaponType = design.type;
+    weapon.rigid = body;
+    weapon.PickUpCollider = AddWeaponTrigger(root, "PickUp", {0.6f, 0.8f, length}, middle + kUp * 0.3f);
+    weapon.AttackCollider = AddWeaponTrigger(root, "Strike", {0.5f, 0.5f, length + 0.1f}, middle);
+    weapon.AttackCollider->SetEnabled(false);
+    weapon.breaker = AddBreaker(root, pieces, AddModel(root, "Model", whole));
+    weapon.damageExtend = design.damage;
+    if (melee) {
+        weapon.maxAttackCount = design.uses;
+    } else {
+        weapon.throwCountMax = design.uses;
+        weapon.flightSpeed = design.flightSpeed;
+        weapon.ThrowOffset = {0, 1.1f, 0.4f};
+    }
+
+    auto& halo = root.Add<WeaponHalo>();
+    halo.weapon = weapon;
+    halo.ring = AddRing(root, middle - kUp * 0.07f, length * 0.5f + 0.14f, melee ? Color::Hex(0xFFE14A) : kWhite);
+}
+
+Template TemplateOf(const WeaponDesign& design) {
+    const auto pieces = design.model();
+    MeshBuilder merged;
+    for (const auto& piece : pieces) merged.Add(*piece);
+    return {design.id,
+            [&design, pieces, whole = merged.Build()](SceneObject& root) { BuildWeapon(root, design, pieces, whole); }};
+}
+
+// Bobs and turns the child "Model", to be noticed.
+void AddHover(SceneObject& gfx, float height) {
+    auto graph = std::make_shared<StateGraph>();
+    const Vec3 low = kUp * height, high = kUp * (height + 0.14f);
+    graph->AddState("Hover", Clip("Hover", 2.4f)
+                                 .Looping()
+                                 .Move("Model", {{0, low}, {0.6f, high}, {1.2f, low}, {1.8f, high}, {2.4f, low}})
+                                 .Turn("Model", {{0, {0, -35, 0}}, {1.2f, {0, 35, 0}}, {2.4f, {0, -35, 0}}})
+                                 .Share());
+    gfx.Add<Animator>(graph);
+}
+
+template <class Item>
+Item& AddPickup(SceneObject& root, std::shared_ptr<const Mesh> mesh, float height, Color ringColor) {
+    root.SetLayer(Layers::Zone);
+    root.Add<BoxCollider>(Vec3{0.9f, 1.2f, 0.9f}, kUp * 0.5f).SetTrigger(true);
+    SceneObject& gfx = root.AddChild("Gfx");
+    AddModel(gfx, "Model", std::move(mesh)).transform.SetLocalPosition(kUp * height);
+    AddRing(gfx, kUp * 0.03f, 0.55f, ringColor);
+    AddHover(gfx, height);
+    auto& item = root.Add<Item>();
+    item.gfx = gfx;
+    return item;
+}
+
+std::shared_ptr<Mesh> Heart() {
+    const Color red = Color::Hex(0xFF3D5E);
+    const auto heart = MeshBuilder()
+                           .Sides(14)
+                           .Using(red)
+                           .Limb({0.16f, 0.12f, 0}, {0, -0.24f, 0}, 0.2f, 0.06f)
+                           .Scaled(1, 1, 0.65f)
+                           .Mirrored()
+                           .Using(kWhite)
+                           .Box({0.26f, 0.085f, 0.27f}, 0.02f)
+                           .At(0, 0.05f, 0)
+                           .Box({0.085f, 0.26f, 0.27f}, 0.02f)
+                           .At(0, 0.05f, 0)
+                           .Build();
+    return MeshBuilder().Add(*heart).Turned(25, 0, 0).Scaled(1.1f).Build();
+}
+
+std::shared_ptr<Mesh> Crate() {
+    MeshBuilder crate;
+    crate.Box(Vec3{0.56f}, 0.03f).Paint(Color::Hex(0x2B9EF7)).Using(Color::Hex(0xFFF4DE));
+    for (const float y : {-0.25f, 0.25f}) crate.Box({0.62f, 0.12f, 0.62f}, 0.025f).At(0, y, 0);
+    crate.Using(Color::Hex(0xFFCB2E)).Extrude(Outlines::Star(5, 0.24f, 0.11f), 0.04f).At(0, 0.32f, 0);
+    for (const float turn : {0.0f, 90.0f}) crate.Extrude(Outlines::Star(5, 0.17f, 0.08f), 0.6f).Turned(-90, turn, 0);
+    return crate.Build();
+}
+
+}  // namespace
+
+std::vector<std::string> WeaponIds(WeaponType type) {
+    std::vector<std::string> ids;
+    for (const WeaponDesign& design : WeaponDesigns()) {
+        if (design.type == type) ids.push_back(design.id);
+    }
+    return ids;
+}
+
+const Template& WeaponTemplate(const std::string& id) {
+    static const auto templates = [] {
+        std::map<std::string, Template> made;
+        for (const WeaponDesign& design : WeaponDesigns()) made[design.id] = TemplateOf(design);
+        return made;
+    }();
+    const auto found = templates.find(id);
+    if (found == templates.end()) throw std::invalid_argument("There is no weapon '" + id + "'");
+    return found->second;
+}
+
+std::vector<Template> WeaponTemplates(WeaponType type) {
+    std::vector<Template> templates;
+    for (const std::string& id : WeaponIds(type)) templates.push_back(WeaponTemplate(id));
+    return templates;
+}
+
+const Template& HealthItemTemplate() {
+    static const Template item("HealthItem", [mesh = Heart()](SceneObject& root) {
+        AddPickup<ItemHealthObject>(root, mesh, 0.55f, Color::Hex(0xFF8FA5)).healing = 0.35f;
+        auto& destroyer = root.Add<AutoDestroyer>();
+        destroyer.ScheduledOffTime = 0.5f;
+        destroyer.SetEnabled(false);
+    });
+    return item;
+}
+
+Template WeaponCrateTemplate(const std::string& weaponId) {
+    return {"WeaponCrate", [mesh = Crate(), weapon = WeaponTemplate(weaponId)](SceneObject& root) {
+                AddPickup<ItemWeaponObject>(root, mesh, 0.4f, Color::Hex(0x62D2FF)).weapon = weapon;
+            }};
+}
+
+}  // namespace kb

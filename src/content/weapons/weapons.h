@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/template.h"
+
+namespace kb {
+
+enum class WeaponType;
+
+// Melee: "bat", "pan", "mallet", "guitar". Throwable: "bottle", "brick", "pin", "melon".
+std::vector<std::string> WeaponIds(WeaponType type);
+// The same template on every call. Throws for an unknown id.
+const Template& WeaponTemplate(const std::string& id);
+std::vector<Template> WeaponTemplates(WeaponType type);
+
+// Both stand on their origin.
+const Template& HealthItemTemplate();
+// For building into a ground; it hands out one weapon each match.
+Template WeaponCrateTemplate(const std::string& weaponId);
+
+}  // namespace kb
