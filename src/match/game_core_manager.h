@@ -3,15 +3,16 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/per_scene.h"
 #include "engine/core/template.h"
 #include "match/game_manager_base.h"
 
 namespace kb {
 
 class CharacterControl;
-class CharacterData;
+struct CharacterData;
 class EnvironmentManager;
-class FakeUserData;
+struct FakeUserData;
 class GameMode;
 class Weapon;
 
@@ -89,6 +90,7 @@ private:
 
     static inline float damageBuff = 0;
     static inline bool isReady = false;
+    static const ResetWithScene reset;
     bool isAuto = false;
     float elapsed = 0;
     Handle<GameMode> currentGameMode;

@@ -16,11 +16,9 @@ public:
     static inline Event<> OnTapHandle, OnTouchDown, OnTouchUp;
 
     Handle<Image> dragAnchorImg, dragPointImg;
-    // The pad's radius, in the units of ScreenDepth.
+    // The pad's radius, in the units of the two images' parent, which lies on a screen canvas.
     float dragDistance = 1.5f;
     Handle<UISlider> speedMinSlider;
-    // Turns a screen point into a point of the plane in which the two images lie.
-    std::function<Vec3(Vec2 screenPoint)> ScreenDepth;
 
     // In the ground plane; not normalised.
     static Vec3 Director() { return instance ? instance->director : Vec3(); }
@@ -31,6 +29,8 @@ public:
     void BeforeFirstFrame() override;
 
 private:
+    // From pixels to the plane of the pad.
+    Vec3 ScreenDepth(Vec2 screenPoint) const;
     void FingerDown(Finger finger);
     void FingerHeld(Finger finger);
     void FingerUp(Finger finger);
@@ -44,7 +44,7 @@ private:
     float speed = 0;
     float dragAnchorImgAlpha = 1, dragPointImgAlpha = 1;
     // The dead zone, as a share of the radius.
-    float minSpeed = 0;
+    float minSpeed = 0.1f;
 };
 
 }  // namespace kb

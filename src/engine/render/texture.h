@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -91,6 +92,7 @@ struct Sprite {
     Border border;
     Vec2 pivot{0.5f};  // From the bottom left.
     float pixelsPerUnit = 100;
+    std::string name;
 };
 
 }  // namespace kb

@@ -13,7 +13,7 @@
 namespace kb {
 
 class Light;
-class Material;
+struct Material;
 class MeshRenderer;
 
 // Sets the sun's shadows from the quality level.
@@ -73,9 +73,6 @@ public:
     Handle<Transform> cube;
 
     void BeforeFirstFrame() override;
-
-private:
-    Vec3 lastForward = kForward;
 };
 
 }  // namespace kb

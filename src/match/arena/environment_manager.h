@@ -9,7 +9,7 @@ namespace kb {
 
 class InteractableObject;
 class ItemZone;
-class ThemeData;
+struct ThemeData;
 class Weapon;
 class WeaponZone;
 enum class WeaponType;
@@ -62,6 +62,7 @@ private:
     void PlaceWeapons(Weapons& weapons, const std::vector<Template>& prefabs, float count);
     void RearmWeapon(Weapons& weapons, const std::vector<Template>& prefabs, float count, float& lastSpawn);
     void InitItems();
+    void FindZones();
 
     Handle<WeaponZone> weaponZone;
     Handle<ItemZone> itemZone;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/date_time.h"
+#include "engine/core/per_scene.h"
 #include "engine/core/scene_object.h"
 
 namespace kb {
@@ -75,7 +76,7 @@ private:
         std::string challenge, obstacle;
     };
     static Counters counters;
-    static const struct ResetWithScene reset;
+    static const ResetWithScene reset;
 
     void OnGameStateChanged(GameState current, GameState last);
     void OnStageProcessValueChanged(std::string key, float value, float process);

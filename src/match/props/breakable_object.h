@@ -10,7 +10,7 @@ namespace kb {
 class AttackInfo;
 class BreakManager;
 class CharacterControl;
-class DamageData;
+struct DamageData;
 class RigidBody;
 
 // A prop that is hit when a striking limb or weapon is inside the trigger on its object.

@@ -2,16 +2,15 @@
 
 #include <memory>
 
-#include "data/user_data.h"
+#include "data/user_base.h"
 
 namespace kb {
 
-class Sprite;
+struct Sprite;
 enum class AILevel;
 
 // The identity and score of one fighter, the player's included.
-class FakeUserData : public UserBase {
-public:
+struct FakeUserData : UserBase {
     std::shared_ptr<Sprite> avatar;
     int rank = 0;
     // The spawn point of a rival; 0 for the player.

@@ -8,8 +8,8 @@
 
 namespace kb {
 
-class FakeUserData;
-class Sprite;
+struct FakeUserData;
+struct Sprite;
 class UserData;
 
 // One entry of the nickname list.

@@ -9,7 +9,7 @@
 namespace kb {
 
 class CharacterControl;
-class FakeUserData;
+struct FakeUserData;
 enum class GameModeType;
 
 // The rules of one match: who enters it, who hunts whom, and when it is over.

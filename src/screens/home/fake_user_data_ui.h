@@ -6,7 +6,7 @@
 
 namespace kb {
 
-class FakeUserData;
+struct FakeUserData;
 
 // A fighter's name and flag.
 class FakeUserDataUI : public Component {

@@ -7,7 +7,7 @@
 
 namespace kb {
 
-class FakeUserData;
+struct FakeUserData;
 enum class GameModeType;
 
 // The ranking board of the match HUD. Its operations do nothing without an instance.

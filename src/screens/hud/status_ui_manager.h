@@ -6,7 +6,7 @@
 
 namespace kb {
 
-class FakeUserData;
+struct FakeUserData;
 
 // The event feed of the match HUD. Its operations do nothing without an instance.
 class StatusUIManager : public Component {

@@ -7,7 +7,7 @@
 
 namespace kb {
 
-class FakeUserData;
+struct FakeUserData;
 
 // The result and continue screen. These operations do nothing without an instance.
 class UIGameOver : public Component {
