@@ -1,0 +1,39 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/core/math.h"
+
+namespace kb {
+
+class MeshBuilder;
+
+// What tells one fighter from another. All share one skeleton, so every clip fits every look.
+struct FighterLook {
+    enum class Eyes { Round, Beady, Sleepy };
+    // Adds shapes to a part of the body.
+    using Gear = std::function<void(MeshBuilder&, const FighterLook&)>;
+
+    // The head is a ball of this radius, a little wider than tall, about the origin of `headgear`. It faces +z.
+    static constexpr float kHeadRadius = 0.33f;
+    // The headgear of the plain fighter.
+    static void Headband(MeshBuilder& head, const FighterLook& look);
+
+    Color suit = Color::Hex(0x2B9EF7);  // The one strong colour.
+    Color trousers = Color::Hex(0x1D56B8);
+    Color skin = Color::Hex(0xFFCFA3);
+    Color gloves = Color::Hex(0xF7474F);
+    Color shoes = Color::Hex(0xFFFFFF);
+    Color trim = Color::Hex(0xFFE95C);  // The belt.
+    bool sleeves = false;
+    // The thickness of trunk and limbs, from about 0.85 to 1.25.
+    float girth = 1;
+    Eyes eyes = Eyes::Round;
+    // Degrees by which the brows dip towards the nose; negative looks worried.
+    float frown = 14;
+    Gear headgear = Headband;
+    // About the middle of the chest, an egg 0.25 wide, 0.21 deep and 0.22 high from there. Girth scales it too.
+    Gear chestGear;
+};
+
+}  // namespace kb
