@@ -3,7 +3,7 @@ find_package(Threads REQUIRED)
 find_package(fmt REQUIRED)
 find_package(Bullet MODULE REQUIRED)
 pkg_check_modules(engine_packages REQUIRED IMPORTED_TARGET
-  sdl2 SDL2_image glesv2 freetype2 sndfile libmpg123 kissfft-float libcurl libcrypto)
+  sdl2 SDL2_image glesv2 freetype2 harfbuzz sndfile libmpg123 kissfft-float libcurl libcrypto)
 find_path(RECAST_INCLUDE_DIR Recast.h PATH_SUFFIXES recastnavigation REQUIRED)
 
 # What every layer may use.

@@ -30,7 +30,7 @@ public:
     Canvas& RootCanvas();
     // Screen pixels to one unit of a screen canvas.
     float ScaleFactor() const;
-    // Sizes a root screen canvas for the screen. Activation and each frame do so too.
+    // Sizes a root screen canvas for the screen. Activation and a change of the screen do so too.
     void FitToScreen();
 
     void WhenCreated() override { FitToScreen(); }

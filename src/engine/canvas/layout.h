@@ -36,9 +36,6 @@ public:
     Vec2 maxSize{-1};
     // This object's share of the room that is left over in its group.
     Vec2 flexible;
-
-    void WhenEnabled() override;
-    void WhenDisabled() override { WhenEnabled(); }
 };
 
 // Gives its rect the preferred size.
@@ -48,6 +45,8 @@ public:
 
     bool fitWidth = false;
     bool fitHeight = false;
+
+    bool Fits(int axis) const { return IsEnabled() && (axis == 0 ? fitWidth : fitHeight); }
 };
 
 // Places its active children, anchoring them at its top left.

@@ -27,6 +27,8 @@ protected:
 
 class DragHandler {
 public:
+    // A finger has landed that would drag this, if it moved.
+    virtual void OnDragPossible() {}
     virtual void OnBeginDrag(const PointerEvent& /*pointer*/) {}
     virtual void OnDrag(const PointerEvent& /*pointer*/) {}
     virtual void OnEndDrag(const PointerEvent& /*pointer*/) {}

@@ -11,7 +11,7 @@ enum class ScrollMovement { Elastic, Clamped, Unrestricted };
 class ScrollView final : public Control, public DragHandler, public WheelHandler {
 public:
     Handle<RectTransform> content;
-    // This object's rect when empty.
+    // An ancestor of the content; this object's rect when empty.
     Handle<RectTransform> viewport;
     bool horizontal = true;
     bool vertical = true;
@@ -36,7 +36,7 @@ public:
     void StopMovement() { velocity = wheelTravel = {}; }
     bool IsDragging() const { return draggingFinger.has_value(); }
 
-    void OnPointerDown(const PointerEvent& /*pointer*/) override { StopMovement(); }
+    void OnDragPossible() override { StopMovement(); }
     void OnBeginDrag(const PointerEvent& pointer) override;
     void OnDrag(const PointerEvent& pointer) override;
     void OnEndDrag(const PointerEvent& pointer) override;
@@ -50,7 +50,8 @@ private:
     bool Scrolls(int axis) const { return axis == 0 ? horizontal : vertical; }
     Rect Travel() const;
     void SetNormalized(int axis, float value);
-    void Coast(float seconds);
+    void Coast(int axis, float seconds);
+    void RollWheel(float seconds);
 
     std::optional<int> draggingFinger;
     Vec2 dragStartPointer, dragStartPosition, lastPosition, wheelTravel;

@@ -60,6 +60,7 @@ private:
     struct Cache;
     Cache& Shaped();
     Cache& Fitted();
+    void BuildQuads(Cache& fitted, float pixelsPerUnit);
 
     std::string text;
     std::unique_ptr<Cache> cache;

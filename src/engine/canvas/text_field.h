@@ -16,7 +16,7 @@ class TextField final : public Control {
 public:
     // Shows the text, with rich text and wrapping off. Give it a `minFontSize`, so that long entries fit.
     Handle<Text> textComponent;
-    // Optional; shown while the field is empty.
+    // Optional; shown while the field is empty and not being edited.
     Handle<Graphic> placeholder;
     // In characters; 0 for none.
     int characterLimit = 0;

@@ -1,0 +1,35 @@
+#include "engine/canvas/canvas.h"
+
+#include "engine/canvas/surface/surface.h"
+#include "engine/platform/screen.h"
+
+namespace kb {
+
+Canvas::Canvas() { rect.parts.canvas = this; }
+
+Canvas& Canvas::RootCanvas() {
+    Canvas* above = transform.Parent() ? transform.Parent()->object.GetInParent<Canvas>() : nullptr;
+    return above ? above->RootCanvas() : *this;
+}
+
+float Canvas::ScaleFactor() const {
+    const Vec2 ratio = glm::max(Screen::Size(), Vec2(1)) / referenceSize;
+    return std::min(ratio.x, ratio.y);
+}
+
+void Canvas::FitToScreen() {
+    if (space != CanvasSpace::Screen || &RootCanvas() != this) return;
+    const float scale = ScaleFactor();
+    rect.SetPivot(Anchor::kCenter).SetSize(Screen::Size() / scale);
+    transform.SetLocalScale(Vec3(scale));
+    transform.SetPosition(Vec3(Screen::Size() * 0.5f, 0));
+}
+
+void Canvas::WhenEnabled() {
+    FitToScreen();
+    Surface::Get().Add(*this);
+}
+
+void Canvas::WhenDisabled() { Surface::Get().Remove(*this); }
+
+}  // namespace kb
