@@ -71,6 +71,7 @@ public:
     void ListMembers(Members& members);
 
 protected:
+    static void MergeState(const ItemSave& from, ItemSave& into);
     Items WorthSaving() const;
     Item FindExactly(std::string_view id) const;
 

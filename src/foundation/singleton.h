@@ -1,14 +1,9 @@
 #pragma once
 
-#include <string>
-#include <typeinfo>
-
 #include "engine/core/scene_object.h"
+#include "foundation/type_name.h"
 
 namespace kb {
-
-// A class's name without its namespace.
-std::string TypeName(const std::type_info& type);
 
 // A component that makes itself, on an object named after its class, the first time it is asked for.
 template <class T>

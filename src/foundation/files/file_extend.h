@@ -14,7 +14,7 @@ struct Sprite;
 enum class NetworkReachability { NotReachable, CarrierData, LocalNetwork };
 
 // Record files, local files, and loaders that use the data folder as their cache.
-// Nothing is written or deleted through a name that is rooted or climbs with ".."; such a name can still be read.
+// A file name that is rooted or climbs with ".." can be read, but nothing is saved, downloaded or deleted through it.
 class FileExtend : public Component {
 public:
     static inline Handle<FileExtend> instance;
@@ -41,6 +41,7 @@ public:
         return LoadRecord(fileName, ValueRef::To(data)) ? data : nullptr;
     }
     static void DeleteData(const std::string& fileName);
+    // Only inside the data folder.
     static void Delete(const std::string& path);
     // Throws only when the folder cannot be made.
     static void Save(const std::function<void(FileStatus)>& status, const std::string& path,

@@ -52,6 +52,8 @@ struct ValueType {
     // Records. Listing one that is none lists nothing and answers false; renewing gives defaults, or none if it can.
     bool (*listMembers)(void* value, Members& members) = nullptr;
     void (*renew)(void* value, bool present) = nullptr;
+    // For the names and types alone: the values are gone when it returns.
+    void (*listPattern)(Members& members) = nullptr;
     // Lists.
     const ValueType* element = nullptr;
     std::size_t (*size)(void* value) = nullptr;
@@ -109,6 +111,11 @@ constexpr StoredName StoredNameOf() {
     return {};
 }
 
+template <class R>
+void ListPattern(Members& members) {
+    R().ListMembers(members);
+}
+
 template <class T>
 ValueType MakeType(std::type_identity<T>) {
     using Kind = ValueType::Kind;
@@ -138,7 +145,8 @@ ValueType MakeType(std::type_identity<T>) {
                         static_cast<T*>(value)->ListMembers(members);
                         return true;
                     },
-                .renew = [](void* value, bool) { *static_cast<T*>(value) = T(); }};
+                .renew = [](void* value, bool) { *static_cast<T*>(value) = T(); },
+.listPattern = ListPattern<T>};
     }
 }
 
@@ -154,7 +162,8 @@ ValueType MakeType(std::type_identity<std::shared_ptr<R>>) {
                     return record != nullptr;
                 },
             .renew = [](void* value,
-                        bool present) { *static_cast<Shared*>(value) = present ? std::make_shared<R>() : nullptr; }};
+                        bool present) { *static_cast<Shared*>(value) = present ? std::make_shared<R>() : nullptr; },
+.listPattern = ListPattern<R>};
 }
 
 template <class E>
