@@ -18,8 +18,6 @@ std::string ToText(AnimatorBase trigger) {
 namespace TransformExtend {
 namespace {
 
-using Tweens::Axis;
-
 bool IsPresent(const Handle<Transform>& transform, std::string_view operation) {
     if (!transform) Log::Error(fmt::format("[TransformExtend] {}:  NULL", operation));
     return static_cast<bool>(transform);
@@ -123,7 +121,7 @@ void SetLayer(Transform& trans, int layer) {
 void TextMeshExtend::DoMoveY(WorldText& textMesh, std::string text, float yOffset, float timeAnimation,
                              Action actionOnDone) {
     textMesh.SetText(std::move(text));
-    Tweens::Move(textMesh.transform, Tweens::Axis::Y, yOffset, timeAnimation).OnComplete(std::move(actionOnDone));
+    Tweens::Move(textMesh.transform, Axis::Y, yOffset, timeAnimation).OnComplete(std::move(actionOnDone));
 }
 
 void AnimatorExtend::SetTrigger(const Handle<Animator>& animator, AnimatorBase trigerBase) {

@@ -11,7 +11,7 @@
 namespace kb {
 
 class Button;
-class GameData;
+struct GameData;
 class Text;
 
 // Sign-in with the player's store account, and its leaderboard.

@@ -127,6 +127,7 @@ private:
     static bool SaveRecord(const std::string& fileName, ValueRef data);
     static bool LoadRecord(const std::string& fileName, ValueRef data);
     static void SaveJson(ValueRef data, const std::string& path);
+    static std::shared_ptr<void> Decode(Kind kind, const Bytes& content, const std::string& fileName);
     static Routine Load(Kind kind, Result<void> result, std::string url, std::string fileName, bool deleteIfError);
     static Routine DownloadAndLoad(Kind kind, Result<void> result, std::string url, std::string fileName);
     static Routine LoadResource(Kind kind, Result<void> result, std::string fileName);
