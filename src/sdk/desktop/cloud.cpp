@@ -1,0 +1,251 @@
+#include "sdk/cloud.h"
+
+#include <chrono>
+#include <mutex>
+#include <nlohmann/json.hpp>
+#include <thread>
+
+#include "engine/core/log.h"
+#include "engine/core/scene.h"
+#include "engine/platform/device.h"
+#include "engine/platform/http.h"
+#include "engine/platform/settings.h"
+#include "sdk/desktop/stand_in.h"
+
+namespace kb {
+namespace {
+
+using Json = nlohmann::json;
+using Texts = std::map<std::string, std::string>;
+
+CloudTask Completed() { return {CloudTask::State::Completed, {}}; }
+CloudTask Faulted(std::string errorName, std::string text) {
+    return {CloudTask::State::Faulted, {{std::move(errorName), std::move(text)}}};
+}
+
+// Discarded when it is malformed, or nested so deeply that writing it out again would overflow the stack.
+Json ParseShallow(std::string_view text) {
+    constexpr int kDeepest = 32;
+    bool tooDeep = false;
+    const auto keep = [&](int depth, Json::parse_event_t, Json&) { return !(tooDeep |= depth > kDeepest); };
+    Json parsed = Json::parse(text, keep, false);
+    return tooDeep ? Json(Json::value_t::discarded) : std::move(parsed);
+}
+
+Texts MembersAsTexts(const Json& object) {
+    Texts texts;
+    for (const auto& member : object.items()) {
+        const Json& value = member.value();
+        if (!value.is_null()) texts[member.key()] = value.is_string() ? value.get<std::string>() : value.dump();
+    }
+    return texts;
+}
+
+// A JSON object from the setting "remoteConfigUrl", cached in "remote_config.json".
+class DesktopRemoteConfig final : public RemoteConfig, public std::enable_shared_from_this<DesktopRemoteConfig> {
+public:
+    void SetDefaults(const std::map<std::string, EventValue>& values) override {
+        const std::scoped_lock lock(mutex);
+        defaults.clear();
+        for (const auto& [key, value] : values) defaults[key] = ValueText(value);
+    }
+
+    void Fetch(TimeSpan cacheExpiry, CloudContinuation continuation) override {
+        const bool overlaps = fetching.exchange(true);
+        if (!overlaps) SetStatus(FetchStatus::Pending);
+        StandIn::OnWorker([=, self = shared_from_this()](std::stop_token stop) {
+            CloudTask task = Completed();
+            if (!overlaps) {
+                task = self->Load(cacheExpiry, stop);
+                self->fetching = false;
+            }
+            if (!stop.stop_requested()) continuation(task);
+        });
+    }
+
+    FetchInfo Info() const override {
+        const std::scoped_lock lock(mutex);
+        return info;
+    }
+
+    void ActivateFetched() override {
+        const std::scoped_lock lock(mutex);
+        active = fetched;
+    }
+
+    Texts Values() const override {
+        const std::scoped_lock lock(mutex);
+        Texts values = active;
+        values.insert(defaults.begin(), defaults.end());
+        return values;
+    }
+
+    std::optional<std::string> Value(const std::string& key) const override {
+        const std::scoped_lock lock(mutex);
+        for (const Texts* texts : {&active, &defaults}) {
+            if (const auto found = texts->find(key); found != texts->end()) return found->second;
+        }
+        return {};
+    }
+
+private:
+    static constexpr float kGiveUpSeconds = 60;
+    static constexpr std::size_t kLargestDocument = 1024 * 1024;
+    static constexpr int kTooManyRequests = 429;
+
+    CloudTask Load(TimeSpan cacheExpiry, const std::stop_token& stop) {
+        if (StandIn::IsToldToFail("remoteConfig")) return Faulted("Unknown", "The service is not responding.");
+        const std::string url = Settings::GetString("remoteConfigUrl");
+        if (url.empty()) return Accept({}, WallClock::UtcNow());
+        if (LoadCache(url, cacheExpiry)) return Completed();
+
+        HttpRequest request(url, kGiveUpSeconds);
+        while (!request.IsDone()) {
+            if (stop.stop_requested()) return {CloudTask::State::Canceled, {}};
+            if (request.BytesReceived() > kLargestDocument) return Reject();
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        if (request.StatusCode() == kTooManyRequests) return SetStatus(FetchStatus::Throttled);
+        if (request.GetResult() != HttpRequest::Result::Success) {
+            SetStatus(FetchStatus::Error);
+            return Faulted("Network", request.Error());
+        }
+        const Json document = ParseShallow(AsText(request.Body()));
+        if (!document.is_object()) return Reject();
+        SaveCache(url, document);
+        return Accept(MembersAsTexts(document), WallClock::UtcNow());
+    }
+
+    bool LoadCache(const std::string& url, TimeSpan cacheExpiry) {
+        const std::optional<std::string> text = Files::ReadText(cachePath);
+        if (!text) return false;
+        try {
+            const Json cache = ParseShallow(*text);
+            const double fetchedAt = cache.at("fetchedAt");
+            const double age = WallClock::UtcNow().UnixSeconds() - fetchedAt;
+            if (cache.at("source") != Fingerprint(url) || age < 0 || age >= cacheExpiry.TotalSeconds()) return false;
+            Accept(MembersAsTexts(cache.at("values")), DateTime::FromUnixSeconds(fetchedAt));
+            return true;
+        } catch (const Json::exception&) {
+            StandIn::LogMalformed("remote_config.json");
+            return false;
+        }
+    }
+
+    void SaveCache(const std::string& url, const Json& document) const {
+        const Json cache = {
+            {"source", Fingerprint(url)}, {"fetchedAt", WallClock::UtcNow().UnixSeconds()}, {"values", document}};
+        try {
+            Files::WriteSafely(cachePath, cache.dump(2));
+        } catch (const std::system_error& error) {
+            Log::Warning(fmt::format("The remote configuration was not cached: {}", error.what()));
+        }
+    }
+
+    // The address itself is not stored, since it may hold a key.
+    static std::string Fingerprint(const std::string& url) { return fmt::format("{:x}", std::hash<std::string>{}(url)); }
+
+    CloudTask Accept(Texts values, DateTime fetchTime) {
+        const std::scoped_lock lock(mutex);
+        fetched = std::move(values);
+        info = {FetchStatus::Success, fetchTime, {}};
+        return Completed();
+    }
+
+    CloudTask Reject() {
+        StandIn::LogMalformed("The remote configuration");
+        return SetStatus(FetchStatus::Error);
+    }
+
+    CloudTask SetStatus(FetchStatus status) {
+        const std::scoped_lock lock(mutex);
+        info.status = status;
+        if (status == FetchStatus::Throttled) info.throttledUntil = WallClock::UtcNow().AddMinutes(1);
+        return Completed();
+    }
+
+    const FilePath cachePath = DataFolder::Path() / "remote_config.json";
+    std::atomic<bool> fetching = false;
+    mutable std::mutex mutex;
+    Texts defaults, fetched, active;
+    FetchInfo info;
+};
+
+struct RemoteConfigOfScene {
+    std::shared_ptr<RemoteConfig> config = std::make_shared<DesktopRemoteConfig>();
+};
+
+std::optional<PushMessage> ParsePush(const std::string& text) {
+    try {
+        const Json push = ParseShallow(text);
+        const Json data = push.value("data", Json::object());
+        if (!data.is_object()) return {};
+        PushMessage message{MembersAsTexts(data), {}, push.value("from", ""), push.value("link", "")};
+        if (push.contains("title") || push.contains("body")) {
+            message.notification = PushNotification{push.value("title", ""), push.value("body", ""), {}};
+        }
+        return message;
+    } catch (const Json::exception&) {
+        return {};
+    }
+}
+
+// "push.json" is the message that the player tapped to start this launch.
+std::optional<PushMessage> TakeTappedMessage() {
+    const FilePath path = DataFolder::Path() / "push.json";
+    const std::optional<std::string> text = Files::ReadText(path);
+    if (!text) return {};
+    const std::optional<PushMessage> message = ParsePush(*text);
+    if (!message) {
+        StandIn::LogMalformed("push.json");
+        Files::MoveAside(path);
+        return {};
+    }
+    // Throws when the file stays, or its gift would be paid at every launch.
+    std::filesystem::remove(path);
+    return message;
+}
+
+void AnswerMessagingCall(CloudContinuation continuation) {
+    StandIn::OnWorker([continuation = std::move(continuation)](std::stop_token stop) {
+        if (stop.stop_requested()) return;
+        continuation(StandIn::IsToldToFail("push") ? Faulted("Unknown", "The service is not responding.")
+                                                   : Completed());
+    });
+}
+
+}  // namespace
+
+std::string ToText(DependencyStatus status) {
+    return status == DependencyStatus::Available ? "Available" : "UnavailableOther";
+}
+
+void Cloud::CheckAndFixDependencies(std::function<void(std::optional<DependencyStatus>)> continuation) {
+    StandIn::OnWorker([continuation = std::move(continuation)](std::stop_token stop) {
+        if (stop.stop_requested()) return;
+        continuation(StandIn::IsToldToFail("dependencies") ? DependencyStatus::UnavailableOther
+                                                           : DependencyStatus::Available);
+    });
+}
+
+std::shared_ptr<RemoteConfig> RemoteConfig::Get() { return Scene::Current().Service<RemoteConfigOfScene>().config; }
+
+void Messaging::Listen(std::function<void(const std::string&)> onToken,
+                       std::function<void(const PushMessage&)> onMessage) {
+    StandIn::ThrowIfToldToFail("push");
+    StandIn::AnswerLater([onToken = std::move(onToken)] { onToken("push-" + Device::UniqueId()); });
+    if (const std::optional<PushMessage> message = TakeTappedMessage()) onMessage(*message);
+}
+
+void Messaging::RequestPermission(CloudContinuation continuation) { AnswerMessagingCall(std::move(continuation)); }
+
+// The one message of a launch reaches the game whatever its topic.
+void Messaging::Subscribe(const std::string& /*topic*/, CloudContinuation continuation) {
+    AnswerMessagingCall(std::move(continuation));
+}
+
+void Messaging::Unsubscribe(const std::string& /*topic*/, CloudContinuation continuation) {
+    AnswerMessagingCall(std::move(continuation));
+}
+
+}  // namespace kb

@@ -1,0 +1,169 @@
+#include "sdk/plugins.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/date_time.h"
+#include "engine/core/format.h"
+#include "engine/core/log.h"
+#include "engine/core/scene.h"
+#include "engine/platform/device.h"
+#include "engine/platform/http.h"
+#include "sdk/desktop/stand_in.h"
+
+namespace kb {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+void CallObject(const std::string& objectName, const std::string& method, const std::string& text) {
+    const SceneObject* target = objectName.empty() ? nullptr : Scene::Current().FindObject(objectName);
+    if (PluginReceiver* receiver = target ? target->Get<PluginReceiver>() : nullptr) {
+        receiver->ReceiveFromPlugin(method, text);
+    }
+}
+
+struct StoredNotification {
+    int id = 0;
+    std::string name, title, message, data;
+    double dueAt = 0;  // Unix seconds.
+    int importance = 0;
+    bool dismissed = false;
+
+    double Age() const { return WallClock::UtcNow().UnixSeconds() - dueAt; }
+    bool IsDue() const { return Age() >= 0; }
+};
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(StoredNotification, id, name, title, message, data, dueAt, importance, dismissed)
+
+// Keeps "notifications.json". A record is handed back from its time until a day later, when a newer one has its turn.
+class DesktopNotifications final : public NotificationPlugin, public std::enable_shared_from_this<DesktopNotifications> {
+public:
+    DesktopNotifications() {
+        const std::optional<std::string> text = Files::ReadText(path);
+        if (!text) return;
+        try {
+            records = nlohmann::json::parse(*text).get<std::vector<StoredNotification>>();
+        } catch (const nlohmann::json::exception&) {
+            StandIn::LogMalformed("notifications.json");
+            Files::MoveAside(path);
+        }
+    }
+
+    // Once a second, hands what has come due to whoever listens.
+    void Watch() {
+        StandIn::AnswerLater(
+            [weak = weak_from_this()] {
+                const auto self = weak.lock();
+                if (!self) return;
+                self->Watch();
+                if (!self->callbackMethod.empty()) self->DeliverDue();
+            },
+            1);
+    }
+
+    void SetNotification(const PluginActivity& /*activity*/, const Notification& notification) override {
+        std::erase_if(records, [&](const StoredNotification& record) { return record.id == notification.id; });
+        records.push_back({notification.id, notification.notiName, notification.title, notification.message,
+                           notification.notiData, WallClock::UtcNow().UnixSeconds() + notification.delayMs / 1000.0,
+                           notification.importance});
+        Save();
+    }
+
+    void ClearNotifications(const PluginActivity& /*activity*/) override { DismissDue(); }
+
+    void CancelNotification(const PluginActivity& /*activity*/, int id) override {
+        Erase([&](const StoredNotification& record) { return record.id == id && !record.IsDue(); });
+    }
+
+    std::string GetNotifiData(const PluginActivity& /*activity*/, const std::string& notiName) override {
+        StandIn::ThrowIfToldToFail("notifications");
+        Erase([](const StoredNotification& record) { return record.Age() > kKeptSeconds; });
+        const auto found = std::ranges::find(records, notiName, &StoredNotification::name);
+        return found != records.end() && found->IsDue() ? found->data : "";
+    }
+
+    void DelNotifiData(const PluginActivity& /*activity*/, const std::string& notiName) override {
+        Erase([&](const StoredNotification& record) { return record.name == notiName; });
+    }
+
+private:
+    static constexpr double kKeptSeconds = 24 * 3600;
+
+    // Gives the data of those that were on show.
+    std::vector<std::string> DismissDue() {
+        std::vector<std::string> dismissed;
+        for (StoredNotification& record : records) {
+            if (record.IsDue() && !std::exchange(record.dismissed, true)) dismissed.push_back(record.data);
+        }
+        if (!dismissed.empty()) Save();
+        return dismissed;
+    }
+
+    void DeliverDue() {
+        for (const std::string& data : DismissDue()) CallObject(callbackObject, callbackMethod, data);
+    }
+
+    template <class Predicate>
+    void Erase(Predicate matches) {
+        if (std::erase_if(records, matches) > 0) Save();
+    }
+
+    void Save() const {
+        try {
+            Files::WriteSafely(path, nlohmann::json(records).dump(2, ' ', false, Json::error_handler_t::replace));
+        } catch (const std::system_error& error) {
+            Log::Error(fmt::format("The notifications were not stored: {}", error.what()));
+        }
+    }
+
+    const FilePath path = DataFolder::Path() / "notifications.json";
+    std::vector<StoredNotification> records;
+};
+
+// No store installed this copy, so the only referrer is one that a test gave.
+class DesktopReferrer final : public ReferrerPlugin {
+public:
+    std::string GetJson(const PluginContext& /*context*/) override {
+        StandIn::ThrowIfToldToFail("referrer");
+        return encodedJson;
+    }
+
+    void Test(const PluginContext& /*context*/, const std::string& referrer) override {
+        static const std::map<std::string, std::string> kKeys = {{"utm_source", "utmSource"},
+                                                                 {"utm_medium", "utmMedium"},
+                                                                 {"utm_term", "utmTerm"},
+                                                                 {"utm_content", "utmContent"},
+                                                                 {"utm_campaign", "utmCampaign"}};
+        Json fields = Json::object();
+        for (const std::string& pair : Split(UrlDecode(referrer), '&')) {
+            const std::size_t equals = pair.find('=');
+            const auto key = kKeys.find(pair.substr(0, equals));
+            if (equals != pair.npos && key != kKeys.end()) fields[key->second] = UrlDecode(pair.substr(equals + 1));
+        }
+        encodedJson = UrlEncode(fields.dump(-1, ' ', false, Json::error_handler_t::replace));
+        StandIn::AnswerLater(
+            [object = callbackObject, method = callbackMethod, text = encodedJson] { CallObject(object, method, text); });
+    }
+
+private:
+    std::string encodedJson;
+};
+
+}  // namespace
+
+std::shared_ptr<PluginActivity> PluginActivity::Current() {
+    return std::make_shared<PluginActivity>(
+        PluginActivity{std::make_shared<PluginContext>(PluginContext{Application::Identifier()})});
+}
+
+std::shared_ptr<NotificationPlugin> NotificationPlugin::Find(const std::string& /*className*/) {
+    if (StandIn::IsToldToFail("plugins")) return nullptr;
+    auto plugin = std::make_shared<DesktopNotifications>();
+    plugin->Watch();
+    return plugin;
+}
+
+std::shared_ptr<ReferrerPlugin> ReferrerPlugin::Find(const std::string& /*className*/) {
+    return StandIn::IsToldToFail("plugins") ? nullptr : std::make_shared<DesktopReferrer>();
+}
+
+}  // namespace kb
