@@ -9,7 +9,7 @@
 
 namespace kb {
 
-class ItemData;
+struct ItemData;
 enum class GameState;
 
 enum class ItemAction { Select, Purchase, NotEnought, Purchased };

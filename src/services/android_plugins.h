@@ -19,8 +19,9 @@ std::string PackageName();
 // The file provider of the share sheet.
 std::string Authority();
 
-// The plug-in class, found on first use and kept in `handle`; nothing off Android or when it is missing.
 bool IsAndroid();
+
+// The plug-in class, found on first use and kept in `handle`; nothing off Android or when it is missing.
 template <class Plugin>
 Plugin* Find(std::shared_ptr<Plugin>& handle, const std::string& className) {
     if (!handle && IsAndroid()) handle = Plugin::Find(className);

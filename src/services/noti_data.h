@@ -25,6 +25,28 @@ enum class NotifiId {
 };
 std::string ToText(NotifiId id);
 
+struct NamedNotifiId {
+    NotifiId id;
+    const char* name;
+};
+// In order of value.
+inline constexpr NamedNotifiId kNotifiIds[] = {
+    {NotifiId::Timer, "Timer"},
+    {NotifiId::HappyTimeEvening, "HappyTimeEvening"},
+    {NotifiId::RemiderOne, "RemiderOne"},
+    {NotifiId::RemiderTwo, "RemiderTwo"},
+    {NotifiId::RemiderThree, "RemiderThree"},
+    {NotifiId::LiveIsFull, "LiveIsFull"},
+    {NotifiId::Cloud, "Cloud"},
+    {NotifiId::Unlock_1, "Unlock_1"},
+    {NotifiId::Unlock_2, "Unlock_2"},
+    {NotifiId::Unlock_3, "Unlock_3"},
+    {NotifiId::Unlock_4, "Unlock_4"},
+    {NotifiId::BuffDamage, "BuffDamage"},
+    {NotifiId::BuffHealth, "BuffHealth"},
+    {NotifiId::BuffWeapon, "BuffWeapon"},
+};
+
 enum class RewardType { Coin, Diamond, LiveInfinite, Lives, Skin, Weapon, Stage };
 enum class NotiImportance { NONE, MIN, LOW, DEFAULT, HIGH, UNSPECIFIED = -1000 };
 

@@ -88,9 +88,7 @@ void RequestAdvertisingIdentifier(std::function<void(const std::string&, bool, c
 bool IsRewardedVideoAvailable() { return TheNetwork().rewardedLoaded && !TheNetwork().showing && LoadError().empty(); }
 
 void ShowRewardedVideo(const std::string& placement) {
-    const bool ready = IsRewardedVideoAvailable();
-    TheNetwork().rewardedLoaded = false;
-    Show(ready, OnRewardedShowFailed,
+    Show(IsRewardedVideoAvailable(), OnRewardedShowFailed,
          {.seconds = kRewardedSeconds,
           .rewarded = true,
           .onFinished = [placement] { OnRewarded.Raise(placement); },
