@@ -46,7 +46,7 @@ Color PaintRays(Vec2 uv) {
 }
 
 Transform& Tilt(Graphic& graphic, float degrees) {
-    graphic.transform.SetLocalEulerAngles({0, 0, degrees});
+    graphic.transform.SetLocalEuler({0, 0, degrees});
     return graphic.transform;
 }
 
@@ -93,8 +93,8 @@ void DrawFighter(RectTransform& parent, Color color) {
     Disc(torso, {4, 108}, 200, shade);
     DrawFace(Disc(torso, {4, 116}, 196, color).rect);
 
-    Forever(Tweens::LocalMove(torso.transform, Tweens::Axis::Y, -14, 0.36f).SetEase(Ease::InOutSine));
-    Forever(Tweens::LocalMove(arm.transform, Tweens::Axis::X, 56, 0.36f).SetEase(Ease::InBack));
+    Forever(Tweens::LocalMove(torso.transform, Axis::Y, -14, 0.36f).SetEase(Ease::InOutSine));
+    Forever(Tweens::LocalMove(arm.transform, Axis::X, 56, 0.36f).SetEase(Ease::InBack));
 }
 
 void DrawSparkles(RectTransform& parent) {

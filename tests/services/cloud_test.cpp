@@ -1,0 +1,173 @@
+#include <httplib.h>
+
+#include <atomic>
+#include <thread>
+
+#include "foundation/debug_mode.h"
+#include "services/ads_manager.h"
+#include "services/analytics_manager.h"
+#include "services/services_fixture.h"
+
+namespace kb {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Not;
+
+class RemoteSettings : public ServicesTest {
+protected:
+    RemoteSettings() {
+        server.Get("/config", [this](const httplib::Request&, httplib::Response& response) {
+            ++requests;
+            held.wait(true);
+            response.set_content(R"({"coins": 25, "rate": 0.75, "signed": -1.5, "group": "B"})", "application/json");
+        });
+        server.Get("/broken", [](const auto&, auto& response) { response.set_content("{\"coins\": 2", "text/plain"); });
+        server.Get("/busy", [](const auto&, auto& response) { response.status = 429; });
+        port = server.bind_to_any_port("127.0.0.1");
+        serving = std::jthread([this] { server.listen_after_bind(); });
+        while (!server.is_running()) std::this_thread::yield();
+        Serve("/config");
+    }
+    ~RemoteSettings() override {
+        Release();
+        server.stop();
+    }
+
+    void Serve(const char* path) { Settings::Set("remoteConfigUrl", fmt::format("http://127.0.0.1:{}{}", port, path)); }
+    void Release() {
+        held = false;
+        held.notify_all();
+    }
+    void Fetch(float timeOut = 1000) {
+        const auto report = [this, mainThread = std::this_thread::get_id()](FirebaseStatus status) {
+            EXPECT_EQ(std::this_thread::get_id(), mainThread);
+            reports.push_back(status);
+        };
+        const auto fetch = FirebaseHelper::instance->StartRoutine(FirebaseHelper::DoFetchRemoteData(report, 12, timeOut));
+        ASSERT_TRUE(AwaitThreads([&] { return !fetch.IsRunning(); }));
+    }
+
+    std::vector<FirebaseStatus> reports;
+    std::atomic<int> requests = 0;
+    std::atomic<bool> held = false;
+    httplib::Server server;
+    int port = 0;
+    std::jthread serving;
+};
+
+TEST_F(RemoteSettings, AreFetchedThenCachedAcrossLaunchesUntilTheyExpire) {
+    for (const int hoursLater : {0, 11, 2}) {
+        Restart();
+        Serve("/config");
+        WallClock::Advance(TimeSpan::FromHours(hoursLater));
+        Launch();
+        StartCloud();
+        Fetch();
+        EXPECT_EQ(FirebaseHelper::RemoteGetValueInt("coins", 0), 25);
+        EXPECT_EQ(requests, hoursLater == 2 ? 2 : 1);
+    }
+    EXPECT_THAT(reports, testing::Each(FirebaseStatus::Completed));
+    EXPECT_EQ(FirebaseHelper::RemoteGetValueFloat("rate", 0), 0.75f);
+    EXPECT_EQ(FirebaseHelper::RemoteGetValueFloat("signed", 3), 3);
+    EXPECT_EQ(FirebaseHelper::RemoteGetValueInt("group", 3), 3);
+    EXPECT_EQ(FirebaseHelper::RemoteGetValueString("unknown", "own"), "own");
+}
+
+TEST_F(RemoteSettings, ALateAnswerIsActivatedButNotReported) {
+    Launch();
+    WallClock::Unpin();
+    StartCloud();
+    held = true;
+    Fetch(0.5f);
+    Release();
+    ASSERT_TRUE(AwaitThreads([] { return FirebaseHelper::RemoteGetValueInt("coins", 0) == 25; }));
+    RunFrames(5);
+    EXPECT_THAT(reports, ElementsAre(FirebaseStatus::TimeOut));
+}
+
+TEST_F(RemoteSettings, EachFailureIsReportedAndLeavesTheDefaults) {
+    Launch();
+    Fetch();
+    StartCloud();
+    for (const char* path : {"/broken", "/busy", "/missing"}) {
+        Serve(path);
+        Fetch();
+    }
+    Settings::Set("online", "false");
+    Fetch();
+    EXPECT_THAT(reports, ElementsAre(FirebaseStatus::UnAvailable, FirebaseStatus::UnkownError, FirebaseStatus::TimeOut,
+                                     FirebaseStatus::Faulted, FirebaseStatus::Faulted));
+    EXPECT_EQ(FirebaseHelper::RemoteGetValueInt("coins", 0), 10);
+}
+
+using Push = ServicesTest;
+
+TEST_F(Push, TheTappedMessageArrivesOnceAndTheTokenIsNeverLogged) {
+    Files::WriteSafely(dataFolder / "push.json", R"({"title": "Gift", "data": {"coin": 50}})");
+    Launch();
+    StartCloud();
+    RunSeconds(1);
+    ASSERT_TRUE(FirebaseHelper::firebaseMessage);
+    EXPECT_EQ(FirebaseHelper::firebaseMessage->data.at("coin"), "50");
+    EXPECT_EQ(FirebaseHelper::notification->title, "Gift");
+    EXPECT_EQ(Stored("push.json"), "");
+    EXPECT_EQ(Logged(FirebaseHelper::token), 0);
+}
+
+TEST_F(Push, AMalformedMessageIsIgnored) {
+    for (const char* text : {"{", "[1]", R"({"title": 5})", R"({"data": "coin"})"}) {
+        Restart();
+        Files::WriteSafely(dataFolder / "push.json", text);
+        Launch();
+        StartCloud();
+        EXPECT_FALSE(FirebaseHelper::firebaseMessage) << text;
+        EXPECT_EQ(FirebaseHelper::Status(), FirebaseStatus::Initialized);
+    }
+}
+
+using Analytics = ServicesTest;
+
+TEST_F(Analytics, NamesAndParametersTakeEachSinksForm) {
+    Launch();
+    StartCloud();
+    AnalyticsManager::LogEvent("GameStage", {{"State", "NotAvailable"}, {"from", "Cloud_coin"}, {"new", true}});
+    AnalyticsManager::LogEvent("Quit_In_not_is_first_time_Interstitial");
+    const std::string journal = Stored("analytics.jsonl");
+    EXPECT_THAT(journal, HasSubstr(R"("engine","event":"game_stage","params":{"State":"NotAvailable","from")"));
+    EXPECT_THAT(journal, HasSubstr(R"({"state":"not_available","from":"Cloud_coin","new":""})"));
+    EXPECT_THAT(journal, HasSubstr(R"("quit_in_not_is_first_time_inters")"));
+}
+
+TEST_F(Analytics, DebugModeLogsEventsInsteadOfSendingThem) {
+    Launch();
+    StartCloud();
+    DebugMode::isDebugMode = true;
+    AnalyticsManager::LogEvent("Probe", {{"a", 1}, {"b", "x"}});
+    AnalyticsManager::LogEarnVirtualCurrency(99'999, "coin");
+    AnalyticsManager::LogSpendVirtualCurrency(100'000, "coin");
+    EXPECT_EQ(Logged("probe\n{\"a\": [1],\"b\": [x]}"), 1);
+    EXPECT_THAT(Stored("analytics.jsonl"), AllOf(Not(HasSubstr("probe")), HasSubstr("earn_"), Not(HasSubstr("spend_"))));
+}
+
+TEST_F(Analytics, AdvertsAreCountedInTensAndReachTheEngineSinkWithoutTheService) {
+    Settings::Set("failServices", "dependencies,attribution");
+    Launch();
+    StartCloud();
+    DataManager::UserData()->SetTotalAdInterstitial(9);
+    AdsManager::SetStatus(AdType::Interstitial, AdEvent::Success, "Result", "");
+    EXPECT_EQ(FirebaseHelper::Status(), FirebaseStatus::Faulted);
+    EXPECT_THAT(Stored("analytics.jsonl"), AllOf(HasSubstr("ad_interstitial_1x"), HasSubstr(R"("item_id":"Unknow")"),
+                                                 Not(HasSubstr(R"("sink":"analytics")"))));
+}
+
+TEST_F(Analytics, TheJournalIsRotatedAtOneMebibyte) {
+    Files::WriteSafely(dataFolder / "analytics.jsonl", std::string(1024 * 1024 - 10, '\n'));
+    AnalyticsManager::LogEvent("Next");
+    EXPECT_EQ(Stored("analytics.jsonl"), "{\"sink\":\"engine\",\"event\":\"next\",\"params\":{}}\n");
+    EXPECT_EQ(Stored("analytics.jsonl.1").size(), 1024u * 1024 - 10);
+}
+
+}  // namespace
+}  // namespace kb

@@ -1,0 +1,166 @@
+#include "engine/platform/device.h"
+#include "sdk/links.h"
+#include "sdk/store_review.h"
+#include "services/android_plugins.h"
+#include "services/gpgs_manager.h"
+#include "services/notifi_helper.h"
+#include "services/services_fixture.h"
+
+namespace kb {
+namespace {
+
+using testing::HasSubstr;
+
+class Notifications : public ServicesTest {
+protected:
+    void RelaunchAt(DateTime moment) {
+        Restart();
+        WallClock::Pin(moment);
+        Launch();
+    }
+    static std::vector<NotifiId> TakeClaimable() {
+        std::vector<NotifiId> ids;
+        const auto collect = [&](const NotifiHelper::NotiList& records) {
+            for (const auto& record : records) {
+                EXPECT_TRUE(record->IsCanClamp());
+                ids.push_back(record->id);
+            }
+        };
+        NotifiHelper::CheckNotifiData(collect, true, true, true);
+        return ids;
+    }
+};
+
+TEST_F(Notifications, ALaunchHandsBackWhatIsDueAndNothingElse) {
+    const DateTime quit = DateTime::From(2030, 5, 1, 21, 30);
+    const std::pair<int, std::vector<NotifiId>> cases[] = {
+        {1, {}},
+        {14, {NotifiId::RemiderOne}},
+        {24, {NotifiId::HappyTimeEvening, NotifiId::RemiderOne}},
+        {62, {NotifiId::RemiderThree}},
+    };
+    for (const auto& [hoursLater, due] : cases) {
+        RelaunchAt(quit);
+        RelaunchAt(quit.AddHours(hoursLater));
+        EXPECT_EQ(TakeClaimable(), due) << hoursLater;
+        EXPECT_TRUE(TakeClaimable().empty());
+    }
+}
+
+TEST_F(Notifications, APauseSchedulesThemUnlessAnAdvertShows) {
+    Launch();
+    DataManager::GameConfig()->pushLocal = 0;
+    GameStateManager::isBusy = true;
+    scene->PauseApp(true);
+    scene->PauseApp(false);
+    EXPECT_EQ(Stored("notifications.json"), "");
+    scene->PauseApp(true);
+    EXPECT_THAT(Stored("notifications.json"), AllOf(HasSubstr("RemiderThree"), Not(HasSubstr("HappyTime"))));
+}
+
+TEST_F(Notifications, BadInputIsLoggedAndPaysNothing) {
+    Files::WriteSafely(dataFolder / "notifications.json", R"([{"id": "two"}])");
+    Launch();
+    EXPECT_TRUE(TakeClaimable().empty());
+    EXPECT_EQ(Logged("notifications.json is malformed"), 1);
+    EXPECT_FALSE(NotifiHelper::FromString("{"));
+    EXPECT_FALSE(NotifiHelper::FromString(R"({"id": 2, "time": "soon"})")->IsCanClamp());
+}
+
+TEST_F(Notifications, ARewardCanBeClaimedForOneDay) {
+    const DateTime now = WallClock::Now();
+    for (const auto& [seconds, claimable] : {std::pair{1, false}, {0, true}, {-86400, true}, {-86401, false}}) {
+        EXPECT_EQ(NotiData(NotifiId::Cloud, RewardType::Coin, 1, now.AddSeconds(seconds)).IsCanClamp(), claimable);
+    }
+    EXPECT_EQ(NotiData().TimeClamp(), now.AddMinutes(5));
+}
+
+using Store = ServicesTest;
+
+TEST_F(Store, TheLeaderboardSignsInFirstAndShowsOnlyScoresPostedSince) {
+    Launch();
+    GPGSManager::Init();
+    DataManager::UserData()->name = "Mo";
+    GPGSManager::PostScore(77, "levels");
+    GPGSManager::instance->ShowLeaderboard("levels");
+    ASSERT_TRUE(Press("Cancel"));
+    GPGSManager::PostScore(42, "levels");
+    GPGSManager::instance->ShowLeaderboard("levels");
+    RunSeconds(0.5f);
+    EXPECT_TRUE(Shows("42"));
+    EXPECT_FALSE(Shows("77"));
+    EXPECT_TRUE(Inspect::TextFaults().empty());
+    EXPECT_EQ(DataManager::UserData()->name, "Mo");
+    EXPECT_TRUE(GPGSManager::IsAuthenticated());
+    EXPECT_EQ(Logged(Device::UniqueId()), 0);
+}
+
+TEST_F(Store, ACancelledSignInOpensNoLeaderboard) {
+    Settings::Set("failServices", "signIn");
+    Launch();
+    GPGSManager::Init();
+    GPGSManager::instance->ShowLeaderboard("levels");
+    RunSeconds(1);
+    EXPECT_EQ(GPGSManager::instance->signInStatus, SignInStatus::Canceled);
+    EXPECT_FALSE(Shows("Leaderboard"));
+}
+
+TEST_F(Store, AGameIsSavedWithoutACoverOnANarrowScreen) {
+    Launch();
+    GPGSManager::Init();
+    GPGSManager::SignIn();
+    RunSeconds(1);
+    GPGSManager::instance->SaveGameData({"slot"}, {'h', 'i'}, {});
+    EXPECT_EQ(Stored("saved_games/slot/data"), "hi");
+    EXPECT_EQ(Stored("saved_games/slot/cover.png"), "");
+}
+
+TEST_F(Store, AReviewEndsWhenItsCardClosesAndItsTicketIsSpent) {
+    StoreReview review;
+    const auto request = review.RequestReviewFlow();
+    ASSERT_TRUE(RunUntil([&] { return request->isSuccessful; }));
+    const auto launch = review.LaunchReviewFlow(request->ticket);
+    const auto again = review.LaunchReviewFlow(request->ticket);
+    ASSERT_TRUE(Press("Star4"));
+    EXPECT_FALSE(launch->isDone);
+    ASSERT_TRUE(Press("Confirm"));
+    EXPECT_TRUE(launch->isSuccessful);
+    EXPECT_EQ(again->error, ReviewError::LaunchFailed);
+    EXPECT_THAT(Stored("analytics.jsonl"), HasSubstr(R"({"stars":4})"));
+}
+
+TEST_F(Store, OnlyWebAndMailLinksOpen) {
+    for (const char* url : {"file:///etc/passwd", "--help", "run.desktop", "", "https://a\nb"}) {
+        EXPECT_THROW(Links::Open(url), std::runtime_error) << url;
+    }
+    Links::Open("https://example.org/game");
+    EXPECT_EQ(Logged("Open link"), 1);
+}
+
+using Plugins = ServicesTest;
+
+TEST_F(Plugins, SharingKeepsTheTextAndItsCardTakesTheBackKey) {
+    AndroidPluginUtils::Share("Report", "Subject", "Body", "", "");
+    RunSeconds(0.5f);
+    EXPECT_TRUE(Shows("Subject"));
+    EXPECT_THAT(Stored("shared.txt"), HasSubstr("Body"));
+    Input::Get().PostKey(Key::Escape);
+    RunFrames();
+    EXPECT_FALSE(Input::Get().WasPressed(Key::Escape));
+    EXPECT_FALSE(Shows("Subject"));
+}
+
+TEST_F(Plugins, TheReferrerIsDecodedIntoItsCampaign) {
+    Launch();
+    EXPECT_FALSE(ReferrerHelper::GetJson());
+    ReferrerHelper::instance->SetListener();
+    ReferrerHelper::instance->Test();
+    RunSeconds(0.2f);
+    ASSERT_TRUE(ReferrerHelper::utmInfo);
+    EXPECT_EQ(ReferrerHelper::utmInfo->utmTerm, "running+shoes");
+    EXPECT_EQ(ReferrerHelper::utmInfo->utmCampaign, "Campaign Name");
+    EXPECT_EQ(Logged("[RefererHelper] "), 1);
+}
+
+}  // namespace
+}  // namespace kb
