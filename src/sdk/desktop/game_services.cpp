@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/canvas/button.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/text.h"
 #include "engine/core/log.h"
@@ -98,11 +99,13 @@ public:
     void Commit(const SavedGame& game, const Update& update, const Bytes& data,
                 std::function<void(bool)> onCommitted) override {
         const bool written = Files::IsPlainName(game.filename) && Attempt([&] {
-            const Json about = {{"playedSeconds", update.playedTime.TotalSeconds()}, {"description", update.description}};
-            Files::WriteSafely(Folder(game) / "data", data);
-            Files::WriteSafely(Folder(game) / "about.json", about.dump(2));
-            if (!update.pngCover.empty()) Files::WriteSafely(Folder(game) / "cover.png", update.pngCover);
-        });
+                                 const Json about = {{"playedSeconds", update.playedTime.TotalSeconds()},
+                                                     {"description", update.description}};
+                                 Files::WriteSafely(Folder(game) / "data", data);
+                                 Files::WriteSafely(Folder(game) / "about.json", about.dump(2));
+                                 if (!update.pngCover.empty())
+                                     Files::WriteSafely(Folder(game) / "cover.png", update.pngCover);
+                             });
         StandIn::AnswerLater([=] { CallIfSet(onCommitted, written); });
     }
 
@@ -137,7 +140,8 @@ public:
     // This account shows no pop-ups.
     void PlacePopups(PopupPlace /*place*/) override {}
 
-    void ReportScore(std::int64_t score, const std::string& leaderboardId, std::function<void(bool)> onResult) override {
+    void ReportScore(std::int64_t score, const std::string& leaderboardId,
+                     std::function<void(bool)> onResult) override {
         const bool posted = signedIn && Device::IsOnline() && !StandIn::IsToldToFail("leaderboard") &&
                             Attempt([&] { AddScore(score, leaderboardId); });
         StandIn::AnswerLater([=] { CallIfSet(onResult, posted); });
@@ -171,8 +175,9 @@ private:
 }  // namespace
 
 std::string ToText(SignInStatus status) {
-    constexpr const char* kNames[] = {"Success",  "UiSignInRequired",  "DeveloperError", "NetworkError",     "InternalError",
-                                      "Canceled", "AlreadyInProgress", "Failed",         "NotAuthenticated", "Connecting"};
+    constexpr const char* kNames[] = {"Success",          "UiSignInRequired", "DeveloperError",    "NetworkError",
+                                      "InternalError",    "Canceled",         "AlreadyInProgress", "Failed",
+                                      "NotAuthenticated", "Connecting"};
     return kNames[static_cast<int>(status)];
 }
 

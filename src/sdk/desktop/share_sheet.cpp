@@ -1,3 +1,4 @@
+#include "engine/canvas/button.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/text.h"
 #include "engine/core/format.h"
