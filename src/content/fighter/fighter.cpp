@@ -1,0 +1,157 @@
+#include "content/fighter/fighter.h"
+
+#include "content/fighter/attacks.h"
+#include "content/fighter/fighter_cues.h"
+#include "content/fighter/graphs.h"
+#include "content/fighter/overhead_display.h"
+#include "content/fighter/rig.h"
+#include "engine/anim/animator.h"
+#include "engine/nav/nav_agent.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/rigid_body.h"
+#include "fighters/ai/ai_controller.h"
+#include "fighters/ai/ai_progress.h"
+#include "fighters/behaviours/animation_progress.h"
+#include "fighters/body/blocking_objects.h"
+#include "fighters/body/collider_spheres.h"
+#include "fighters/body/interact_detector.h"
+#include "fighters/body/manual_input.h"
+#include "fighters/body/ragdoll.h"
+#include "fighters/body/trigger_detector.h"
+#include "fighters/character_control.h"
+#include "fighters/character_manager.h"
+#include "fighters/combat/attack_manager.h"
+#include "fighters/combat/damage_detector.h"
+#include "fighters/hud/hud_component.h"
+#include "fighters/hud/hud_player.h"
+#include "foundation/layers.h"
+
+namespace kb {
+namespace {
+
+SceneObject& AddPart(SceneObject& root, const char* name, const char* tag, int layer) {
+    SceneObject& part = root.AddChild(name);
+    part.tag = tag;
+    part.SetLayer(layer);
+    return part;
+}
+
+template <class Shape, class... Size>
+Shape& AddTrigger(SceneObject& part, Size... size) {
+    auto& shape = part.Add<Shape>(size...);
+    shape.SetTrigger(true);
+    return shape;
+}
+
+void AddBody(SceneObject& root, CharacterControl& fighter) {
+    root.tag = Tags::kUnit;
+    root.SetLayer(Layers::Unit);
+    root.Add<RigidBody>().SetRotationFrozen(true);
+    fighter.capsuleCollider = root.Add<CapsuleCollider>(0.3f, 1.6f, kUp * 0.8f);
+    fighter.groundCollider = AddPart(root, "Footing", Tags::kDamageDetector, Layers::Foot).Add<SphereCollider>(0.3f, kUp * 0.3f);
+    fighter.navMeshObstacle = root.Add<NavObstacle>();
+    fighter.navMeshObstacle->radius = 0.3f;
+}
+
+void AddSensors(SceneObject& root, CharacterControl& fighter) {
+    SceneObject& hurt = AddPart(root, "Hurt", Tags::kDamageDetector, Layers::Hurt);
+    AddTrigger<CapsuleCollider>(hurt, 0.4f, 1.8f, kUp * 0.9f);
+    hurt.Add<TriggerDetector>();
+
+    // The stances size these two.
+    SceneObject& reach = AddPart(root, "Reach", Tags::kInteract, Layers::Sensor);
+    fighter.interactCollider = AddTrigger<SphereCollider>(reach, 1.35f, kUp * 0.8f);
+    reach.Add<InteractDetector>();
+    SceneObject& front = AddPart(root, "Front", Tags::kDamageDetector, Layers::Sensor);
+    front.Add<ColliderSpheres>().colliderCapsule = AddTrigger<CapsuleCollider>(front, 0.25f, 0.7f, Vec3{0, 0.5f, 0.35f}, Axis::Z);
+}
+
+template <class Marker>
+void AddSkill(SceneObject& root, const char* name, float radius, Vec3 position) {
+    SceneObject& skill = AddPart(root, name, Tags::kSkill, Layers::Hit);
+    skill.transform.SetLocalPosition(position);
+    AddTrigger<SphereCollider>(skill, radius);
+    skill.Add<Marker>();
+}
+
+void AddSubComponents(SceneObject& root, CharacterControl& fighter) {
+    fighter.subComponentProcessor = root.Add<SubComponentProcessor>();
+    fighter.subComponentProcessor->control = fighter;
+    fighter.damageDetector = root.Add<DamageDetector>();
+    fighter.damageDetector->WeaponThrow = FighterAttacks::All().thrown;
+    fighter.hud = root.Add<HUDComponent>();
+    fighter.hud->hudPlayer = BuildOverheadDisplay(root);
+    fighter.manualInput = root.AddChild("ManualInput").Add<ManualInput>();
+    root.Add<Ragdoll>().ignoreTags.emplace_back(Tags::kAttackPart);
+    root.Add<BlockingObjects>();
+}
+
+void AddMind(SceneObject& root, CharacterControl& fighter) {
+    fighter.aiProgress = root.Add<AIProgress>();
+    fighter.aiController = root.AddChild("AI").Add<AIController>();
+    SceneObject& walk = fighter.aiController->object.AddChild("WalkController");
+    walk.SetActive(false);
+    walk.Add<Animator>(WalkControllerGraph());
+    fighter.aiController->walkController = walk;
+}
+
+void BuildFighter(SceneObject& root, const FighterLook& look) {
+    auto& fighter = root.Add<CharacterControl>();
+    fighter.Playable = false;
+    fighter.autoAttack = true;
+    fighter.animationProgress = root.Add<AnimationProgress>();
+
+    const FighterRig rig = BuildFighterRig(root, look);
+    fighter.SkinnedMeshAnimator = rig.model.Add<Animator>(BodyGraph());
+    AddBody(root, fighter);
+    AddSensors(root, fighter);
+    AddSkill<SuperPunch>(root, "SuperPunch", 0.9f, {0, 1, 1});
+    AddSkill<SuperWeapon>(root, "SuperWeapon", 2, {0, 0.5f, 0.5f});
+    AddSubComponents(root, fighter);
+    AddMind(root, fighter);
+    AddFighterCues(fighter, rig.model);
+}
+
+}  // namespace
+
+Template FighterTemplate(std::string name, FighterLook look) {
+    return {std::move(name), [look = std::move(look)](SceneObject& root) { BuildFighter(root, look); }};
+}
+
+const std::vector<Template>& RivalTemplates() {
+    using enum FighterLook::Eyes;
+    struct Kit {
+        const char* name;
+        std::uint32_t suit, trousers, skin, gloves;
+        float girth;
+        FighterLook::Eyes eyes;
+    };
+    // None is blue: that is the first character's colour.
+    static constexpr Kit kKits[] = {
+        {"RedRival", 0xF0413F, 0xA3203A, 0xFFCFA3, 0xFFF4DE, 1.05f, Round},
+        {"YellowRival", 0xFFCB2E, 0xC97A12, 0x9A6240, 0x7A4BE0, 0.92f, Beady},
+        {"PurpleRival", 0x9858F5, 0x58309F, 0xF2B888, 0xFFE14A, 1.2f, Sleepy},
+        {"OrangeRival", 0xFF7F2A, 0xB0431A, 0xFFDDBB, 0x37327A, 1, Beady},
+        {"PinkRival", 0xFA5CAE, 0xA82C7A, 0xC98A5B, 0xFFFFFF, 0.9f, Round},
+        {"GreenRival", 0x1E9E4A, 0x12602F, 0xFFCFA3, 0xFF9A2E, 1.12f, Round},
+        {"BlackRival", 0x3B3F58, 0x23253A, 0xE8A878, 0x66F2D8, 1, Sleepy},
+    };
+    static const auto templates = [] {
+        std::vector<Template> rivals;
+        for (const Kit& kit : kKits) {
+            rivals.push_back(FighterTemplate(kit.name, {.suit = Color::Hex(kit.suit), .trousers = Color::Hex(kit.trousers),
+                .skin = Color::Hex(kit.skin), .gloves = Color::Hex(kit.gloves), .trim = Color::Hex(kit.gloves),
+                .girth = kit.girth, .eyes = kit.eyes}));
+        }
+        return rivals;
+    }();
+    return templates;
+}
+
+void BuildFighterManagers() {
+    SceneObject& managers = SceneObject::Create("Fighters");
+    managers.Add<CharacterManager>();
+    managers.Add<AttackManager>();
+}
+
+}  // namespace kb
