@@ -3,6 +3,7 @@ in vec4 inSun;
 in vec3 inShadow;
 in vec3 shadowPoint;
 uniform highp sampler2DShadow shadowMap;
+uniform float shadowTexel;
 #endif
 #ifdef TEXTURED
 in vec2 texturePoint;
@@ -17,10 +18,10 @@ void main() {
 #if SHADOW_TAPS == 1
     result.rgb = mix(inShadow, inSun.rgb, texture(shadowMap, shadowPoint));
 #elif SHADOW_TAPS == 4
-    float sunlight = textureOffset(shadowMap, shadowPoint, ivec2(-1, 0)) +
-                     textureOffset(shadowMap, shadowPoint, ivec2(1, 0)) +
-                     textureOffset(shadowMap, shadowPoint, ivec2(0, -1)) +
-                     textureOffset(shadowMap, shadowPoint, ivec2(0, 1));
+    // A turned square of taps hides the map's grid better than an upright one.
+    vec3 along = vec3(1.15, 0.45, 0.0) * shadowTexel, across = vec3(-0.45, 1.15, 0.0) * shadowTexel;
+    float sunlight = texture(shadowMap, shadowPoint + along) + texture(shadowMap, shadowPoint - along) +
+                     texture(shadowMap, shadowPoint + across) + texture(shadowMap, shadowPoint - across);
     result.rgb = mix(inShadow, inSun.rgb, sunlight * 0.25);
 #endif
 #ifdef TEXTURED

@@ -99,7 +99,6 @@ BENCHMARK(DrawMatch)
     ->Args({2, 1, 100, 15})
     ->Args({2, 1, 100, 30})
     ->UseRealTime()
-    ->MeasureProcessCPUTime()
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -12,7 +12,7 @@ namespace kb {
 struct Graphics {
     // The share of the screen's resolution at which cameras draw. The interface is always at full resolution.
     static inline float renderScale = 1;
-    // Smooths the edges of meshes; on a machine without a graphics card it costs about a third more.
+    // Smooths the edges of meshes; on a machine without a graphics card it can double the cost of a frame.
     static inline bool antiAliasing = true;
 
     // Draws the scene as it stands, off screen, and waits for the picture. A window uses Window::Present instead.

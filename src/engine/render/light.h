@@ -10,10 +10,10 @@ enum class ShadowResolution { FromQualitySettings, Low, Medium, High, VeryHigh }
 
 // The colours of daylight. On a surface that faces the sun, sun and sky should add up to a little over white.
 struct Daylight {
-    Color sun{0.46f, 0.41f, 0.30f};
+    Color sun{0.48f, 0.41f, 0.26f};
     // Light from above and from below. It is all that reaches a shadow, so it gives shadows their tint.
-    Color sky{0.63f, 0.67f, 0.80f};
-    Color ground{0.56f, 0.50f, 0.54f};
+    Color sky{0.61f, 0.67f, 0.84f};
+    Color ground{0.56f, 0.53f, 0.56f};
     Color rim{1.0f, 0.97f, 0.92f};
 };
 

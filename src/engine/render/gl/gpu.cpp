@@ -101,6 +101,7 @@ void Program::Set(std::string_view uniform, const Mat4& value) {
 void Program::Set(std::string_view uniform, Vec4 value) { glUniform4fv(Find(uniform), 1, &value.x); }
 void Program::Set(std::string_view uniform, Vec3 value) { glUniform3fv(Find(uniform), 1, &value.x); }
 void Program::Set(std::string_view uniform, Vec2 value) { glUniform2fv(Find(uniform), 1, &value.x); }
+void Program::Set(std::string_view uniform, float value) { glUniform1f(Find(uniform), value); }
 
 void RenderTarget::Bind(int width, int height, int samples, bool withDepth) {
     const glm::ivec4 wanted(width, height, samples, withDepth);

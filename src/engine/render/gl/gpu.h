@@ -42,6 +42,7 @@ public:
     void Set(std::string_view uniform, Vec4 value);
     void Set(std::string_view uniform, Vec3 value);
     void Set(std::string_view uniform, Vec2 value);
+    void Set(std::string_view uniform, float value);
     void Set(std::string_view uniform, Color rgb) { Set(uniform, Vec3(rgb.r, rgb.g, rgb.b)); }
 
 private:

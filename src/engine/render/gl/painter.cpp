@@ -47,6 +47,7 @@ void SetLighting(Program& program, const Shot& shot, const Mat4& shadowView) {
     const Fog fog = shot.fog.value_or(Fog{});
     program.Set("worldToClip", shot.worldToClip);
     program.Set("worldToShadow", ComposeMatrix(Vec3(0.5f), {}, Vec3(0.5f)) * shadowView);
+    program.Set("shadowTexel", 1.0f / static_cast<float>(std::max(shot.sun.shadowMapSize, 1)));
     program.Set("eye", shot.eye);
     program.Set("toSun", Vec4(-Normalized(shot.sun.direction), shot.sun.shadowStrength));
     program.Set("sunColor", daylight.sun);

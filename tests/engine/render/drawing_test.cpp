@@ -1,0 +1,236 @@
+#include "engine/platform/screen.h"
+#include "engine/render/camera.h"
+#include "engine/render/gl/gl_surface.h"
+#include "engine/render/graphics.h"
+#include "engine/render/light.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/overlay.h"
+#include "engine/render/particle_system.h"
+#include "engine/render/portrait.h"
+#include "engine/render/shapes.h"
+#include "engine/render/sprite_renderer.h"
+#include "support/scene_test.h"
+
+namespace kb {
+namespace {
+
+constexpr Color kRed{1, 0, 0}, kGreen{0, 1, 0}, kBlue{0, 0, 1};
+
+::testing::AssertionResult Looks(Pixel seen, Color wanted) {
+    const Color gap = seen.ToColor() - wanted;
+    if (glm::length(Vec4(gap.r, gap.g, gap.b, gap.a)) < 0.04f) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << +seen.r << ' ' << +seen.g << ' ' << +seen.b << ' ' << +seen.a;
+}
+
+// A camera ten units back from the origin, on black.
+class DrawingTest : public SceneTest {
+protected:
+    DrawingTest() {
+        Screen::width = 180;
+        Screen::height = 320;
+        camera.transform.SetPosition({0, 0, -10});
+        camera.backgroundColor = kBlack;
+    }
+    ~DrawingTest() override {
+        Screen::width = 540;
+        Screen::height = 960;
+    }
+
+    MeshRenderer& Place(Vec3 position, std::shared_ptr<Material> material, std::shared_ptr<Mesh> mesh = nullptr) {
+        auto& renderer = SceneObject::Create("Thing").Add<MeshRenderer>(mesh ? mesh : cube, std::move(material));
+        renderer.transform.SetPosition(position);
+        return renderer;
+    }
+    Pixel AtScreen(int x, int y) { return Graphics::CaptureScreen()->At(x, Screen::height - 1 - y); }
+    Pixel Seen(Vec3 world) {
+        const Vec3 point = camera.WorldToScreenPoint(world);
+        return AtScreen(static_cast<int>(point.x), static_cast<int>(point.y));
+    }
+
+    Camera& camera = Spawn<Camera>();
+    std::shared_ptr<Mesh> cube = MeshBuilder().Box(Vec3(1)).Build();
+};
+
+TEST_F(DrawingTest, ScreenPointsRaysAndThePictureAgreeForBothLenses) {
+    camera.transform.SetPosition({2, 6, -9});
+    camera.transform.LookAt({});
+    const Vec3 spot{1.5f, 2, 0};
+    Place(spot, Material::Unlit(kRed));
+    for (const bool orthographic : {false, true}) {
+        camera.orthographic = orthographic;
+        const Vec3 screen = camera.WorldToScreenPoint(spot);
+        EXPECT_GT(screen.x, 90);
+        EXPECT_GT(screen.y, 160);
+        EXPECT_LT(glm::distance(camera.ScreenToWorldPoint(screen), spot), 1e-3f);
+        const Ray ray = camera.ScreenPointToRay(Vec2(screen));
+        EXPECT_LT(glm::distance(ray.At(glm::distance(ray.origin, spot)), spot), 1e-3f);
+        EXPECT_TRUE(Looks(Seen(spot), kRed));
+        EXPECT_TRUE(Looks(Seen(-spot), kBlack));
+    }
+}
+
+TEST_F(DrawingTest, OneMeshInManyColoursIsOneDrawCallAndOwnMaterialsStayApart) {
+    const auto shared = Material::Unlit(kRed);
+    Place({-2, 0, 0}, shared);
+    Place({0, 0, 0}, shared).OwnMaterial()->color = kGreen;
+    Place({2, 0, 0}, shared).flash = kWhite;
+    Place({0, 0, -50}, shared);
+    Place({0, 2, 0}, shared).object.SetLayer(3);
+    Place({0, -2, 0}, shared).SetEnabled(false);
+    shared->color = kBlue;
+    camera.cullingMask = ~(1u << 3);
+
+    Graphics::DrawFrame();
+    EXPECT_EQ(Graphics::DrawCalls(), 1);
+    EXPECT_EQ(Graphics::TrianglesDrawn(), 3 * 12);
+    EXPECT_TRUE(Looks(Seen({-2, 0, 0}), kBlue));
+    EXPECT_TRUE(Looks(Seen({0, 0, 0}), kGreen));
+    EXPECT_TRUE(Looks(Seen({2, 0, 0}), kWhite));
+}
+
+TEST_F(DrawingTest, SeeThroughThingsBlendFarToNearAndFogHidesTheDistance) {
+    Place({0, 0, -2}, Material::Unlit(kRed.WithAlpha(0.5f)));
+    Place({0, 0, 0}, Material::Unlit(kGreen.WithAlpha(0.5f)));
+    EXPECT_TRUE(Looks(Seen({}), {0.5f, 0.25f, 0}));
+    Place({0, 0, -4}, Material::Unlit(kBlue, Blend::Additive));
+    EXPECT_TRUE(Looks(Seen({}), {0.5f, 0.25f, 1}));
+
+    camera.fog = Fog{kWhite, 12, 14};
+    Place({0, 6, 8}, Material::Unlit(kRed));
+    EXPECT_TRUE(Looks(Seen({0, 6, 8}), kWhite));
+}
+
+TEST_F(DrawingTest, AMirroredObjectIsLitLikeItsTwin) {
+    auto& ball = Place({}, Material::Lit(Color::Hex(0x808080)), MeshBuilder().Sphere(2).Build());
+    const Pixel sunny = Seen({-1, 1, -1.4f});
+    EXPECT_GT(sunny.r, Seen({1, -1, -1.4f}).r + 30);
+    ball.transform.SetLocalScale({-1, 1, 1});
+    EXPECT_TRUE(Looks(Seen({-1, 1, -1.4f}), sunny.ToColor()));
+}
+
+TEST_F(DrawingTest, ADistantNarrowCameraGetsACrispTintedShadow) {
+    camera.fieldOfView = 3;
+    camera.transform.SetPosition({0, 120, -120});
+    camera.transform.LookAt({});
+    Place({0, -0.5f, 0}, Material::Lit(Color::Hex(0xc0c0c0)), MeshBuilder().Box({200, 1, 200}).Build());
+    Place({-2, 2, 0}, Material::Lit());
+    auto& light = Spawn<Light>();
+    light.transform.SetForward({1, -1, 0});  // The shadow's edge is at x = 1.
+    const Pixel sunlit = Seen({2, 0, 0});
+
+    for (const LightShadows shadows : {LightShadows::Hard, LightShadows::Soft}) {
+        light.shadows = shadows;
+        const Pixel shade = Seen({0.92f, 0, 0});
+        EXPECT_LT(shade.r, sunlit.r - 45);
+        EXPECT_GT(shade.b, shade.r + 15);
+        EXPECT_TRUE(Looks(Seen({1.08f, 0, 0}), sunlit.ToColor()));
+    }
+    light.shadows = LightShadows::None;
+    EXPECT_TRUE(Looks(Seen({0.5f, 0, 0}), sunlit.ToColor()));
+}
+
+TEST_F(DrawingTest, TexturesStandUprightScrollAndShowLaterWrites) {
+    const auto texture = Texture::Paint(8, 8, [](Vec2 uv) { return uv.y < 0.5f ? kRed : kBlue; });
+    texture->repeats = true;
+    const auto material = Material::Unlit();
+    material->texture = texture;
+    Place({-1.5f, 0, 0}, material, MeshBuilder().Quad({2, 2}).Build());
+    auto& sprite = Spawn<SpriteRenderer>();
+    sprite.sprite = Sprite::Create(texture);
+    sprite.sprite->pixelsPerUnit = 4;
+    sprite.transform.SetPosition({1.5f, 0, 0});
+    EXPECT_TRUE(Looks(Seen({-1.5f, 0.5f, 0}), kRed));
+    EXPECT_TRUE(Looks(Seen({1.5f, 0.5f, 0}), kRed));
+
+    material->textureOffset = {0, 1.5f};
+    EXPECT_TRUE(Looks(Seen({-1.5f, 0.5f, 0}), kBlue));
+    texture->Write(0, 4, 8, 4, std::vector(32, Pixel::From(kGreen)));
+    EXPECT_TRUE(Looks(Seen({1.5f, -0.5f, 0}), kGreen));
+    EXPECT_TRUE(Looks(Seen({1.5f, 0.5f, 0}), kRed));
+}
+
+TEST_F(DrawingTest, TheInterfaceIsClippedBatchedAndSharpAtAnyRenderScale) {
+    Overlay::Get().OnDrawScreen.Subscribe(&camera, [](OverlayList& list) {
+        list.AddRect(nullptr, {{0, 0}, {100, 100}}, {}, {}, kRed);
+        list.SetTransform(ComposeMatrix({10, 10, 500}, {}, Vec3(2)));
+        list.SetClip(Rect{{0, 0}, {10.5f, 10}});
+        list.AddRect(nullptr, {{-50, -50}, {50, 50}}, {}, {}, kGreen);
+    });
+    Place({0, 3, 0}, Material::Unlit(kBlue));
+    for (const bool antiAliasing : {false, true}) {
+        Graphics::antiAliasing = antiAliasing;
+        Graphics::renderScale = 0.3f;
+        EXPECT_TRUE(Looks(AtScreen(30, 29), kGreen));
+        EXPECT_TRUE(Looks(AtScreen(31, 29), kRed));
+        EXPECT_TRUE(Looks(AtScreen(9, 29), kRed));
+        EXPECT_TRUE(Looks(Seen({0, 3, 0}), kBlue));
+        EXPECT_EQ(Graphics::DrawCalls(), 2);
+    }
+}
+
+TEST_F(DrawingTest, WorldOverlaysHideBehindSolidsOnlyWhenAsked) {
+    Place({}, Material::Unlit(kRed));
+    bool depthTest = true;
+    Overlay::Get().OnDrawWorld.Subscribe(&camera, [&](OverlayList& list, const Camera&) {
+        list.SetDepthTest(depthTest);
+        list.SetTransform(ComposeMatrix({0, 0, 3}, {}, Vec3(1)));
+        list.AddRect(nullptr, {{-2, -2}, {2, 2}}, {}, {}, kGreen);
+    });
+    EXPECT_TRUE(Looks(Seen({}), kRed));
+    depthTest = false;
+    EXPECT_TRUE(Looks(Seen({}), kGreen));
+}
+
+TEST_F(DrawingTest, ParticlesShowAsSpritesAsMeshesOrOverTheInterface) {
+    auto& system = Spawn<ParticleSystem>();
+    system.startSize = 2;
+    system.colorOverLife = Gradient::Between(kRed, kBlue);
+    system.Emit(1);
+    EXPECT_TRUE(Looks(Seen({}), kRed));
+    system.Particles()[0].remainingLifetime = 0.001f;
+    system.mesh = cube;
+    system.material = Material::Unlit();
+    EXPECT_TRUE(Looks(Seen({0.9f, 0.9f, -1}), kBlue));
+
+    system.overInterface = true;
+    system.Particles()[0].position = {30, 40, 0};
+    system.Particles()[0].size = 20;
+    EXPECT_TRUE(Looks(AtScreen(30, 40), kBlue));
+    EXPECT_TRUE(Looks(Seen({}), kBlack));
+}
+
+TEST_F(DrawingTest, APortraitOutlivesItsModelAndOpensNoSurfaceUntilUsed) {
+    const bool hadSurface = GlSurface::Exists();
+    SceneObject& model = Place({40, 0, 0}, Material::Unlit(kRed), MeshBuilder().Sphere(3).Build()).object;
+    model.SetActive(false);
+    const auto portrait = TakePortrait(model, {.width = 100, .height = 100});
+    const auto view = camera.RenderToTexture(20, 30, true);
+    model.Destroy();
+    RunFrames(2);
+    EXPECT_EQ(GlSurface::Exists(), hadSurface);
+
+    // Its first use is in the middle of another picture.
+    Overlay::Get().OnDrawScreen.Subscribe(&camera, [&](OverlayList& list) {
+        list.AddRect(portrait, {{0, 0}, {100, 100}}, {0, 1}, {1, 0}, kWhite);
+    });
+    EXPECT_TRUE(Looks(AtScreen(50, 50), kRed));
+    EXPECT_TRUE(Looks(portrait->At(8, 50), kRed));
+    EXPECT_TRUE(Looks(portrait->At(2, 50), kClear));
+    for (const Pixel pixel : portrait->Pixels()) ASSERT_TRUE(pixel.a == 0 || pixel.r > 245) << "A dark fringe";
+    EXPECT_TRUE(Looks(view->At(10, 15), kClear));
+}
+
+TEST_F(DrawingTest, ACaptureToAFileShowsTheEndOfTheFrameAndAFailureIsLogged) {
+    Graphics::CaptureScreenToFile(dataFolder / "shot.png");
+    Graphics::CaptureScreenToFile(dataFolder / "shot.png" / "impossible.png");
+    camera.sky = Sky{kRed, kGreen, kBlue};
+    RunFrames(1);
+    const auto shot = Texture::Decode(Files::Read(dataFolder / "shot.png").value());
+    EXPECT_EQ(shot->Size(), Screen::Size());
+    EXPECT_TRUE(Looks(shot->At(5, 0), kRed));
+    EXPECT_TRUE(Looks(shot->At(5, 319), kBlue));
+    EXPECT_EQ(Logged("Cannot save the screen"), 1);
+}
+
+}  // namespace
+}  // namespace kb
