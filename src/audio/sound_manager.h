@@ -1,6 +1,5 @@
 #pragma once
 
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -49,7 +48,6 @@ private:
 
     bool IsMuted() const;
 
-    static inline std::map<std::string, std::shared_ptr<AudioClip>> allSounds;
     std::vector<SoundObj> soundObjList;
 };
 

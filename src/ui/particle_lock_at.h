@@ -4,6 +4,7 @@
 
 namespace kb {
 
+struct Particle;
 class ParticleSystem;
 
 // The flying coins: a burst of particles that home in on a target as they age.
@@ -37,6 +38,8 @@ public:
     void AfterFrame() override;
 
 private:
+    void Pull(Particle& coin) const;
+
     Handle<Transform> source;
     float startLifetime = 5;
     int burstSize = 0;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/scene_object.h"
+#include "engine/tween/tween.h"
 #include "ui/ui_anim_status.h"
 
 namespace kb {
@@ -95,23 +96,27 @@ private:
     CanvasGroup& OwnGroup();
     bool IsRivalEntering() const;
     void Register();
-    void Settle();
+    void Settle(bool finishOwnPlay);
+    void TweenIn(const Tween& tween, Action onStart);
+    void TweenOut(const Tween& tween);
     void SlideIn(Vec2 from, Action onStart);
     void FaceIn(Action onStart);
     void SlideOut(Vec2 to);
     void FaceOut();
-    void PlayNothing(const Action& onStart, Action onShown, Action onHidden);
+    void ShowAtOnce(const Action& onStart);
     std::vector<Handle<UIAnimation>> Elements() const;
     void ShowElements();
     void HideElements();
     void CompleteShow();
     void CompleteHide();
+    void ReleaseAwaitingShow();
 
     UIAnimStatus status = UIAnimStatus::IsHide;
-    // Whoever waits for the running play. A play that interrupts it inherits them, so that nobody waits for ever.
-    std::vector<Action> awaitingShow, awaitingHide;
+    Tween running;
+    // A play that interrupts a show inherits those who wait for it, so that no parent waits for ever.
+    std::vector<Action> awaitingShow;
+    Action awaitingHide;
     int playCount = 0;
-    bool hidingElements = false;
 };
 
 }  // namespace kb

@@ -11,7 +11,7 @@
 namespace kb {
 
 class Button;
-class Sprite;
+struct Sprite;
 class Texture;
 class UIToggle;
 

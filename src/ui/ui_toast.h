@@ -13,7 +13,7 @@ class CanvasGroup;
 class ContentSizeFitter;
 class Image;
 class RectTransform;
-class Sprite;
+struct Sprite;
 class Text;
 
 enum class ToastType { Loading, Notification, Error, Unlock };
@@ -66,9 +66,10 @@ public:
     void Test();
 
     void WhenCreated() override { instance = this; }
-    void BeforeFirstFrame() override;
+    void BeforeFirstFrame() override { SetUp(); }
 
 private:
+    void SetUp();
     std::string WithLineBreaks(const std::string& mes) const;
     void ShowTypeIcon(std::string& soundEffect);
     void SlideIn(const std::string& text);

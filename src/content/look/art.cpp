@@ -170,6 +170,15 @@ void Hourglass(Sketch& s) {
           kOrange);
 }
 
+void Cross(Sketch& s) {
+    Solid(s,
+          F::Stroke({{-0.48f, -0.48f}, {0.48f, 0.48f}}, 0.21f).Mirrored() |
+              F::Stroke({{0, 0}, {0.48f, -0.48f}}, 0.21f).Mirrored(),
+          kSnow);
+}
+
+void Check(Sketch& s) { Solid(s, F::Stroke({{-0.62f, 0}, {-0.2f, -0.44f}, {0.62f, 0.46f}}, 0.22f), kSnow); }
+
 void Circle(Sketch& s) { s.Fill(F::Disc({}, 0.98f), kWhite); }
 
 void Ring(Sketch& s) { s.Fill(F::Disc({}, 0.87f).Edge(0.11f), kWhite); }
@@ -192,9 +201,10 @@ void Sparkle(Sketch& s) { s.Fill(F::Star(4, 0.92f, 0.25f).Grown(0.04f), kWhite);
 }  // namespace
 
 void PaintArt(Sketch& sketch, Art art) {
-    constexpr std::array painters = {Coin,  Star,    EmptyStar, Heart,     Shield,   Sword, Bolt, Glove,   Skull,
-                                     Crown, Trophy,  Gift,      Lock,      OpenLock, Video, Tick, ArrowUp, Hand,
-                                     Info,  Warning, Bulb,      Hourglass, Circle,   Ring,  Glow, Rays,    Sparkle};
+    constexpr std::array painters = {Coin,    Star,  EmptyStar, Heart,   Shield, Sword,     Bolt,  Glove,
+                                     Skull,   Crown, Trophy,    Gift,    Lock,   OpenLock,  Video, Tick,
+                                     ArrowUp, Hand,  Info,      Warning, Bulb,   Hourglass, Cross, Check,
+                                     Circle,  Ring,  Glow,      Rays,    Sparkle};
     static_assert(painters.size() == static_cast<std::size_t>(Art::Count));
     painters.at(static_cast<std::size_t>(art))(sketch);
 }

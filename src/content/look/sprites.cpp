@@ -137,6 +137,18 @@ SpritePtr SlabSprite(const Swatch& swatch, float radius) {
     });
 }
 
+SpritePtr PillSprite(const Swatch& swatch, Vec2 size) {
+    const glm::ivec2 pixels = glm::clamp(size, 2.0f, kCanvasSize.x);
+    const Vec2 half = Vec2(pixels) * 0.5f;
+    const std::string key = fmt::format("pill {} {} {}", Name(swatch.base), pixels.x, pixels.y);
+    return SharedAtlas().Get(key, pixels.x, pixels.y, 1, [&](Sketch& sketch) {
+        const Figure pill = Figure::Box({}, half, half.y);
+        sketch.Fill(pill, swatch.light, swatch.base, half.y * 0.6f);
+        sketch.Fill(pill - pill.Moved({0, half.y * 0.35f}), swatch.dark.WithAlpha(0.5f));
+        sketch.Fill(Figure::Box({0, half.y * 0.45f}, half - half.y * 0.82f, half.y * 0.18f), kWhite.WithAlpha(0.5f));
+    });
+}
+
 SpritePtr GradientSprite(Color top, Color bottom) {
     return SharedAtlas().Get("gradient " + Name(top) + " " + Name(bottom), 4, 64, 32,
                              [=](Sketch& sketch) { sketch.Fill(Figure::Disc({}, 2), top, bottom, 1); });

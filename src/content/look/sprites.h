@@ -34,6 +34,8 @@ enum class Art {
     Warning,
     Bulb,
     Hourglass,
+    Cross,
+    Check,
     // White, for tinting.
     Circle,
     Ring,
@@ -56,6 +58,9 @@ SpritePtr FaceSprite(const Swatch& swatch, float radius);
 SpritePtr OutlinedSprite(Color color, float radius);
 // A matt face standing on its lip, in one piece.
 SpritePtr SlabSprite(const Swatch& swatch, float radius);
+
+// A glossy rounded bar of just that size.
+SpritePtr PillSprite(const Swatch& swatch, Vec2 size);
 // To be stretched.
 SpritePtr GradientSprite(Color top, Color bottom);
 

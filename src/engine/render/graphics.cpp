@@ -33,4 +33,12 @@ void Graphics::CaptureScreenToFile(FilePath path) { RenderWorld::Get().pendingCa
 int Graphics::DrawCalls() { return GlSurface::Exists() ? GlSurface::Current().GetPainter().drawCalls : 0; }
 int Graphics::TrianglesDrawn() { return GlSurface::Exists() ? GlSurface::Current().GetPainter().triangles : 0; }
 
+Graphics::Driver Graphics::DescribeDriver() {
+    const auto ask = [](GLenum what) {
+        const GLubyte* answer = GlSurface::Exists() ? glGetString(what) : nullptr;
+        return std::string(answer ? reinterpret_cast<const char*>(answer) : "");
+    };
+    return {ask(GL_RENDERER), ask(GL_VENDOR), ask(GL_VERSION)};
+}
+
 }  // namespace kb

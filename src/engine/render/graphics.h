@@ -24,6 +24,12 @@ struct Graphics {
     // Of the last frame drawn, with its shadow pass.
     static int DrawCalls();
     static int TrianglesDrawn();
+
+    struct Driver {
+        std::string name, vendor, version;
+    };
+    // Empty texts until something has been drawn.
+    static Driver DescribeDriver();
 };
 
 }  // namespace kb

@@ -52,11 +52,11 @@ void AudioSource::SetTime(float seconds) {
     voice->cued = !voice->playing;
 }
 
-void AudioSource::GetSpectrum(std::span<float> bins) const {
+void AudioSource::GetSpectrum(std::span<float> bins, SpectrumWindow window) const {
     const std::size_t size = bins.size() * 2;
     if (size == 0 || size > Voice::kHistory) throw std::invalid_argument("A spectrum has 1 to 4096 bins");
     static SpectrumAnalyser analyser(size);
-    if (analyser.BlockSize() != size) analyser = SpectrumAnalyser(size);
+    if (analyser.BlockSize() != size || analyser.Shape() != window) analyser = SpectrumAnalyser(size, window);
 
     voice->history.resize(Voice::kHistory);
     std::vector<float> block(size);

@@ -5,6 +5,7 @@
 
 #include "engine/core/scene_object.h"
 #include "engine/sound/audio_clip.h"
+#include "engine/sound/spectrum.h"
 
 namespace kb {
 
@@ -40,9 +41,9 @@ public:
     float Time() const;
     void SetTime(float seconds);
 
-    // The Blackman-windowed spectrum of the latest output on channel 0, from 0 Hz to half the mixer's rate.
+    // The windowed spectrum of the latest output on channel 0, from 0 Hz to half the mixer's rate.
     // The size is a power of two up to 4096. A full-scale sine reads about 1.
-    void GetSpectrum(std::span<float> bins) const;
+    void GetSpectrum(std::span<float> bins, SpectrumWindow window = SpectrumWindow::Blackman) const;
 
     void WhenEnabled() override;
     void WhenDisabled() override;

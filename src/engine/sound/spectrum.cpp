@@ -2,21 +2,44 @@
 
 #include <kiss_fftr.h>
 
+#include <numeric>
+
 #include "engine/core/math.h"
 
 namespace kb {
+namespace {
 
-SpectrumAnalyser::SpectrumAnalyser(std::size_t blockSize)
-    : transform(kiss_fftr_alloc(static_cast<int>(blockSize), 0, nullptr, nullptr), std::free),
+// `along` is 0 to 1 through the block.
+float Weight(SpectrumWindow shape, float along) {
+    const auto wave = [along](float cycles) { return std::cos(2 * kPi * cycles * along); };
+    switch (shape) {
+        case SpectrumWindow::Rectangular:
+            return 1;
+        case SpectrumWindow::Triangle:
+            return 1 - std::abs(2 * along - 1);
+        case SpectrumWindow::Hamming:
+            return 0.54f - 0.46f * wave(1);
+        case SpectrumWindow::Hanning:
+            return 0.5f - 0.5f * wave(1);
+        case SpectrumWindow::Blackman:
+            return 0.42f - 0.5f * wave(1) + 0.08f * wave(2);
+        case SpectrumWindow::BlackmanHarris:
+            break;
+    }
+    return 0.35875f - 0.48829f * wave(1) + 0.14128f * wave(2) - 0.01168f * wave(3);
+}
+
+}  // namespace
+
+SpectrumAnalyser::SpectrumAnalyser(std::size_t blockSize, SpectrumWindow shape)
+    : shape(shape),
+      transform(kiss_fftr_alloc(static_cast<int>(blockSize), 0, nullptr, nullptr), std::free),
       window(blockSize),
       windowed(blockSize),
       complexBins(blockSize + 2) {
-    constexpr float kMean = 0.42f;
-    const auto size = static_cast<float>(blockSize);
-    for (std::size_t i = 0; i < blockSize; ++i) {
-        const float phase = 2 * kPi * static_cast<float>(i) / size;
-        window[i] = (kMean - 0.5f * std::cos(phase) + 0.08f * std::cos(2 * phase)) * 2 / (kMean * size);
-    }
+    for (std::size_t i = 0; i < blockSize; ++i) window[i] = Weight(shape, static_cast<float>(i) / blockSize);
+    const auto gain = static_cast<float>(2 / std::accumulate(window.begin(), window.end(), 0.0));
+    for (float& weight : window) weight *= gain;
 }
 
 void SpectrumAnalyser::Analyse(std::span<const float> block, std::span<float> bins) {

@@ -1,0 +1,80 @@
+#include "ui/particle_lock_at.h"
+
+#include "engine/core/frame_time.h"
+#include "engine/render/particle_system.h"
+
+namespace kb {
+namespace {
+
+constexpr float kFarthestSource = 8;
+constexpr float kLastMoment = 0.1f;  // Seconds of life at which a particle counts as arrived.
+
+}  // namespace
+
+void ParticleLockAt::WhenEnabled() {
+    if (!particle) particle = object.Get<ParticleSystem>();
+    if (particle) SetStartLifetime(particle->startLifetime.max);
+}
+
+void ParticleLockAt::SetStartLifetime(float seconds) {
+    startLifetime = seconds;
+    if (particle) particle->startLifetime = seconds;
+}
+
+void ParticleLockAt::SetTransfromParticle(Handle<Transform> from) {
+    source = from;
+    const Vec2 place = from ? Vec2(from->Position()) : Vec2();
+    const bool near = std::abs(place.x) < kFarthestSource && std::abs(place.y) < kFarthestSource;
+    if (particle) particle->transform.SetPosition({near ? place : Vec2(), 0});
+}
+
+void ParticleLockAt::SetTargetTransform(Handle<Transform> to) {
+    if (to) target = to;
+}
+
+void ParticleLockAt::Emit(int count, Handle<Transform> from, Handle<Transform> to) {
+    SetTransfromParticle(from);
+    SetTargetTransform(to);
+    if (!particle) return;
+    particle->rateOverTime = static_cast<float>(count);
+    burstSize = count;
+    particle->Play();
+}
+
+void ParticleLockAt::AfterFrame() {
+    if (!particle || particle->IsStopped()) {
+        burstSize = 0;
+        return;
+    }
+    if (!target) return;
+    Transform& emitter = particle->transform;
+    emitter.SetLocalPosition({Vec2(emitter.LocalPosition()), target->Position().z});
+
+    const int alive = static_cast<int>(particle->Particles().size());
+    int ended = 0;
+    for (Particle& coin : particle->Particles()) {
+        if (coin.remainingLifetime < lockAtTime * startLifetime) Pull(coin);
+        if (coin.remainingLifetime > kLastMoment) continue;
+        coin.remainingLifetime = 0;
+        ++ended;
+    }
+    // After the loop, because a listener may emit.
+    for (; ended > 0; --ended) OnEmitDone.Raise(alive);
+}
+
+void ParticleLockAt::Pull(Particle& coin) const {
+    const Transform& emitter = particle->transform;
+    const Vec3 goal{Vec2(target->Position()), posZ};
+    const float pull = (lockAtTime - coin.remainingLifetime) / lockAtTime;
+    const Vec3 place = Lerp(particle->worldSpace ? coin.position : emitter.TransformPoint(coin.position), goal, pull);
+    coin.position = particle->worldSpace ? place : emitter.InverseTransformPoint(place);
+
+    const Vec3 way = target->Position() - place;
+    if (isRotation) {
+        const float heading = std::atan2(-way.y, way.x) * kRadToDeg + deltaAngle;
+        coin.rotation = Lerp(coin.rotation, heading, pull * Time::Delta() * drift);
+    }
+    if (glm::length(way) < distanceToKill) coin.remainingLifetime = 0;
+}
+
+}  // namespace kb

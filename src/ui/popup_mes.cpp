@@ -1,0 +1,51 @@
+#include "ui/popup_mes.h"
+
+#include "engine/canvas/button.h"
+#include "engine/canvas/text.h"
+#include "engine/core/log.h"
+#include "engine/core/per_scene.h"
+#include "engine/platform/input.h"
+
+namespace kb {
+
+static const ResetWithScene reset(PopupMes::CanHideOnHardwareButtonClick, PopupMes::actionOnHide);
+
+void PopupMes::Show(const std::string& title, const std::string& message, const std::string& confirmButton,
+                    Action onConfirm, const std::string& cancelButton, Action onCancel, bool canHideOnHardwareButton) {
+    if (!instance) return Log::Error("PopupMes NULL");
+    if (IsAnimation()) return;
+    CanHideOnHardwareButtonClick = canHideOnHardwareButton;
+
+    PopupMes& box = *instance;
+    box.title->SetText(title);
+    box.message->SetText(message);
+    box.confirmButtonContent->SetText(confirmButton);
+    box.Bind(*box.confirmButton, std::move(onConfirm));
+    box.cancelButton->object.SetActive(!cancelButton.empty());
+    if (!cancelButton.empty()) {
+        box.cancelButtonContent->SetText(cancelButton);
+        box.Bind(*box.cancelButton, std::move(onCancel));
+    }
+    box.anim->Show();
+}
+
+void PopupMes::Bind(Button& button, Action action) {
+    button.onClick.Clear();
+    button.onClick.Subscribe(this, [action] {
+        actionOnHide = action;
+        Hide();
+    });
+}
+
+void PopupMes::Hide() {
+    if (instance && instance->anim) instance->anim->Hide([] { CallIfSet(std::exchange(actionOnHide, nullptr)); });
+}
+
+UIAnimStatus PopupMes::Status() { return instance && instance->anim ? instance->anim->Status() : UIAnimStatus::IsHide; }
+
+void PopupMes::AfterFrame() {
+    if (Input::Get().WasPressed(Key::Escape) && Status() == UIAnimStatus::IsShow && CanHideOnHardwareButtonClick)
+        Hide();
+}
+
+}  // namespace kb
