@@ -32,7 +32,13 @@ std::optional<ImageHeader> ReadPngHeader(File file) {
     if (file.size() < 24 || !AsText(file).starts_with("\x89PNG\r\n\x1a\n") || AsText(file).substr(12, 4) != "IHDR") {
         return {};
     }
-    return ImageHeader{"PNG", BigEndian(file.subspan(16, 4)), BigEndian(file.subspan(20, 4))};
+    // The decoder does not notice the end of its input, so the chunks must lead to the closing one.
+    constexpr std::size_t kChunkFrame = 12;
+    for (std::size_t at = 8; at + kChunkFrame <= file.size(); at += kChunkFrame + BigEndian(file.subspan(at, 4))) {
+        if (AsText(file).substr(at + 4, 4) != "IEND") continue;
+        return ImageHeader{"PNG", BigEndian(file.subspan(16, 4)), BigEndian(file.subspan(20, 4))};
+    }
+    return {};
 }
 
 std::optional<ImageHeader> ReadJpegHeader(File file) {
