@@ -115,7 +115,7 @@ void BodyRecord::AdoptTransform() {
         previousPosition = writtenPosition + (previousPosition - shownPosition);
     }
     if (turned) rotation = previousRotation = writtenRotation;
-    if (moved || turned) Teleport();
+    if (moved || turned || IsOutOfShape()) Teleport();
     shownPosition = writtenPosition;
     shownRotation = writtenRotation;
     shownRevision = transform.Revision();

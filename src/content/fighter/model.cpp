@@ -1,0 +1,189 @@
+#include "content/fighter/model.h"
+
+#include "content/fighter/skeleton.h"
+#include "content/look/palette.h"
+#include "engine/physics/rigid_body.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/shapes.h"
+
+namespace kb {
+namespace {
+
+using namespace Skeleton;
+using MeshRef = std::shared_ptr<const Mesh>;
+
+constexpr float kRadius = FighterLook::kHeadRadius;
+constexpr float kHeadWidth = 1.08f;
+constexpr float kEyeSpacing = 0.125f;
+constexpr float kEyeHeight = 0.01f;
+constexpr float kMouthHeight = -0.135f;
+constexpr float kLimbLength = 0.24f;
+constexpr Color kInk = look::kInk;
+constexpr Color kShade = Color::Hex(0xB4B8D0);  // Darkens the tint of a shared mesh.
+
+// Wraps the last shape, drawn facing up with its top towards -z, onto the face about a point. The result is measured
+// from `baseHeight`, so that scaling it there blinks an eye or opens a mouth.
+void Paste(MeshBuilder& mesh, Vec2 at, float lift, float baseHeight) {
+    mesh.Turned(90, 0, 0).Warped([=](Vec3 p) {
+        const Vec2 flat{p.x + at.x, p.y + at.y};
+        const float depth =
+            std::sqrt(kRadius * kRadius - flat.x * flat.x / (kHeadWidth * kHeadWidth) - flat.y * flat.y);
+        return Vec3{flat.x, flat.y - baseHeight, depth + lift + p.z};
+    });
+}
+
+MeshRef OpenEyes(FighterLook::Eyes style) {
+    using Eyes = FighterLook::Eyes;
+    MeshBuilder eyes;
+    const auto oval = [&](Vec2 size, Vec2 offset, float lift, Color color) {
+        eyes.Disc(1).Scaled(size.x, 1, size.y).Paint(color);
+        if (style == Eyes::Sleepy) eyes.Warped([](Vec3 p) { return Vec3{p.x, p.y, std::max(p.z, -0.015f)}; });
+        Paste(eyes, Vec2{kEyeSpacing, kEyeHeight} + offset, lift, kEyeHeight);
+        eyes.Mirrored();
+    };
+    eyes.Sides(14);
+    if (style != Eyes::Beady) oval({0.088f, 0.102f}, {}, 0.012f, kWhite);
+    oval({0.05f, 0.066f}, {-0.014f, -0.004f}, 0.018f, kInk);
+    eyes.Sides(6);
+    oval({0.017f, 0.019f}, {-0.002f, style == Eyes::Sleepy ? -0.015f : 0.024f}, 0.023f, kWhite);
+    return eyes.Build();
+}
+
+MeshRef CrossedEyes() {
+    MeshBuilder eyes;
+    for (const float tilt : {-45.0f, 45.0f}) {
+        eyes.Box({0.17f, 0.02f, 0.04f}).Turned(0, tilt, 0).Paint(kInk);
+        Paste(eyes, {kEyeSpacing, kEyeHeight}, 0.012f, kEyeHeight);
+        eyes.Mirrored();
+    }
+    return eyes.Build();
+}
+
+// A grin whose upper lip stays put while it opens.
+MeshRef Mouth() {
+    MeshBuilder mouth;
+    mouth.Sides(12).Disc(1).Warped([](Vec3 p) { return Vec3{p.x * 0.07f, 0, p.z > 0 ? p.z * 0.04f : p.z * -0.008f}; });
+    Paste(mouth.Paint(Color::Hex(0x7A2438)), {0, kMouthHeight}, 0.006f, kMouthHeight);
+    return mouth.Build();
+}
+
+struct SharedMeshes {
+    MeshRef limb = MeshBuilder().Sides(8).Limb({}, {0, -kLimbLength, 0}, 1.0f / 11, 1.0f / 12.5f).Build();
+    MeshRef pelvis = MeshBuilder().Sides(10).Sphere(0.2f).Scaled(1.18f, 0.78f, 0.95f).At(0, -0.01f, 0).Build();
+    // clang-format off
+    MeshRef glove = MeshBuilder()
+        .Sides(11).Sphere(0.145f).Scaled(0.98f, 1.05f, 1).At(0, -0.01f, 0)
+        .Sides(6).Sphere(0.062f).Scaled(1, 1.3f, 1).At(0, 0.02f, 0.125f)
+        .Sides(8).Cone(0.095f, 0.07f, 0.11f).At(0, 0.135f, 0).Paint(kShade)
+        .Build();
+    MeshRef shoe = MeshBuilder()
+        .Sides(10).Lathe({{0, 0}, {0.112f, 0}, {0.12f, 0.04f}, {0.1f, 0.11f}, {0.055f, 0.15f}, {0, 0.16f}})
+            .Paint([](Vec3 p, Vec3) { return p.y < 0.02f ? kShade : kWhite; })
+            .Scaled(1, 1, 1.45f).At(0, -kAnkleHeight, 0.05f)
+        .Build();
+    // clang-format on
+    MeshRef mouth = Mouth();
+    MeshRef crossedEyes = CrossedEyes();
+    std::array<MeshRef, 3> eyes{OpenEyes(FighterLook::Eyes::Round), OpenEyes(FighterLook::Eyes::Beady),
+                                OpenEyes(FighterLook::Eyes::Sleepy)};
+};
+
+const SharedMeshes& Shared() {
+    static const SharedMeshes meshes;
+    return meshes;
+}
+
+MeshRef Head(const FighterLook& look) {
+    MeshBuilder head;
+    head.Sides(18).Sphere(kRadius).Scaled(kHeadWidth, 1, 1).Paint(look.skin);
+    head.Box({0.13f, 0.025f, 0.034f}).Turned(0, look.frown, 0).Paint(kInk);
+    Paste(head, {kEyeSpacing, 0.118f}, 0.016f, 0);
+    head.Mirrored().Sides(12);
+    if (look.headgear) look.headgear(head, look);
+    return head.Build();
+}
+
+MeshRef Chest(const FighterLook& look) {
+    MeshBuilder chest;
+    chest.Sides(12);
+    chest.Lathe({{0.215f, -0.17f}, {0.245f, -0.04f}, {0.25f, 0.06f}, {0.21f, 0.16f}, {0.11f, 0.22f}, {0, 0.23f}})
+        .Scaled(1, 1, 0.84f)
+        .Paint(look.suit);
+    chest.Lathe({{0.17f, -0.23f}, {0.24f, -0.205f}, {0.244f, -0.15f}, {0.215f, -0.135f}})
+        .Scaled(1, 1, 0.86f)
+        .Paint(look.trim);
+    if (look.chestGear) look.chestGear(chest, look);
+    return chest.Build();
+}
+
+// Crosses the eyes out once the head has gone limp.
+class KnockedOutEyes final : public Component {
+public:
+    explicit KnockedOutEyes(RigidBody& ownHead) : head(ownHead) {}
+
+    void AfterFrame() override {
+        if (head->IsKinematic()) return;
+        object.Get<MeshRenderer>()->mesh = Shared().crossedEyes;
+        transform.SetLocalScale(Vec3{1});
+        SetEnabled(false);
+    }
+
+private:
+    Handle<RigidBody> head;
+};
+
+MeshRenderer& Hang(SceneObject& bone, const char* name, MeshRef mesh, Color tint, Vec3 offset = {},
+                   Vec3 scale = Vec3{1}) {
+    SceneObject& part = bone.AddChild(name);
+    part.transform.SetLocalPosition(offset);
+    part.transform.SetLocalScale(scale);
+    return part.Add<MeshRenderer>(std::move(mesh), Material::Lit(tint));
+}
+
+void DressFace(SceneObject& head, const FighterLook& look) {
+    const MeshRef& open = Shared().eyes.at(static_cast<std::size_t>(look.eyes));
+    MeshRenderer& eyes = Hang(head, "Eyes", open, kWhite, kHeadCenter + kUp * kEyeHeight);
+    MeshRenderer& mouth = Hang(head, "Mouth", Shared().mouth, kWhite, kHeadCenter + kUp * kMouthHeight);
+    for (MeshRenderer* feature : {&eyes, &mouth}) {
+        feature->castsShadows = feature->receivesShadows = false;
+        feature->sharedMaterial->rim = 0;
+    }
+    eyes.object.Add<KnockedOutEyes>(*head.Get<RigidBody>());
+}
+
+}  // namespace
+
+void FighterLook::Headband(MeshBuilder& head, const FighterLook& look) {
+    // A cap, because from above the head is most of what a player sees.
+    head.Sides(16).Using(look.suit);
+    head.Lathe({{0.305f, 0.16f}, {0.26f, 0.245f}, {0.15f, 0.32f}, {0, 0.35f}})
+        .Scaled(kHeadWidth, 1, 1)
+        .Turned(-14, 0, 0);
+    head.Using(look.trim);
+    head.Lathe({{0.305f, 0.09f}, {0.338f, 0.105f}, {0.318f, 0.175f}, {0.28f, 0.195f}})
+        .Scaled(kHeadWidth, 1, 1)
+        .Turned(-14, 0, 0);
+    head.Sides(6).Limb({0, 0.05f, -0.35f}, {0.12f, -0.07f, -0.47f}, 0.035f, 0.05f).Mirrored();
+}
+
+void DressFighter(SceneObject& model, const FighterLook& look) {
+    const auto bone = [&](const char* name) -> SceneObject& { return model.transform.FindDeep(name)->object; };
+    const auto limb = [&](const char* name, Color tint, float thickness) {
+        Hang(bone(name), "Limb", Shared().limb, tint, {}, {thickness * look.girth, 1, thickness * look.girth});
+    };
+    const Vec3 build{look.girth, 1, look.girth};
+    Hang(bone("Hips"), "Pelvis", Shared().pelvis, look.trousers, {}, build);
+    Hang(bone("Chest"), "Trunk", Chest(look), kWhite, kChestCenter, build);
+    Hang(bone("Head"), "Skull", Head(look), kWhite, kHeadCenter);
+    DressFace(bone("Head"), look);
+    for (const Side& side : {kLeftSide, kRightSide}) {
+        limb(side.upperArm, look.suit, 1.05f);
+        limb(side.forearm, look.sleeves ? look.suit : look.skin, 0.85f);
+        limb(side.thigh, look.trousers, 1.25f);
+        limb(side.shin, look.trousers, 1.05f);
+        Hang(bone(side.hand), side.glove, Shared().glove, look.gloves).sharedMaterial->gloss = 0.3f;
+        Hang(bone(side.foot), "Shoe", Shared().shoe, look.shoes);
+    }
+}
+
+}  // namespace kb
