@@ -2,6 +2,7 @@
 
 #include "engine/core/math.h"
 #include "engine/platform/preferences.h"
+#include "foundation/records/record.h"
 
 namespace kb {
 
@@ -57,5 +58,18 @@ void GameAchievementData::ClearData() {
         Preferences::DeleteKey(key + suffix);
     }
 }
+
+void GameAchievementData::ListMembers(Members& members) {
+    members.Add("key", key);
+    members.Add("scale", scale);
+    members.Add("defautValue", defautValue);
+    members.Add("_defautStart", _defautStart);
+    members.Add("_defaultNext", _defaultNext);
+    members.Add("step", step);
+    members.Add("maxStep", maxStep);
+    members.Add("_processCount", _processCount);
+}
+
+void GameAchievementDatas::ListMembers(Members& members) { members.Add("Datas", Datas); }
 
 }  // namespace kb

@@ -6,6 +6,8 @@
 
 namespace kb {
 
+class Members;
+
 namespace GameAchievementKeys {
 inline constexpr const char* LEVELACHIEVEMENT = "LevelAchievement";
 inline constexpr const char* OUTFITACHIEVEMENT = "OutfitAchievement";
@@ -62,12 +64,16 @@ public:
     int GetMaxProcessValue() const;
     void ClearData();
 
+    void ListMembers(Members& members);
+
 private:
     bool CanProgress() const { return step > 0 && maxStep > 0 && scale > 0; }
 };
 
 struct GameAchievementDatas {
     std::vector<std::shared_ptr<GameAchievementData>> Datas;
+
+    void ListMembers(Members& members);
 };
 
 }  // namespace kb

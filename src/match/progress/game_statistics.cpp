@@ -97,6 +97,7 @@ void GameStatistics::SetObstacle(NoteType nt, int lane) {
 }
 
 std::string GameStatistics::Rank() {
+    if (Accurate() < 25) return "--";
     StageData graded;
     graded.accurate = Accurate();
     return graded.rank();

@@ -1,0 +1,192 @@
+#include "content/arenas/scenery.h"
+
+#include "engine/core/random.h"
+
+namespace kb::scenery {
+namespace {
+
+constexpr Color kCream = Color::Hex(0xFFF4DE);
+constexpr Color kWicker = Color::Hex(0xB9804A);
+
+// Moves corners that coincide alike, so that a surface stays closed.
+auto Roughen(Vec3 amount, float seed) {
+    return [=](Vec3 p) {
+        const float key = Noise(p.x + seed, p.y, p.z);
+        return p + amount * (Vec3(Noise(key, 1), Noise(key, 2), Noise(key, 3)) * 2.0f - 1.0f);
+    };
+}
+
+}  // namespace
+
+float Noise(float a, float b, float c) {
+    std::uint64_t key = 0;
+    for (const float part : {a, b, c}) key = key * 1000003 + static_cast<std::uint64_t>(std::lround(part * 997));
+    return RandomSource(key).Value();
+}
+
+Vec3 Around(float degrees, float radius, float y) {
+    return {std::sin(degrees * kDegToRad) * radius, y, std::cos(degrees * kDegToRad) * radius};
+}
+
+Vec3 SeenAt(Vec2 apparent, float depth) {
+    constexpr Vec3 kEye{0, 38.6f, -46};
+    return LerpUnclamped(kEye, Vec3(apparent.x, 0, apparent.y), 1 + depth / kEye.y);
+}
+
+Shape Hazed(const Mesh& mesh, Color haze, float amount) {
+    auto vertices = mesh.Vertices();
+    for (MeshVertex& vertex : vertices) vertex.color = Pixel::From(Lerp(vertex.color.ToColor(), haze, amount));
+    return std::make_shared<Mesh>(std::move(vertices), mesh.Indices());
+}
+
+Shape IslandBody(const IslandColors& colors, int sides, float seed) {
+    const Color shade = Lerp(colors.turf, colors.deepRock, 0.25f);
+    const Color darkSoil = Lerp(colors.soil, colors.deepRock, 0.3f);
+    const auto stone = [&](Vec3 p, Vec3) { return Lerp(colors.rock, colors.deepRock, -p.y / 1.5f); };
+    MeshBuilder body;
+    body.Sides(sides)
+        .Lathe({{0.97f, -0.075f}, {1.015f, -0.06f}, {1.028f, -0.035f}, {1.02f, -0.012f}, {1, 0}})
+        .Paint(shade, colors.turf);
+    body.Lathe({{0.85f, -0.27f}, {0.97f, -0.24f}, {1, -0.15f}, {1, -0.05f}}).Paint(darkSoil, colors.soil);
+    body.Sides(std::max(sides / 3, 7))
+        .Lathe({{0, -1.65f}, {0.27f, -1.35f}, {0.55f, -0.98f}, {0.76f, -0.68f}, {0.9f, -0.44f}, {0.9f, -0.2f}})
+        .Warped(Roughen({0.05f, 0.06f, 0.05f}, seed))
+        .Faceted()
+        .Paint(stone);
+    const int spurs = sides / 5;
+    for (int i = 0; i < spurs; ++i) {
+        const float n = static_cast<float>(i) + seed;
+        const float length = 0.5f + 0.4f * Noise(n, 4);
+        body.Sides(5)
+            .Lathe({{0, -length}, {0.13f, -length * 0.7f}, {0.21f, -0.15f}, {0.17f, 0}})
+            .Warped(Roughen(Vec3(0.03f), n))
+            .At(Around((n + Noise(n) * 0.5f) * 360 / static_cast<float>(spurs), 0.74f, -0.24f))
+            .Faceted()
+            .Paint(stone);
+    }
+    return body.Build();
+}
+
+Shape Islet(const IslandColors& colors, float seed) {
+    constexpr int kSides = 14;
+    return MeshBuilder()
+        .Add(*IslandBody(colors, kSides, seed))
+        .Scaled(1, 0.9f, 1)
+        .Sides(kSides)
+        .Lathe({{0.95f, -0.16f}, {1.07f, -0.12f}, {1.06f, -0.03f}, {0.95f, 0.01f}, {0, 0.02f}})
+        .Paint(Lerp(colors.turf, colors.deepRock, 0.2f), colors.turf)
+        .Build();
+}
+
+Shape Cloud(Color top, Color underside, float seed) {
+    const Vec4 puffs[] = {
+        {0, 0.25f, 0, 1}, {-1.05f, 0, 0.1f, 0.72f}, {1.1f, 0, -0.1f, 0.78f}, {0.3f, -0.1f, -0.75f, 0.62f}};
+    MeshBuilder cloud;
+    cloud.Sides(10);
+    for (const Vec4& puff : puffs) {
+        cloud.Sphere(puff.w * (0.88f + 0.24f * Noise(seed, puff.x))).Scaled(1.1f, 0.8f, 1).At(Vec3(puff));
+        cloud.Paint([=](Vec3, Vec3 normal) { return Lerp(underside, top, normal.y * 0.9f + 0.45f); });
+    }
+    return cloud.Build();
+}
+
+Shape Boulder(Color color, float seed) {
+    return MeshBuilder()
+        .Sides(6)
+        .Sphere(0.5f)
+        .Warped(Roughen(Vec3(0.07f), seed))
+        .Scaled(1, 0.7f, 0.9f)
+        .At(0, 0.15f, 0)
+        .Faceted()
+        .Paint(color)
+        .Build();
+}
+
+Shape Bush(Color dark, Color light) {
+    MeshBuilder bush;
+    bush.Sides(8);
+    for (const Vec4& ball :
+         {Vec4(0, 0.22f, 0, 0.36f), Vec4(0.34f, 0.12f, -0.05f, 0.25f), Vec4(-0.33f, 0.12f, -0.06f, 0.27f)}) {
+        bush.Sphere(ball.w).At(Vec3(ball)).Paint(dark, light);
+    }
+    return bush.Build();
+}
+
+Shape Tuft(Color dark, Color light) {
+    MeshBuilder tuft;
+    tuft.Sides(3);
+    for (const float lean : {-28.0f, 0.0f, 26.0f}) {
+        tuft.Cone(0.055f, lean == 0 ? 0.32f : 0.24f)
+            .At(0, 0.11f, 0)
+            .Paint(dark, light)
+            .Turned(0, 0, lean)
+            .At(-lean * 0.002f, 0, 0);
+    }
+    return tuft.Build();
+}
+
+Shape Flower(Color petals, Color heart) {
+    MeshBuilder flower;
+    for (int i = 0; i < 5; ++i)
+        flower.Sides(6).Disc(0.055f).At(Around(72.0f * static_cast<float>(i), 0.075f, 0.04f)).Paint(petals);
+    return flower.Disc(0.048f).At(0, 0.055f, 0).Paint(heart).Build();
+}
+
+Shape Mushroom(Color cap) {
+    MeshBuilder mushroom;
+    mushroom.Sides(6).Cone(0.08f, 0.2f, 0.06f).At(0, 0.1f, 0).Paint(kCream);
+    mushroom.Sides(9).Lathe({{0, 0.17f}, {0.2f, 0.18f}, {0.18f, 0.27f}, {0.1f, 0.34f}, {0, 0.36f}}).Paint(cap);
+    for (const float degrees : {60.0f, 175.0f, 285.0f}) {
+        mushroom.Sides(5).Disc(0.04f).Turned(42, degrees, 0).At(Around(degrees, 0.14f, 0.315f)).Paint(kCream);
+    }
+    return mushroom.Build();
+}
+
+Shape Pine(Color trunk, Color dark, Color light) {
+    MeshBuilder pine;
+    pine.Sides(5).Cylinder(0.1f, 0.4f).At(0, 0.2f, 0).Paint(trunk).Sides(8);
+    for (const float tier : {0.0f, 1.0f, 2.0f}) {
+        pine.Cone(0.55f - 0.13f * tier, 0.65f).At(0, 0.62f + 0.34f * tier, 0).Paint(dark, light);
+    }
+    return pine.Build();
+}
+
+Shape Balloon(Color stripe, Color otherStripe) {
+    const Vec2 profile[] = {{0.2f, 0.75f}, {0.6f, 1.25f},  {0.92f, 1.75f}, {0.98f, 2.15f},
+                            {0.82f, 2.6f}, {0.45f, 2.92f}, {0, 3.02f}};
+    MeshBuilder balloon;
+    balloon.Sides(12);
+    for (std::size_t band = 1; band < std::size(profile); ++band) {
+        balloon.Lathe({profile[band - 1], profile[band]}).Paint(band % 2 ? stripe : otherStripe);
+    }
+    balloon.Box({0.4f, 0.3f, 0.4f}).At(0, 0.15f, 0).Paint(kWicker);
+    for (const float x : {-0.17f, 0.17f}) AddBeam(balloon, {x, 0.3f, 0}, {x, 0.8f, 0}, Vec2(0.03f), kCream);
+    return balloon.Build();
+}
+
+void AddBeam(MeshBuilder& builder, Vec3 from, Vec3 to, Vec2 section, Color color) {
+    const Vec3 along = to - from;
+    const bool isUpright = std::abs(Normalized(along).y) > 0.99f;
+    builder.Box({section, glm::length(along)})
+        .Turned(LookRotation(along, isUpright ? kForward : kUp))
+        .At((from + to) / 2.0f)
+        .Paint(color);
+}
+
+void AddBunting(MeshBuilder& builder, Vec3 from, Vec3 to, const std::vector<Color>& colors) {
+    const int pennants = static_cast<int>(glm::distance(from, to) / 0.42f);
+    const auto along = [&](int i) {
+        const float t = static_cast<float>(i) / static_cast<float>(pennants);
+        return Lerp(from, to, t) - kUp * (1.5f * t * (1 - t));
+    };
+    for (int i = 0; i < pennants; ++i) {
+        const Vec3 left = along(i), right = along(i + 1);
+        AddBeam(builder, left, right, Vec2(0.03f), kCream);
+        builder.Extrude({{0, -0.17f}, {0, 0.17f}, {0.38f, 0}}, 0.015f)
+            .Turned(0, 0, -90)
+            .Turned(LookRotation(right - left));
+        builder.At((left + right) / 2.0f).Paint(colors[static_cast<std::size_t>(i) % colors.size()]);
+    }
+}
+
+}  // namespace kb::scenery

@@ -1,0 +1,10 @@
+#pragma once
+
+namespace kb {
+
+class EffectManager;
+
+// Gives the manager its ten effects and its attack record.
+void AuthorEffects(EffectManager& manager);
+
+}  // namespace kb
