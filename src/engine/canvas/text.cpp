@@ -16,7 +16,7 @@ constexpr float kFitTolerance = 0.5f;  // Canvas units.
 constexpr int kShrinkSteps = 7;
 // Pixels to the em. Larger glyphs are enlarged from this size; those up to the second are placed to a quarter pixel.
 constexpr float kLargestRaster = 256, kLargestFinelyPlaced = 36;
-constexpr char32_t kMissingIcon = 0x10FFFD;
+constexpr char32_t kMissingIcon = 0x10FFFF;
 
 // All that the lines depend on, besides the text.
 struct Frame {

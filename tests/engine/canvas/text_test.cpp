@@ -1,0 +1,123 @@
+#include <random>
+
+#include "canvas_fixture.h"
+#include "engine/canvas/inspect.h"
+#include "engine/canvas/type/markup.h"
+
+namespace kb {
+namespace {
+
+using TextTest = CanvasTest;
+
+TEST_F(TextTest, EveryScriptHasGlyphs) {
+    for (const char* words : {"Knock-out!", "Победа ёж", "Chiến thắng ượ", "胜利 繁體", "しょうり カタカナ",
+                              "승리 한글", "😀👊🏽❤️🇩🇪👨‍👩‍👧", "★ × € …", "two\nlines"}) {
+        EXPECT_FALSE(Label(words).LacksGlyphs()) << words;
+    }
+    EXPECT_TRUE(Label("\U00013000").LacksGlyphs());
+}
+
+TEST_F(TextTest, JoinedEmojiAreOnePicture) {
+    const float one = Label("😀").PreferredSize(0);
+    for (const char* joined : {"👊🏽", "🇩🇪", "👨‍👩‍👧", "❤️"})
+        EXPECT_EQ(Label(joined).PreferredSize(0), one) << joined;
+}
+
+TEST_F(TextTest, IconsAreFoundByNameAndFillTheirFontSize) {
+    for (const char* name : {"settings", "play_arrow", "3d_rotation", "close"}) {
+        Text& icon = Label(Icon(name), {32, 32});
+        EXPECT_FALSE(icon.LacksGlyphs() || icon.Overflows()) << name;
+        EXPECT_EQ(icon.PreferredSize(0), 32) << name;
+    }
+    EXPECT_NE(Icon("pause"), Icon("close"));
+    EXPECT_TRUE(Label(Icon("no_such_icon")).LacksGlyphs());
+    EXPECT_EQ(Logged("no_such_icon"), 1);
+}
+
+TEST_F(TextTest, LinesBreakWhereAReaderExpects) {
+    // The rect is just wide enough for `firstLine`.
+    const struct {
+        std::string firstLine, rest, startsSecondLine;
+    } cases[] = {{"one two", " three", "three"}, {"one tw", "o", "two"},      {"knock-", "out", "out"},
+                 {"你好世界", "和平", "和平"},   {"你好世界", "。", "界。"},  {"你好「", "世界", "「世界"},
+                 {"안녕 하세", "요", "하세요"},  {"unbreak", "able", "able"}, {"a", "\nb", "b"}};
+    for (const auto& [firstLine, rest, startsSecondLine] : cases) {
+        const std::string whole = firstLine + rest;
+        Text& text = Label(whole, {Label(firstLine).PreferredSize(0), 200});
+        text.alignment = Anchor::kTopLeft;
+        const Rect caret = text.CaretAt(whole.rfind(startsSecondLine));
+        EXPECT_EQ(text.LineCount(), 2) << whole;
+        EXPECT_EQ(caret.min.x, text.rect.LocalRect().min.x) << whole;
+        EXPECT_LT(caret.max.y, text.CaretAt(0).min.y) << whole;
+    }
+}
+
+TEST_F(TextTest, ShrinksNoMoreThanItMustAndRatherThanBreakAWord) {
+    Text& text = Label("Einstellungen", {150, 200});
+    text.minFontSize = 10;
+    EXPECT_EQ(text.LineCount(), 1);
+    EXPECT_NEAR(text.Bounds().Size().x, 149, 1.5);
+
+    text.SetText("Go");
+    EXPECT_EQ(text.FittedFontSize(), 32);
+
+    text.SetText(std::string(2000, 'W'));
+    EXPECT_EQ(text.FittedFontSize(), 10);
+    EXPECT_TRUE(text.Overflows());
+}
+
+TEST_F(TextTest, TagsStyleTheirSpanAndAnythingElseIsShown) {
+    const auto letters = ReadLetters("<color=#FF000080>a<size=50><color=#0f0>b</color><b>c</size></color>d", true);
+    ASSERT_EQ(letters.size(), 4u);
+    const Color red{1, 0, 0, 128 / 255.0f};
+    EXPECT_EQ(letters[0].style, (SpanStyle{{}, red}));
+    EXPECT_EQ(letters[1].style, (SpanStyle{50, Color{0, 1, 0, 1}}));
+    EXPECT_EQ(letters[2].style, (SpanStyle{50, red, true}));
+    EXPECT_EQ(letters[3].style, (SpanStyle{{}, {}, true}));
+
+    for (const char* literal :
+         {"1 < 2 > 0", "<size=>", "<size=-4>", "<size=nan>", "<color=#12>", "<i>x</i>", "<b", "<"}) {
+        EXPECT_EQ(Label(literal).PlainText(), literal);
+    }
+    EXPECT_EQ(Label("</b></size>x\xFF").PlainText(), "x\uFFFD");
+}
+
+TEST_F(TextTest, AnyInputCanBeMeasured) {
+    const std::string pieces[] = {"<size=",   "1e30", "9",  ">", "</size>", "<color=#", "fff",  "<b>", "\n",  " ",
+                                  "\xF0\x9F", "\x80", "世", "😀", "\u200D",  "\u0301",   "שלום", "<",   {'\0'}};
+    std::mt19937 random(1);
+    Text& text = Label("");
+    text.minFontSize = 8;
+    for (int round = 0; round < 500; ++round) {
+        std::string input;
+        for (auto count = random() % 20; count > 0; --count) input += pieces[random() % std::size(pieces)];
+        text.SetText(input);
+        text.rect.SetSize({float(random() % 200) - 20, 50});
+        EXPECT_TRUE(std::isfinite(text.Bounds().min.y + text.CaretAt(input.size() / 2).min.x)) << input;
+    }
+}
+
+TEST_F(TextTest, InspectionListsWhatCanBeReadAndWhatIsWrongWithIt) {
+    Label("<b>Seen</b>");
+    Label("Far too long for it", {60, 30});
+    Label(Icon("home"));
+    Label("Off screen", {400, 100}, {2000, 0});
+    Label("Transparent").color.a = 0;
+    Label("Faded").object.Add<CanvasGroup>().alpha = 0;
+    Label("Inactive").object.SetActive(false);
+    RectTransform& window = root.AddChild("Window");
+    window.clipsChildren = true;
+    Put<Text>(window, "Label", {0, 200}).SetText("Clipped");
+
+    const auto texts = Inspect::Texts();
+    ASSERT_EQ(texts.size(), 2u);
+    EXPECT_EQ(texts[0].text, "Seen");
+    EXPECT_TRUE(Near(texts[0].screenRect.Center(), {270, 480}));
+    const auto faults = Inspect::TextFaults();
+    ASSERT_EQ(faults.size(), 1u);
+    EXPECT_EQ(faults[0].path, "Canvas/Label");
+    EXPECT_TRUE(faults[0].overflows);
+}
+
+}  // namespace
+}  // namespace kb
