@@ -1,0 +1,209 @@
+#include <fstream>
+
+#include "data/data_fixture.h"
+#include "engine/core/random.h"
+#include "engine/platform/preferences.h"
+#include "foundation/files/file_extend.h"
+#include "foundation/records/nrbf.h"
+#include "foundation/records/record_json.h"
+#include "match/game_state_manager.h"
+
+namespace kb {
+namespace {
+
+using SaveTest = DataTest;
+
+// The fixtures hold one profile, as an independent MS-NRBF writer stored it: with member types, without them, and with
+// the root's members reordered, two of them missing and some of every other kind added.
+Bytes Fixture(const char* name) { return Files::Read(FilePath(KNOCKABOUT_FIXTURES) / name).value(); }
+
+std::shared_ptr<GameData> Decode(const Bytes& stream) {
+    std::shared_ptr<GameData> data;
+    Nrbf::Read(stream, ValueRef::To(data));
+    return data;
+}
+
+template <class T>
+std::string AsJson(T& record) {
+    return RecordJson::Write(ValueRef::To(record));
+}
+
+TEST_F(SaveTest, ReadsWhatAnotherWriterStored) {
+    for (const char* name : {"save_typed.gd", "save_untyped.gd", "save_other_version.gd"}) {
+        SCOPED_TRACE(name);
+        auto data = Decode(Fixture(name));
+        EXPECT_EQ(data->user->name, "Zoë");
+        EXPECT_EQ(data->user->countryCode(), "VN");
+        EXPECT_EQ(data->user->totalTimePlay(), 5'000'000'000);
+        EXPECT_EQ(data->user->totalCoin(), 1234);
+        EXPECT_EQ(data->user->lastTimeUpdate(), DateTime::From(2021, 3, 4, 15, 16, 17));
+        EXPECT_EQ(data->user->updateData()->winCount, 17.5f);
+        EXPECT_EQ(data->user->updateData()->buffShieldCount(), 5);
+        EXPECT_EQ(data->config->pushLocal, name == std::string("save_other_version.gd") ? 8 : 3);
+        ASSERT_EQ(data->characters.size(), 3u);
+        EXPECT_EQ(data->characters[2]->unlockPay, 1);
+        const StageData& stage = *data->stages.at(0);
+        EXPECT_EQ(stage.midiType, MidiType::Hard);
+        EXPECT_EQ(stage.mp3Urls(), std::vector<std::string>(2, "tracks/one.mp3"));
+        EXPECT_EQ(stage.soundsUrl().at(0), (std::vector<std::string>{"tracks/one.mp3", "b"}));
+
+        auto again = Decode(Nrbf::Write(ValueRef::To(data)));
+        EXPECT_EQ(AsJson(again), AsJson(data));
+    }
+}
+
+TEST_F(SaveTest, NamesTheMembersAsAnotherWriterDoes) {
+    const Bytes stream = Fixture("save_typed.gd");
+    const auto expectNames = [&]<class T>(T record) {
+        Members members;
+        record.ListMembers(members);
+        std::string names(T::kStoredName.name);
+        names += {static_cast<char>(members.all.size()), 0, 0, 0};
+        for (const auto& member : members.all) (names += static_cast<char>(member.name.size())) += member.name;
+        EXPECT_NE(AsText(stream).find(names), std::string_view::npos) << T::kStoredName.name;
+    };
+    std::apply([&](auto... records) { (expectNames(records), ...); },
+               std::tuple<GameData, GameConfig, UserData, UserUpdateData, StageData, TrackData, ItemSave>());
+}
+
+TEST_F(SaveTest, EveryTruncationIsRefusedAndKept) {
+    GameData data = *Decode(Fixture("save_typed.gd"));
+    const Bytes whole = Nrbf::Write(ValueRef::To(data));
+    const FilePath aside = dataFolder / "GameData.gd.bad";
+    for (std::size_t length = 0; length < whole.size(); ++length) {
+        std::ofstream(SavePath(), std::ios::binary) << AsText(whole).substr(0, length);
+        ASSERT_FALSE(FileExtend::LoadData<GameData>("GameData")) << length;
+        ASSERT_EQ(Files::ReadText(aside), AsText(whole).substr(0, length));
+        std::filesystem::remove(aside);
+    }
+}
+
+TEST_F(SaveTest, DamageGivesARecordOrAnError) {
+    const Bytes whole = Fixture("save_other_version.gd");
+    int refused = 0;
+    for (int round = 0; round < 3000; ++round) {
+        Bytes damaged = whole;
+        for (int i = 0; i <= round % 4; ++i) GameRandom().Pick(damaged) = round % 2 ? 0x7F : GameRandom().Range(0, 256);
+        try {
+            Decode(damaged);
+        } catch (const std::runtime_error&) {
+            ++refused;
+        }
+    }
+    EXPECT_GT(refused, 0);
+}
+
+TEST_F(SaveTest, ASmallFileCannotAskForAHugeOrDeepGraph) {
+    const std::string header("\0\1\0\0\0\xFF\xFF\xFF\xFF\1\0\0\0\0\0\0\0", 17);
+    const auto number = [](int value) { return std::string(reinterpret_cast<char*>(&value), 4); };
+    const auto problem = [&](const std::string& body) -> std::string {
+        std::vector<std::shared_ptr<ItemSave>> list;
+        try {
+            Nrbf::Read(AsBytes(header + body + '\13'), ValueRef::To(list));
+        } catch (const std::runtime_error& failure) {
+            return failure.what();
+        }
+        return "";
+    };
+    const auto listOfNulls = [&](int size) {
+        return "\2" + number(1) + "\41System.Collections.Generic.List`1" + number(2) + "\6_items\5_size" + "\20" +
+               number(2) + number(size) + "\16" + number(size) + number(size);
+    };
+    EXPECT_EQ(problem(listOfNulls(3)), "");
+    EXPECT_EQ(problem(listOfNulls(2'000'000'000)), "the stream describes far more than its size can hold");
+    std::string nested;
+    for (int id = 1; id < 100'000; ++id) nested += "\20" + number(id) + number(1);
+    EXPECT_EQ(problem(nested), "objects are nested too deeply");
+    EXPECT_EQ(problem("\20" + number(1) + number(1) + "\11" + number(9)), "a reference leads nowhere");
+}
+
+TEST_F(SaveTest, AFailedSaveLeavesTheOldOne) {
+    using Step = Files::WriteStep;
+    Boot();
+    DataManager::UserData()->SetTotalCoin(10);
+    DataManager::Save(true);
+    for (const Step step : {Step::Open, Step::Write, Step::Flush, Step::Rename}) {
+        const int successes = Logged("SaveData in");
+        DataManager::UserData()->SetTotalCoin(99);
+        Files::InjectFailures([step](Step now, const FilePath&) { return now == step; });
+        DataManager::Save(true);
+        Files::InjectFailures({});
+        EXPECT_EQ(Logged("SaveData in"), successes);
+        CrashAndBoot();
+        EXPECT_EQ(DataManager::UserData()->totalCoin(), 10);
+    }
+    EXPECT_EQ(Logged("SaveCloud Done!"), 0);
+}
+
+TEST_F(SaveTest, UnreadableSavesSurviveLaterOnes) {
+    Files::WriteSafely(SavePath(), "first");
+    Boot();
+    TrackData other;
+    FileExtend::SaveData("GameData", other);
+    CrashAndBoot();
+    DataManager::Save(true);
+    EXPECT_EQ(Files::ReadText(dataFolder / "GameData.gd.bad"), "first");
+    EXPECT_EQ(Files::Read(dataFolder / "GameData.gd.bad2"), Nrbf::Write(ValueRef::To(other)));
+    EXPECT_TRUE(FileExtend::LoadData<GameData>("GameData"));
+}
+
+TEST_F(SaveTest, ProgressComesBackAndSettingsDoNot) {
+    Boot();
+    EXPECT_TRUE(DataManager::IsFirstTime);
+    EXPECT_EQ(DataManager::UserData()->session(), 1);
+    EXPECT_EQ(DataManager::ItemDatas().size(), 20u);
+    const auto characters = DataManager::CharacterDatas();
+    EXPECT_EQ(characters->Current(), characters->list[0]);
+    characters->list[3]->isUnlocked = true;
+    characters->SetCurrent(characters->list[3]);
+    characters->list[5]->unlockPay = 1;
+    DataManager::CurrentStage()->star = 2;
+    DataManager::CurrentStage()->totalReborn = 4;
+    DataManager::GameConfig()->pushLocal = -7;
+    Preferences::SetInt("stage", 12);
+    DataManager::Save(false);
+    EXPECT_NE(Files::ReadText(dataFolder / "prefs.json").value().find("stage"), std::string::npos);
+
+    CrashAndBoot();
+    EXPECT_FALSE(DataManager::IsFirstTime);
+    EXPECT_EQ(DataManager::CurrentCharacter()->index, 3);
+    EXPECT_EQ(DataManager::CharacterDatas()->list[5]->unlockPay, 1);
+    EXPECT_FALSE(DataManager::CharacterDatas()->list[5]->isUnlocked);
+    EXPECT_EQ(DataManager::UserData()->totalStarEarn, 2);
+    EXPECT_EQ(DataManager::CurrentStage()->totalReborn, 0);
+    EXPECT_NE(DataManager::GameConfig()->pushLocal, -7);
+}
+
+TEST_F(SaveTest, AQuarterOfAnHourAwayIsANewSession) {
+    Boot();
+    for (const auto& [seconds, session] : {std::pair(899, 1), {900, 2}}) {
+        const DateTime saved = DateTime::From(2030, 1, session);
+        WallClock::Pin(saved);
+        DataManager::Save(false);
+        WallClock::Pin(saved.AddSeconds(seconds));
+        CrashAndBoot();
+        EXPECT_EQ(DataManager::UserData()->session(), session);
+    }
+}
+
+TEST_F(SaveTest, PausingSavesUnlessAnAdvertShows) {
+    Boot();
+    GameStateManager::isBusy = true;
+    scene->PauseApp(true);
+    EXPECT_FALSE(std::filesystem::exists(SavePath()));
+    scene->PauseApp(false);
+    scene->PauseApp(true);
+    EXPECT_TRUE(std::filesystem::exists(SavePath()));
+    EXPECT_TRUE(GameStateManager::isBusy);
+}
+
+TEST_F(SaveTest, OnlyACloudCopyWithMorePlayIsAdopted) {
+    Boot();
+    DataManager::OnGoogleGameServicesLoaded(Decode(Fixture("save_typed.gd")));
+    DataManager::OnGoogleGameServicesLoaded(std::make_shared<GameData>());
+    EXPECT_EQ(DataManager::UserData()->totalCoin(), 1234);
+    EXPECT_EQ(DataManager::CurrentStage()->star, 3);
+}
+
+}  // namespace
+}  // namespace kb
