@@ -8,7 +8,7 @@ namespace {
 
 using enum Ease;
 const Stance guard;
-const Stance limp = guard.Trunk({}, {}).Head({}).Face(0.15f, 2.2f);
+const Stance limp = guard.Trunk({}, {}).Head({}).Face(0.15f, 2.2f).Worry(32);
 const Stance flying = limp.Hips({0, 0.6f, 0})
                           .Tumble({-80, 0, 0})
                           .Trunk({}, {-8, 0, 0})
@@ -40,7 +40,8 @@ ClipRef FighterClips::Hit() {
                             .Head({-26, 18, 10})
                             .LeftFist({0.25f, 0.02f, 0.28f})
                             .RightFist({0.28f, -0.08f, 0.2f})
-                            .Face(0.12f, 2.4f);
+                            .Face(0.12f, 2.4f)
+                            .Worry(32);
     const Stance sag = guard.Hips({0, 0.5f, -0.05f}).Trunk({4, 16, 0}, {10, 0, 0}).Head({4, -10, -4}).Face(0.4f, 1.5f);
     static const ClipRef clip =
         BakeClip("Hit", {{0, guard}, {0.05f, snap, OutCubic}, {0.1f, snap}, {0.21f, sag}, {0.3f, guard}}).Share();
@@ -118,13 +119,15 @@ ClipRef FighterClips::KipUp() {
                             .Head({26, 0, 0})
                             .Fists({0.3f, 0.2f, 0.05f})
                             .Legs({0.14f, -0.3f, 0.36f}, {0.14f, -0.3f, 0.36f})
-                            .Face(0.7f, 0.5f);
+                            .Face(0.7f, 0.5f)
+                            .Worry(0);
     const Stance spring = limp.Hips({0, 0.74f, 0.04f})
                               .Tumble({-48, 0, 0})
                               .Trunk({}, {-12, 0, 0})
                               .Fists({0.3f, 0.2f, 0.2f})
                               .Legs({0.16f, -0.52f, -0.16f}, {0.16f, -0.52f, -0.2f})
-                              .Face(1, 1.8f);
+                              .Face(1, 1.8f)
+                              .Worry(0);
     static const ClipRef clip =
         BakeClip("KipUp",
                  {{0, lying}, {0.13f, tuck}, {0.26f, spring, OutSine}, {0.38f, crouch, InSine}, {0.5f, guard, OutSine}})

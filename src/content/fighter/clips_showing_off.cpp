@@ -11,7 +11,8 @@ const Stance tall = guard.Hips({0, 0.6f, 0})
                         .Head({-8, 0, 0})
                         .Feet({0.19f, 0, 0}, {0, 15, 0})
                         .Fists({0.16f, -0.38f, 0.08f})
-                        .Weapon({-65, 70, 0});
+                        .Weapon({-65, 70, 0})
+                        .Worry(16);
 const Stance squat =
     tall.Hips({0, 0.41f, -0.04f}).Trunk({16, 0, 0}, {14, 0, 0}).Head({-14, 0, 0}).Fists({0.2f, -0.28f, -0.12f});
 const Stance flex = tall.Hips({0, 0.54f, 0}).Trunk({}, {-10, 0, 0}).Fists({0.33f, 0.17f, 0.06f}).Face(0.7f, 2);
@@ -27,9 +28,9 @@ const Stance starJump = tall.Hips({0, 1, 0})
 // Gathers in, and bursts out as the blast's window opens.
 ClipRef FighterClips::PowerUp() {
     const Stance gather =
-        squat.Hips({0, 0.38f, -0.04f}).Head({10, 0, 0}).Fists({-0.12f, -0.1f, 0.3f}).Face(0.12f, 0.5f);
+        squat.Hips({0, 0.38f, -0.04f}).Head({10, 0, 0}).Fists({-0.12f, -0.1f, 0.3f}).Face(0.12f, 0.5f).Worry(-8);
     const Stance burst =
-        starJump.LeftFist({0.42f, 0.26f, 0}, 1.4f).RightFist({0.42f, 0.26f, 0}, 1.4f).Head({-24, 0, 0});
+        starJump.LeftFist({0.42f, 0.26f, 0}, 1.4f).RightFist({0.42f, 0.26f, 0}, 1.4f).Head({-24, 0, 0}).Worry(-8);
     static const ClipRef clip = BakeClip("PowerUp", {{0, guard},
                                                      {0.18f, gather, OutQuad},
                                                      {0.23f, gather.Tumble({0, 4, 0})},
@@ -182,13 +183,14 @@ ClipBlend FighterClips::Victory() {
 ClipRef FighterClips::Defeat() {
     const Stance slump = tall.Hips({0, 0.53f, -0.04f})
                              .Trunk({8, 0, 0}, {18, 0, 0})
-                             .Head({10, 0, 0})
+                             .Head({-2, 0, 0})
                              .Fists({0.06f, -0.48f, 0.05f})
                              .Feet({0.16f, 0, 0}, {0, -14, 0})
                              .Weapon({25, 30, 0})
-                             .Face(0.35f, 0.35f);
+                             .Face(0.6f, 0.35f)
+                             .Worry(38);
     const Stance sigh = slump.Hips({0, 0.58f, -0.02f}).Trunk({2, 0, 0}, {2, 0, 0}).Head({-14, 0, 0}).Face(0.6f, 1.2f);
-    const Stance shake = slump.Trunk({8, 0, 0}, {18, 6, 0}).Head({10, 22, 0});
+    const Stance shake = slump.Trunk({8, 0, 0}, {18, 6, 0}).Head({-2, 22, 0});
     static const ClipRef clip = BakeClip("Defeat", {{0, slump},
                                                     {0.35f, shake},
                                                     {0.75f, shake.Mirrored()},

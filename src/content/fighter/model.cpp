@@ -77,11 +77,12 @@ struct SharedMeshes {
         .Sides(8).Cone(0.095f, 0.07f, 0.11f).At(0, 0.135f, 0).Paint(kShade)
         .Build();
     MeshRef shoe = MeshBuilder()
-        .Sides(10).Lathe({{0, 0}, {0.112f, 0}, {0.12f, 0.04f}, {0.1f, 0.11f}, {0.055f, 0.15f}, {0, 0.16f}})
+        .Sides(10).Lathe({{0, 0}, {0.112f, 0}, {0.12f, 0.04f}, {0.108f, 0.115f}, {0.06f, 0.16f}, {0, 0.17f}})
             .Paint([](Vec3 p, Vec3) { return p.y < 0.02f ? kShade : kWhite; })
             .Scaled(1, 1, 1.45f).At(0, -kAnkleHeight, 0.05f)
         .Build();
     // clang-format on
+    MeshRef brow = MeshBuilder().Box({0.13f, 0.034f, 0.03f}).Build();
     MeshRef mouth = Mouth();
     MeshRef crossedEyes = CrossedEyes();
     std::array<MeshRef, 3> eyes{OpenEyes(FighterLook::Eyes::Round), OpenEyes(FighterLook::Eyes::Beady),
@@ -95,9 +96,9 @@ const SharedMeshes& Shared() {
 
 MeshRef Head(const FighterLook& look) {
     MeshBuilder head;
-    head.Sides(18).Sphere(kRadius).Scaled(kHeadWidth, 1, 1).Paint(look.skin);
-    head.Box({0.13f, 0.025f, 0.034f}).Turned(0, look.frown, 0).Paint(kInk);
-    Paste(head, {kEyeSpacing, 0.118f}, 0.016f, 0);
+    head.Sides(16).Sphere(kRadius).Scaled(kHeadWidth, 1, 1).Paint(look.skin);
+    head.Sides(8).Disc(0.045f).Scaled(1.15f, 1, 0.7f).Paint(look.skin * Color::Hex(0xFFC2C2));
+    Paste(head, {0.2f, -0.105f}, 0.003f, 0);
     head.Mirrored().Sides(12);
     if (look.headgear) look.headgear(head, look);
     return head.Build();
@@ -137,15 +138,25 @@ MeshRenderer& Hang(SceneObject& bone, const char* name, MeshRef mesh, Color tint
     SceneObject& part = bone.AddChild(name);
     part.transform.SetLocalPosition(offset);
     part.transform.SetLocalScale(scale);
-    return part.Add<MeshRenderer>(std::move(mesh), Material::Lit(tint));
+    auto& renderer = part.Add<MeshRenderer>(std::move(mesh), Material::Lit(tint));
+    renderer.receivesShadows = false;  // Up close, a figure's shadow on itself is ragged.
+    return renderer;
 }
 
 void DressFace(SceneObject& head, const FighterLook& look) {
     const MeshRef& open = Shared().eyes.at(static_cast<std::size_t>(look.eyes));
     MeshRenderer& eyes = Hang(head, "Eyes", open, kWhite, kHeadCenter + kUp * kEyeHeight);
     MeshRenderer& mouth = Hang(head, "Mouth", Shared().mouth, kWhite, kHeadCenter + kUp * kMouthHeight);
-    for (MeshRenderer* feature : {&eyes, &mouth}) {
-        feature->castsShadows = feature->receivesShadows = false;
+    std::vector features{&eyes, &mouth};
+    for (const Side& side : {kLeftSide, kRightSide}) {
+        const Vec3 at = side.Mirror({kEyeSpacing, 0.122f, 0.3f});
+        SceneObject& ridge = head.AddChild("Ridge");
+        ridge.transform.SetLocalPosition(kHeadCenter + at);
+        ridge.transform.SetLocalRotation(LookRotation(at) * AngleAxis(look.frown * side.sign, kForward));
+        features.push_back(&Hang(ridge, side.brow, Shared().brow, kInk));
+    }
+    for (MeshRenderer* feature : features) {
+        feature->castsShadows = false;
         feature->sharedMaterial->rim = 0;
     }
     eyes.object.Add<KnockedOutEyes>(*head.Get<RigidBody>());
@@ -178,9 +189,9 @@ void DressFighter(SceneObject& model, const FighterLook& look) {
     DressFace(bone("Head"), look);
     for (const Side& side : {kLeftSide, kRightSide}) {
         limb(side.upperArm, look.suit, 1.05f);
-        limb(side.forearm, look.sleeves ? look.suit : look.skin, 0.85f);
+        limb(side.forearm, look.sleeves ? look.suit : look.skin, 0.72f);
         limb(side.thigh, look.trousers, 1.25f);
-        limb(side.shin, look.trousers, 1.05f);
+        limb(side.shin, look.trousers, 0.98f);
         Hang(bone(side.hand), side.glove, Shared().glove, look.gloves).sharedMaterial->gloss = 0.3f;
         Hang(bone(side.foot), "Shoe", Shared().shoe, look.shoes);
     }

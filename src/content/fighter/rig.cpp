@@ -38,7 +38,7 @@ SceneObject& Bone(SceneObject& parent, const char* name, Vec3 offset, Capsule sh
     body.SetKinematic(true);
     body.SetMass(kBoneMass);
     body.drag = 0.15f;
-    body.angularDrag = 1.5f;
+    body.angularDrag = 0.8f;
     return bone;
 }
 
@@ -68,7 +68,7 @@ SceneObject& Striker(SceneObject& bone, const char* name, float along) {
 // Gives the hand.
 SceneObject& Arm(SceneObject& chest, const Side& side) {
     SceneObject& upper = Jointed(Bone(chest, side.upperArm, side.Mirror(kShoulder), {0.09f, 0.36f, {0, -0.11f, 0}}),
-                                 {-100, 50}, Outward(side, 20, 110), 50);
+                                 {-120, 50}, Outward(side, 25, 115), 50);
     SceneObject& lower =
         Jointed(Bone(upper, side.forearm, {0, -kUpperArm, 0}, {0.125f, 0.42f, {0, -0.18f, 0}}), {-110, 0}, {-4, 4}, 10);
     SceneObject& hand = Striker(lower, side.hand, kForearm);
@@ -79,7 +79,7 @@ SceneObject& Arm(SceneObject& chest, const Side& side) {
 // Gives the foot.
 SceneObject& Leg(SceneObject& hips, const Side& side) {
     SceneObject& upper = Jointed(Bone(hips, side.thigh, side.Mirror(kHipJoint), {0.11f, 0.4f, {0, -0.12f, 0}}),
-                                 {-70, 25}, Outward(side, 3, 45), 30);
+                                 {-55, 25}, Outward(side, 3, 45), 30);
     SceneObject& lower =
         Jointed(Bone(upper, side.shin, {0, -kThigh, 0}, {0.115f, 0.38f, {0, -0.15f, 0.02f}}), {0, 110}, {-4, 4}, 10);
     return Striker(lower, side.foot, kShin);

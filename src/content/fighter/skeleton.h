@@ -21,11 +21,11 @@ inline constexpr float kAnkleHeight = 0.09f;
 
 struct Side {
     float sign;
-    const char *upperArm, *forearm, *hand, *glove, *thigh, *shin, *foot;
+    const char *upperArm, *forearm, *hand, *glove, *thigh, *shin, *foot, *brow;
 
     constexpr Vec3 Mirror(Vec3 v) const { return {v.x * sign, v.y, v.z}; }
 };
-inline constexpr Side kLeftSide{-1, "UpperArmL", "ForearmL", "HandL", "GloveL", "ThighL", "ShinL", "FootL"};
-inline constexpr Side kRightSide{1, "UpperArmR", "ForearmR", "HandR", "GloveR", "ThighR", "ShinR", "FootR"};
+inline constexpr Side kLeftSide{-1, "UpperArmL", "ForearmL", "HandL", "GloveL", "ThighL", "ShinL", "FootL", "BrowL"};
+inline constexpr Side kRightSide{1, "UpperArmR", "ForearmR", "HandR", "GloveR", "ThighR", "ShinR", "FootR", "BrowR"};
 
 }  // namespace kb::Skeleton

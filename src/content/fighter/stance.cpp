@@ -24,7 +24,7 @@ Stance Mix(const Stance& a, const Stance& b, float t) {
                              &Stance::leftFootTurn, &Stance::rightFootTurn, &Stance::weaponTurn, &Stance::tumble}) {
         mix.*field = LerpUnclamped(a.*field, b.*field, t);
     }
-    for (const auto field : {&Stance::eyes, &Stance::mouth, &Stance::leftGlove, &Stance::rightGlove}) {
+    for (const auto field : {&Stance::eyes, &Stance::mouth, &Stance::worry, &Stance::leftGlove, &Stance::rightGlove}) {
         mix.*field = Lerp(a.*field, b.*field, t);
     }
     for (const auto field : {&Stance::leftFist, &Stance::rightFist}) mix.*field = Arc(a.*field, b.*field, t);
@@ -60,6 +60,8 @@ Pose Solve(const Stance& stance) {
 
     for (const Side& side : {kLeftSide, kRightSide}) {
         const bool right = side.sign > 0;
+        pose.Orient(side.brow, AngleAxis(-stance.worry * side.sign, kForward));
+
         const Vec3 fist = side.Mirror(right ? stance.rightFist : stance.leftFist);
         const Limb arm = Reach(glm::conjugate(chest) * fist, kUpperArm, kForearm, -70, -1, -kElbowFlare * side.sign);
         pose.Orient(side.upperArm, arm.upper).Orient(side.forearm, arm.lower);

@@ -27,6 +27,7 @@ struct Stance {
     // Turns all of the above about the hips, for spins, flips and lying down.
     Vec3 tumble;
     float eyes = 1, mouth = 1;            // How far open.
+    float worry = 0;                      // Degrees by which the brows lift in the middle.
     float leftGlove = 1, rightGlove = 1;  // A fist swells as it lands.
 
     Stance Hips(Vec3 at) const { return With(&Stance::hips, at); }
@@ -53,6 +54,7 @@ struct Stance {
     Stance Weapon(Vec3 turn) const { return With(&Stance::weaponTurn, turn); }
     Stance Tumble(Vec3 turn) const { return With(&Stance::tumble, turn); }
     Stance Face(float ofEyes, float ofMouth) const { return With(&Stance::eyes, ofEyes).With(&Stance::mouth, ofMouth); }
+    Stance Worry(float degrees) const { return With(&Stance::worry, degrees); }
     // Left for right.
     Stance Mirrored() const;
 

@@ -21,7 +21,7 @@ public:
     AngleRange swingZ{-45, 45};
     AngleRange twist{-20, 20};
     // The torque that resists turning, in newton metres for each kilogram of the limb. It brings a ragdoll to rest.
-    float friction = 0.15f;
+    float friction = 0.05f;
     // After each step, closes whatever gap a violent blow has opened.
     bool enableProjection = false;
 

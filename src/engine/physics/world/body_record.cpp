@@ -27,12 +27,7 @@ BodyRecord::~BodyRecord() = default;
 
 void BodyRecord::Assemble(const std::vector<ColliderRecord*>& solids) {
     const Transform& transform = body->transform;
-    if (!simulated) {
-        position = previousPosition = shownPosition = transform.Position();
-        rotation = previousRotation = shownRotation = transform.Rotation();
-        shownRevision = transform.Revision();
-        showsRest = false;
-    }
+    if (!simulated) TakePose();
     depth = 0;
     for (const Transform* above = transform.Parent(); above; above = above->Parent()) ++depth;
 
@@ -99,6 +94,7 @@ void BodyRecord::Teleport() {
 
 void BodyRecord::Shift(Vec3 offset) {
     position += offset;
+    showsRest = false;
     simulated->translate(ToBullet(offset));
 }
 
@@ -149,6 +145,28 @@ void BodyRecord::AfterStep() {
     }
     position = FromBullet(simulated->getCenterOfMassPosition()) - rotation * centerOfMass;
     showsRest = false;
+}
+
+void BodyRecord::TakePose() {
+    const Transform& transform = body->transform;
+    position = previousPosition = shownPosition = transform.Position();
+    rotation = previousRotation = shownRotation = transform.Rotation();
+    shownRevision = transform.Revision();
+    showsRest = true;
+}
+
+void BodyRecord::RestoreTruePose() {
+    if (body->transform.Revision() != shownRevision) return TakePose();
+    Show(1);
+}
+
+void BodyRecord::FollowStep() {
+    const Vec3 lastPosition = position;
+    const Quat lastRotation = rotation;
+    TakePose();
+    previousPosition = lastPosition;
+    previousRotation = lastRotation;
+    showsRest = position == lastPosition && rotation == lastRotation;
 }
 
 void BodyRecord::Show(float blend) {

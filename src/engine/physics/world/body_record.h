@@ -32,6 +32,12 @@ struct BodyRecord {
     // Writes the pose that lies `blend` of the way through the last step.
     void Show(float blend);
     void Shift(Vec3 offset);
+
+    // A kinematic body at the root of the scene may be moved by a step's hooks, and is then shown between steps too.
+    void TakePose();
+    void RestoreTruePose();
+    void FollowStep();
+
     Vec3 WorldCenter() const { return position + rotation * centerOfMass; }
 
     Handle<RigidBody> body;

@@ -17,7 +17,7 @@ constexpr int kContactIterations = 8;
 constexpr int kJointIterations = 16;
 constexpr float kSecondsToFallAsleep = 0.5f;
 // How much faster than its figure a struck limb may fly. Beyond this, one step would carry it out of its socket.
-constexpr float kFastestLimb = 7;
+constexpr float kFastestLimb = 12;
 
 // The colliders of one body can be on different layers.
 bool PartsMeet(const btCollisionShape* a, const btCollisionShape* b) {
@@ -51,6 +51,7 @@ PhysicsWorld::PhysicsWorld() : solver(std::make_unique<Solver>()) {
     info.m_splitImpulsePenetrationThreshold = -0.002f;  // Overlaps are undone without gaining speed from it.
     info.m_leastSquaresResidualThreshold = 1e-7f;
 
+    Scene::Current().Every(Phase::Input, [this] { BeginFrame(); });
     Scene::Current().Every(Phase::PhysicsStep, [this] { Step(); });
     Scene::Current().Every(Phase::Interpolation, [this] { Show(); });
 }
@@ -83,9 +84,15 @@ void PhysicsWorld::ReleaseDetached() {
     if (std::exchange(detached, false)) triggers.ReleaseDetached();
 }
 
+void PhysicsWorld::BeginFrame() {
+    CatchUp();
+    for (BodyRecord* record : carried) record->RestoreTruePose();
+}
+
 void PhysicsWorld::Step() {
     ReleaseDetached();
     CatchUp();
+    for (BodyRecord* record : carried) record->FollowStep();
     for (BodyRecord* record : dynamic) {
         record->AdoptTransform();
         if (record->simulated->isActive() && record->IsOutOfShape()) record->changed = changed = true;
@@ -113,6 +120,10 @@ void PhysicsWorld::Show() {
     // Two passes, because showing a parent moves its children's transforms too.
     for (BodyRecord* record : dynamic) record->AdoptTransform();
     for (BodyRecord* record : dynamic) record->Show(Time::StepBlend());
+    for (BodyRecord* record : carried) {
+        record->RestoreTruePose();
+        record->Show(Time::StepBlend());
+    }
 }
 
 void PhysicsWorld::CatchUp() {
@@ -129,13 +140,19 @@ void PhysicsWorld::CatchUp() {
     std::erase_if(joints, [](const auto& record) { return !record->joint; });
 
     fixed.clear();
+    carried.clear();
     dynamic.clear();
     connected.clear();
     for (const auto& record : colliders) {
         if (record->fixture) fixed.push_back(record.get());
     }
     for (const auto& record : bodies) {
-        if (record->IsDynamic()) dynamic.push_back(record.get());
+        const RigidBody& body = *record->body;
+        if (record->IsDynamic()) {
+            dynamic.push_back(record.get());
+        } else if (body.IsActiveAndEnabled() && !body.transform.Parent()) {
+            carried.push_back(record.get());
+        }
     }
     for (const auto& record : joints) {
         if (record->constraint) connected.push_back(record.get());
@@ -175,7 +192,10 @@ void PhysicsWorld::Rebuild(BodyRecord& record) {
         solver->world.removeRigidBody(record.simulated.get());
         if (isDynamic) record.AdoptTransform();
     }
-    if (!isDynamic) return record.Dismantle();
+    if (!isDynamic) {
+        if (record.body) record.TakePose();
+        return record.Dismantle();
+    }
 
     std::vector<ColliderRecord*> solids;
     std::uint32_t layers = 0, met = 0;

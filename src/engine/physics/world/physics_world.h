@@ -35,6 +35,7 @@ public:
 private:
     struct Solver;
 
+    void BeginFrame();
     void Step();
     void Show();
     void CatchUp();
@@ -53,6 +54,7 @@ private:
     std::vector<std::unique_ptr<BodyRecord>> bodies;
     std::vector<std::unique_ptr<JointRecord>> joints;
     std::vector<ColliderRecord*> fixed;
+    std::vector<BodyRecord*> carried;  // Kinematic, and without a parent.
     std::vector<BodyRecord*> dynamic;  // These two list parents before children.
     std::vector<JointRecord*> connected;
     TriggerPairs triggers;
