@@ -2,6 +2,7 @@
 #include "data/item_extend.h"
 #include "engine/platform/resources.h"
 #include "foundation/records/record_json.h"
+#include "songs/charts/midi_helper.h"
 
 namespace kb {
 namespace {
@@ -196,6 +197,23 @@ TEST_F(AuthoredDataTest, HasWhatTheGameNeeds) {
     // An authored selection would win over the player's saved one.
     for (const auto& item : DataManager::ItemDatas()) EXPECT_FALSE(item->isSelected) << item->id;
     for (const auto& theme : DataManager::ThemeDatas()->list) EXPECT_FALSE(theme->isSelected) << theme->id;
+}
+
+TEST_F(AuthoredDataTest, TheToolsResetPriceAndRenumberIt) {
+    DataManager& data = BuildData().data;
+    StageData& stage = *data.stageDatas->list[0];
+    stage.totalFail = stage.totalPass = 3;
+    data.ResetAndUpdateData(false);
+    EXPECT_EQ(std::pair(stage.totalFail, stage.totalPass), std::pair(0, 3));
+    EXPECT_EQ(data.characterDatas->GetNotUnlockedList(UnlockType::Coin).at(0)->unlockPrice, 100);
+    EXPECT_EQ(Logged("Mid " + stage.id + " not found!"), 1);
+
+    MidiHelper::MidiLevelDatas = {std::make_shared<MidiData>()};
+    MidiHelper::MidiLevelDatas[0]->id = stage.id;
+    MidiHelper::MidiLevelDatas[0]->level = 4;
+    DataManager::ReoderStageByMidiLevel();
+    MidiHelper::MidiLevelDatas.clear();
+    EXPECT_EQ(stage.index, 4);
 }
 
 TEST_F(AuthoredDataTest, AMistakeNamesItsFileAndField) {

@@ -4,6 +4,7 @@
 #include "engine/canvas/toggle.h"
 #include "engine/platform/preferences.h"
 #include "engine/render/graphics.h"
+#include "foundation/camera_take_screen_shot.h"
 #include "foundation/color_extend.h"
 #include "foundation/date_time_converter.h"
 #include "foundation/debug_mode.h"
@@ -186,6 +187,34 @@ TEST_F(MotionTest, JumpsReachTheirHeightAndLand) {
     EXPECT_EQ(JumpDataExtend::GetPositionAtTime(arc, 0.5f), Vec3(1, 1, -2));
     EXPECT_EQ(JumpDataExtend::GetPositionAtTime(arc, 1), Vec3());
     EXPECT_EQ(MovementExtend::CalculateBezier(0.5f, std::vector<float>{0, 1, 0}), 0.5f);
+}
+
+TEST_F(MotionTest, AGraphicPassesThroughBothColours) {
+    Text& label = Spawn<Text>();
+    bool done = false;
+    ColorExtend::DoColor(label, kBlack, kClear, 1, 0.5f, {}, [&] { done = true; });
+    RunSeconds(1.5f);
+    EXPECT_NEAR(label.color.r, 0, 0.01f);
+    EXPECT_NEAR(label.color.a, 1, 0.1f);
+    RunSeconds(1.1f);
+    EXPECT_EQ(label.color, kClear);
+    EXPECT_TRUE(done);
+}
+
+using ScreenshotTest = SceneTest;
+
+TEST_F(ScreenshotTest, PicturesEachObjectAlone) {
+    const std::string home = std::getenv("HOME") ? std::getenv("HOME") : "";
+    setenv("HOME", dataFolder.c_str(), 1);
+    std::filesystem::create_directory(dataFolder / "Desktop");
+    auto& tool = Spawn<CameraTakeScreenShot>();
+    tool.gameObjects = {SceneObject::Create("Bat"), SceneObject::Create("Pan")};
+    tool.SaveAllScreenshot();
+    RunSeconds(2.3f);
+    setenv("HOME", home.c_str(), 1);
+    EXPECT_TRUE(Texture::Decode(Files::Read(dataFolder / "Desktop/Bat.png").value()));
+    EXPECT_TRUE(Files::Read(dataFolder / "Desktop/Pan.png"));
+    EXPECT_FALSE(tool.gameObjects[0]->IsActiveSelf());
 }
 
 using TextsTest = SceneTest;
