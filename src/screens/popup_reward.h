@@ -1,0 +1,87 @@
+#pragma once
+
+#include <deque>
+#include <memory>
+#include <string>
+
+#include "engine/core/scene_object.h"
+
+namespace kb {
+
+class Animator;
+class Button;
+class Image;
+class ParticleSystem;
+struct Sprite;
+class Text;
+class UIAnimation;
+
+// The one gift popup. Rewards wait their turn, and each is granted at most once.
+class PopupReward : public Component {
+public:
+    using Picture = std::shared_ptr<Sprite>;
+
+    static inline Handle<PopupReward> instance;
+
+    Handle<UIAnimation> anim;
+    Handle<SceneObject> giftCanvas;
+    Handle<Image> giftCover;
+    Picture giftSpriteDefault;
+    Handle<Transform> giftTransform;
+    Handle<Animator> giftAnimator;
+    Handle<SceneObject> titleDesGroup;
+    Handle<Text> titleReward;
+    Handle<Text> descriptionReward;
+    Handle<SceneObject> rewardCanvas;
+    Handle<Transform> rewardTransform;
+    Handle<ParticleSystem> rewardParticle;
+    Handle<ParticleSystem> itemParticle;
+    Handle<Image> imageReward;
+    Handle<Button> claimButton, claimByAdsButton, selectButton, closeButton;
+    Action onClaim;
+    Action onSelect;
+    bool autoSelect = false;
+    // Seconds from the opening to the automatic grant.
+    float timeHideOnClaim = 0.25f;
+    bool isClaimed = false;
+
+    // All empty without a popup.
+    static Handle<Transform> GiftTransform() { return instance ? instance->giftTransform : nullptr; }
+    static Handle<Transform> RewardTransform() { return instance ? instance->rewardTransform : nullptr; }
+    static Handle<ParticleSystem> ItemParticle() { return instance ? instance->itemParticle : nullptr; }
+
+    // `onClaim` offers a video: its owner shows it, and then calls Claim or Hide. `onSelect` is the grant.
+    // With `autoSelect` the gift opens and is granted without a press.
+    static void Show(Action onClaim, Action onSelect, std::string title = "", std::string description = "",
+                     Picture spriteCover = {}, Picture spriteReward = {}, bool autoSelect = false);
+    // Opens the gift.
+    static void Claim();
+    void Claim(float timeAnimation);
+    static void Hide();
+    // What the back key does: the close button's work, when that is offered.
+    void Close();
+
+    void WhenCreated() override;
+    void EveryFrame() override;
+
+private:
+    struct Offer {
+        Action onClaim, onSelect;
+        std::string title, description;
+        Picture cover, reward;
+        bool autoSelect;
+    };
+    enum class Phase { Idle, Entering, Offered, Opening, Leaving };
+
+    void Advance();
+    void Fill(const Offer& offer);
+    void Enter();
+    void Reveal(float timeAnimation);
+    void GrantAndHide();
+
+    std::deque<Offer> waiting;
+    Phase phase = Phase::Idle;
+    bool hasOwnCover = false;
+};
+
+}  // namespace kb
