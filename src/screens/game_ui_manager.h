@@ -34,7 +34,7 @@ public:
     Handle<UIGameOver> gameOverScreen;
     Handle<UITutorialButton> buffWeapon, buffDamage, buffShield, buffHealth;
     Handle<UIToggle> hideObjAds;
-    DateTime startLoadTime = DateTime::Now();
+    DateTime startLoadTime = WallClock::Now();
 
     // All empty without a router.
     static Handle<UIAnimation> MainScreen() { return instance ? instance->mainScreen : nullptr; }
