@@ -1,6 +1,7 @@
 #include "ui/particle_lock_at.h"
 
 #include "engine/core/frame_time.h"
+#include "engine/platform/screen.h"
 #include "engine/render/particle_system.h"
 
 namespace kb {
@@ -23,9 +24,13 @@ void ParticleLockAt::SetStartLifetime(float seconds) {
 
 void ParticleLockAt::SetTransfromParticle(Handle<Transform> from) {
     source = from;
-    const Vec2 place = from ? Vec2(from->Position()) : Vec2();
-    const bool near = std::abs(place.x) < kFarthestSource && std::abs(place.y) < kFarthestSource;
-    if (particle) particle->transform.SetPosition({near ? place : Vec2(), 0});
+    if (!particle) return;
+    // The interface's world is the screen, in pixels from its corner.
+    const Vec2 middle = particle->overInterface ? Screen::Size() / 2.0f : Vec2();
+    const Vec2 reach = particle->overInterface ? middle : Vec2(kFarthestSource);
+    const Vec2 place = from ? Vec2(from->Position()) : middle;
+    const Vec2 away = glm::abs(place - middle);
+    particle->transform.SetPosition({away.x < reach.x && away.y < reach.y ? place : middle, 0});
 }
 
 void ParticleLockAt::SetTargetTransform(Handle<Transform> to) {

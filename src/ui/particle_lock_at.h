@@ -25,7 +25,7 @@ public:
     // No `to` keeps the last target.
     void Emit(int count, Handle<Transform> from = {}, Handle<Transform> to = {});
     Handle<Transform> TransfromParticle() const { return source; }
-    // A source further than 8 units from the middle counts as none.
+    // With no source, or one that is out of sight, the coins start from the middle.
     void SetTransfromParticle(Handle<Transform> from);
     Handle<Transform> TargetTransform() const { return target; }
     void SetTargetTransform(Handle<Transform> to);

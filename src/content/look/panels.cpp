@@ -1,6 +1,7 @@
 #include "content/look/panels.h"
 
 #include "content/look/motion.h"
+#include "engine/render/particle_system.h"
 
 namespace kb::look {
 
@@ -64,6 +65,27 @@ Image& Dimmer(RectTransform& parent, Color color) { return Tinted(color, Area(pa
 
 Image& Sunburst(RectTransform& parent, float size, Color color) {
     return Spinning(Over(Anchor::kCenter, {}, Named("Sunburst", Tinted(color, Picture(parent, Art::Rays, size)))));
+}
+
+ParticleLockAt& FlyingCoins(RectTransform& parent) {
+    auto& particles = parent.object.AddChild("FlyingCoins").Add<ParticleSystem>();
+    particles.overInterface = particles.realTime = true;
+    // In the emitter's space, speeds and sizes are canvas units.
+    particles.worldSpace = particles.playWhenEnabled = false;
+    particles.sprite = ArtSprite(Art::Coin, 64);
+    particles.shape = ParticleSystem::Shape::Circle;
+    particles.duration = 0.4f;
+    particles.maxParticles = 48;
+    particles.startLifetime = 2.3f;
+    particles.startSpeed = {400, 1100};
+    particles.startSize = {46, 66};
+    particles.spin = {-200, 200};
+    particles.drag = 5;
+    auto& coins = particles.object.Add<ParticleLockAt>();
+    coins.particle = particles;
+    coins.lockAtTime = 2;
+    coins.distanceToKill = 24;
+    return coins;
 }
 
 }  // namespace kb::look

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "content/look/controls.h"
+#include "ui/particle_lock_at.h"
 #include "ui/ui_animation.h"
 
 // Panels begin active, so that their components wake, and hide themselves in the first frame.
@@ -42,5 +43,7 @@ Image& Backdrop(RectTransform& parent, const Swatch& swatch = kBlue);
 Image& Dimmer(RectTransform& parent, Color color = kDim);
 // Slowly turning rays, to go behind a prize.
 Image& Sunburst(RectTransform& parent, float size, Color color = kYellow.light);
+// The coins that burst from one widget and fly to another, over everything; for the coin manager.
+ParticleLockAt& FlyingCoins(RectTransform& parent);
 
 }  // namespace kb::look
