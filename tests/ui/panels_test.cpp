@@ -110,7 +110,8 @@ TEST_F(PanelsTest, NoOrderOfShowsAndHidesLeavesAPanelStuck) {
             panels.emplace_back((i < 2 ? ScreenPanel : i < 4 ? PopupPanel : FadingPanel)(parent, "Panel").anim);
         }
     });
-    const std::array ins = {Type::None, Type::SlideIn, Type::FadeIn}, outs = {Type::None, Type::SlideOut, Type::FadeOut};
+    const std::array ins = {Type::None, Type::SlideIn, Type::FadeIn},
+                     outs = {Type::None, Type::SlideOut, Type::FadeOut};
     for (int round = 0; round < 40; ++round) {
         for (const auto& panel : panels) {
             panel->animationIn = random.Pick(ins);
@@ -218,7 +219,8 @@ TEST_F(PanelsTest, TheLaterToastRequestWinsAtEveryMoment) {
 }
 
 TEST_F(PanelsTest, TheInterfaceScaleFollowsTheShapeOfTheScreen) {
-    for (const auto& [ratio, scale] : {std::pair{1.0f, 1.22f}, {4 / 3.0f, 1.12f}, {16 / 9.0f, 1}, {2, 0.96f}, {2.17f, 1}}) {
+    for (const auto& [ratio, scale] :
+         {std::pair{1.0f, 1.22f}, {4 / 3.0f, 1.12f}, {16 / 9.0f, 1}, {2, 0.96f}, {2.17f, 1}}) {
         UIManager::screenRatio = ratio;
         EXPECT_EQ(UIManager::scaleRatio(), scale) << ratio;
     }

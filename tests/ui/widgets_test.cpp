@@ -261,7 +261,8 @@ TEST_F(WidgetsTest, CoinsFlyBetweenWidgets) {
     Build([&](const Interface& ui) {
         Backdrop(ui.screens);
         counter = At(Anchor::kTopLeft, {24, -24}, Chip(ui.screens, Art::Coin, "120")).rect.transform;
-        button = Over(Anchor::kBottom, {0, 300}, PushButton(ui.screens, "Claim", kGreen, Art::Check, "Claim")).rect.transform;
+        button = Over(Anchor::kBottom, {0, 300}, PushButton(ui.screens, "Claim", kGreen, Art::Check, "Claim"))
+                     .rect.transform;
         coins = FlyingCoins(ui.overlays);
     });
     coins->Emit(50, button, counter);

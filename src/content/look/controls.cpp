@@ -91,8 +91,13 @@ Image& Trough(RectTransform& rect, const Swatch& swatch) {
 
 void Caption(RectTransform& strip, float y, const Symbol& symbol, const Words& words, float room) {
     const float left = symbol ? 84 : 24;
-    if (symbol) At(Anchor::kLeft, {20, y + 1}, Emblem(strip, symbol, 48));
-    At(Anchor::kLeft, {left, y}, Aligned(Anchor::kLeft, InkLabel(strip, words, 30, kRowWidth - left - room)));
+    Graphic* emblem = symbol ? &At(Anchor::kLeft, {20, y}, Emblem(strip, symbol, 48)) : nullptr;
+    if (auto* glyph = dynamic_cast<Text*>(emblem)) {
+        glyph->color = kBlue.dark;
+        glyph->outlineWidth = 0;
+        glyph->shadowOffset = {};
+    }
+    At(Anchor::kLeft, {left, y}, Aligned(Anchor::kLeft, InkLabel(strip, words, kBodyText, kRowWidth - left - room)));
 }
 
 template <class Group>
@@ -137,7 +142,7 @@ ButtonParts PushButton(RectTransform& parent, std::string name, const Swatch& sw
     RectTransform& content = Over(Anchor::kCenter, {0, 1}, Row(parts.face, gap, "Content"));
     if (symbol) parts.icon = &Emblem(content, symbol, iconSize);
     const float room = size.x - iconSize - gap - height * 0.4f;
-    parts.label = &Snug(Label(content, words, std::round(height * 0.42f), room));
+    parts.label = &Snug(Label(content, words, std::round(height * 0.47f), room));
     return parts;
 }
 
@@ -154,7 +159,7 @@ ButtonParts TileButton(RectTransform& parent, std::string name, const Swatch& sw
     const float fontSize = std::round(size.y * 0.165f);
     const float iconSize = std::round(std::min(size.x, size.y) * 0.54f);
     parts.icon = &Over(Anchor::kCenter, {0, fontSize * 0.62f}, Emblem(parts.face, symbol, iconSize));
-    parts.label = &At(Anchor::kBottom, {0, 10}, Label(parts.face, words, fontSize, size.x - 22));
+    parts.label = &At(Anchor::kBottom, {0, 10}, Label(parts.face, words, fontSize, size.x - 28));
     return parts;
 }
 

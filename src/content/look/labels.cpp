@@ -115,11 +115,13 @@ Tag Chip(RectTransform& parent, const Symbol& symbol, const Words& words, float 
 Tag Banner(RectTransform& parent, const Words& words, const Swatch& swatch, float width) {
     RectTransform& sign = Box(parent, "Banner", {width, 104});
     for (const Vec2& side : {Anchor::kLeft, Anchor::kRight}) {
-        Skin(Over(side, {0, -14}, Box(sign, "Tail", {88, 76})), OutlinedSprite(swatch.dark, 18));
+        const float outwards = side.x * 2 - 1;
+        Image& tail = Over(side, {outwards * 2, -4}, Picture(sign, RibbonSprite(swatch), {104, 76}, "Tail"));
+        tail.transform.SetLocalScale({outwards, 1, 1});
     }
     Skin(Area(sign, "Lip", {.top = kLip}), OutlinedSprite(swatch.dark, 28));
     RectTransform& face = Skin(Area(sign, "Face", {.bottom = kLip + 2}), FaceSprite(swatch, 28)).rect;
-    return {sign, Label(face, words, 50, width - 72)};
+    return {sign, Label(face, words, kTitleText, width - 64)};
 }
 
 }  // namespace kb::look

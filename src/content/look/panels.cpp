@@ -40,7 +40,7 @@ Dialog Popup(RectTransform& parent, std::string name, const Words& title, const 
     column.spacing = kGap;
     column.padding = {.left = kMargin, .right = kMargin, .top = 80, .bottom = kMargin + kGap};
     card.object.Add<ContentSizeFitter>().fitHeight = true;
-    const Tag banner = Over(Anchor::kTop, {0, 2}, Banner(card, title, swatch, width - 204));
+    const Tag banner = Over(Anchor::kTop, {0, 2}, Banner(card, title, swatch, width - 216));
     return {card, panel.rect.object, panel.anim, banner.label};
 }
 

@@ -149,6 +149,15 @@ SpritePtr PillSprite(const Swatch& swatch, Vec2 size) {
     });
 }
 
+SpritePtr RibbonSprite(const Swatch& swatch) {
+    return SharedAtlas().Get("ribbon " + Name(swatch.base), 104, 76, 1, [&](Sketch& sketch) {
+        const Figure tail = Figure::Polygon({{-42, 28}, {42, 28}, {22, 0}, {42, -28}, {-42, -28}}).Grown(5);
+        sketch.Fill(tail.Grown(kOutline), kInk);
+        sketch.Fill(tail, swatch.dark);
+        sketch.Fill(tail & tail.Moved({0, kLip - 2}), swatch.base, Lerp(swatch.base, swatch.dark, 0.5f), 28);
+    });
+}
+
 SpritePtr GradientSprite(Color top, Color bottom) {
     return SharedAtlas().Get("gradient " + Name(top) + " " + Name(bottom), 4, 64, 32,
                              [=](Sketch& sketch) { sketch.Fill(Figure::Disc({}, 2), top, bottom, 1); });

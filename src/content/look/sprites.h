@@ -61,6 +61,8 @@ SpritePtr SlabSprite(const Swatch& swatch, float radius);
 
 // A glossy rounded bar of just that size.
 SpritePtr PillSprite(const Swatch& swatch, Vec2 size);
+// The swallow-tailed end of a ribbon, pointing right.
+SpritePtr RibbonSprite(const Swatch& swatch);
 // To be stretched.
 SpritePtr GradientSprite(Color top, Color bottom);
 

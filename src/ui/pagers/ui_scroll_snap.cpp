@@ -29,7 +29,8 @@ void UIScrollSnap::WhenCreated() {
     const float extraTime = axis == 0 ? kStepTime : 0;
     if (scrollNextButton) scrollNextButton->onClick.Subscribe(this, [=, this] { Step(-1, extraTime); });
     if (scrollPrevButton) scrollPrevButton->onClick.Subscribe(this, [=, this] { Step(1, extraTime); });
-    if (!centerTransform) Log::Warning("Please define the RectTransform for the Center viewport of the scrollable area");
+    if (!centerTransform)
+        Log::Warning("Please define the RectTransform for the Center viewport of the scrollable area");
     const auto* group = contentRect->object.Get<LinearLayoutGroup>();
     if (layoutGroupSpacing == 0 && group) layoutGroupSpacing = group->spacing;
     itemLength = (itemRect ? itemRect->Size()[axis] : 0) + layoutGroupSpacing;
@@ -85,7 +86,9 @@ void UIScrollSnap::Announce() {
     onChangedEvent.Raise(currentIndex);
 }
 
-void UIScrollSnap::AllowScrolling(bool allowed) { (axis == 0 ? scrollRect->horizontal : scrollRect->vertical) = allowed; }
+void UIScrollSnap::AllowScrolling(bool allowed) {
+    (axis == 0 ? scrollRect->horizontal : scrollRect->vertical) = allowed;
+}
 
 void UIScrollSnap::SetChanging(bool value) {
     isChanging = value;

@@ -69,7 +69,9 @@ float UITabs::layoutGroupSpacing() {
     return instance && instance->tabsHorizontalLayoutGroup ? instance->tabsHorizontalLayoutGroup->spacing : 0;
 }
 
-float UITabs::center() { return instance && instance->centerPosition ? instance->centerPosition->AnchoredPosition().x : 0; }
+float UITabs::center() {
+    return instance && instance->centerPosition ? instance->centerPosition->AnchoredPosition().x : 0;
+}
 
 Handle<TabObj> UITabs::PageAt(int index) {
     for (const Handle<TabObj>& page : ItemsList()) {
