@@ -126,10 +126,7 @@ void AddFence(SceneObject& ground, MeshBuilder& mesh, const ArenaDesign& design,
         return design.Rim(Lerp(arc.from, arc.to, static_cast<float>(i) / static_cast<float>(panels)), kFenceInset);
     };
     for (int i = 0; i <= panels; ++i) {
-        mesh.Sides(7)
-            .Lathe({{0.11f, 0}, {0.11f, 0.74f}, {0.075f, 0.83f}, {0, 0.86f}})
-            .At(post(i))
-            .Paint(design.fencePost);
+        mesh.Sides(6).Lathe({{0.115f, 0}, {0.115f, 0.74f}, {0, 0.88f}}).At(post(i)).Paint(design.fencePost);
         if (i == panels) break;
         const Vec3 from = post(i), to = post(i + 1);
         for (const float y : {0.28f, 0.58f})

@@ -15,7 +15,7 @@ constexpr Color kRed = Color::Hex(0xF7574F), kYellow = Color::Hex(0xFFD03A), kBl
 constexpr Color kStone = Color::Hex(0xC3C0D4);
 constexpr Sky kSky{Color::Hex(0x4DB2F7), Color::Hex(0x8ED8FF), Color::Hex(0xD6F3FF)};
 constexpr IslandColors kIsland{Color::Hex(0x72C043), Color::Hex(0xC48A52), Color::Hex(0xB9A0A0), Color::Hex(0x6F6FA8)};
-constexpr Vec3 kMillIsland{3.6f, -4.6f, 17};
+constexpr Vec3 kMillIsland{2.3f, -2.3f, 25};
 
 void Markings(MeshBuilder& mesh, const ArenaDesign& arena) {
     mesh.Sides(40).Disc(2.5f, 2.3f).At(0, 0.01f, 0).Paint(kCream);
@@ -25,7 +25,7 @@ void Markings(MeshBuilder& mesh, const ArenaDesign& arena) {
 
     const Shape tuft = Tuft(kMownGrass, Color::Hex(0xB6EC6A));
     const Shape flowers[] = {Flower(kWhite, kYellow), Flower(kYellow, kRed), Flower(kPink, kWhite)};
-    for (int i = 0; i < 30; ++i) {
+    for (int i = 0; i < 21; ++i) {
         const auto n = static_cast<float>(i);
         mesh.Add(*tuft)
             .Turned(0, 80 * Noise(n, 1) - 40, 0)
@@ -39,9 +39,9 @@ void Markings(MeshBuilder& mesh, const ArenaDesign& arena) {
         const float size = 0.36f + 0.2f * Noise(degrees);
         mesh.Sides(10)
             .Disc(size)
-            .Scaled(1, 1, 0.9f)
+            .Scaled(1, 1, 0.62f)
             .Turned(90, degrees, 0)
-            .At(arena.Rim(degrees, -0.05f, -0.42f))
+            .At(arena.Rim(degrees, -0.05f, -0.45f))
             .Paint(Color::Hex(0x6DAE52));
     }
 }
@@ -56,13 +56,13 @@ void Fixtures(MeshBuilder& mesh, const ArenaDesign& arena) {
                        {kRed, kYellow, kBlue, kWhite});
     }
     const Shape bush = Bush(kDarkLeaf, kLightLeaf), mushroom = Mushroom(kRed);
-    for (const float degrees : {-13.0f, 12.0f, 62.0f, 128.0f, 236.0f, 300.0f}) {
+    for (const float degrees : {-11.0f, 12.0f, 62.0f, 300.0f}) {
         mesh.Add(*bush).Turned(0, degrees, 0).At(arena.Rim(degrees, 0.3f));
     }
-    for (const float degrees : {-42.0f, 44.0f, 152.0f, 156.0f, 207.0f}) {
+    for (const float degrees : {-44.0f, 45.0f, 49.0f}) {
         mesh.Add(*mushroom).Scaled(0.8f + 0.6f * Noise(degrees)).At(arena.Rim(degrees, 0.55f));
     }
-    for (const float degrees : {55.0f, 142.0f, 221.0f, 308.0f}) {
+    for (const float degrees : {55.0f, 308.0f}) {
         mesh.Add(*Boulder(kStone, degrees)).Scaled(0.55f).At(arena.Rim(degrees, 0.5f));
     }
 }
@@ -75,7 +75,7 @@ void Backdrop(MeshBuilder& mesh, const ArenaDesign&) {
         islet.Add(*pine).Scaled(0.85f).At(-0.3f, 0, 0.2f).Add(*pine).Scaled(0.6f).At(0.42f, 0, -0.1f);
         mesh.Add(*Hazed(*islet.Build(), kSky.middle, haze)).Scaled(size).At(position);
     };
-    woodedIslet({-5.2f, -6.5f, 24}, 1.7f, 0.3f);
+    woodedIslet(SeenAt({3.2f, 10.5f}, 7), 1.6f, 0.2f);
     woodedIslet(SeenAt({-10.5f, -2}, 6), 1.6f, 0.2f);
     woodedIslet(SeenAt({10.8f, 0}, 8), 1.8f, 0.25f);
     woodedIslet(SeenAt({4.5f, -12}, 14), 1.4f, 0.35f);
@@ -84,10 +84,13 @@ void Backdrop(MeshBuilder& mesh, const ArenaDesign&) {
 }
 
 void Clouds(MeshBuilder& mesh, const ArenaDesign&) {
-    const Vec4 clouds[] = {{SeenAt({-2.5f, 10}, 13), 1.3f}, {SeenAt({8.5f, 8}, 12), 1.4f},
-                           {SeenAt({-9, 5}, 14), 1.5f},     {SeenAt({-8, -7}, 15), 1.6f},
-                           {SeenAt({8.5f, -7}, 17), 1.7f},  {SeenAt({-1.5f, -13}, 20), 1.9f},
-                           {5.5f, -1.5f, 44, 1.7f},         {-8, -5.5f, 50, 2.1f}};
+    const Vec4 clouds[] = {{SeenAt({-3.5f, 10.5f}, 13), 1.3f},
+                           {SeenAt({9, 7}, 12), 1.4f},
+                           {SeenAt({-8.5f, -5}, 15), 1.6f},
+                           {SeenAt({8.5f, -7}, 17), 1.7f},
+                           {SeenAt({-1.5f, -14}, 20), 1.9f},
+                           {6, 0.2f, 44, 1.7f},
+                           {-8, -5.5f, 50, 2.1f}};
     for (const Vec4& cloud : clouds)
         mesh.Add(*Cloud(kWhite, Color::Hex(0xC4E4FC), cloud.x)).Scaled(cloud.w).At(Vec3(cloud));
 }

@@ -54,12 +54,12 @@ TreeLook TreeLook::Leafy(Color bark, Color darkLeaves, Color lightLeaves, Color 
     trunk.Sides(9).Lathe({{0.24f, 0.4f}, {0.19f, 1}, {0.22f, 1.6f}}).Paint(bark);
     for (const Vec4& ball : {Vec4(0, 2.3f, 0, 0.82f), Vec4(-0.62f, 1.8f, -0.1f, 0.58f), Vec4(0.62f, 1.85f, 0, 0.6f),
                              Vec4(0.05f, 1.72f, -0.5f, 0.52f)}) {
-        crown.Sides(12).Sphere(ball.w).At(Vec3(ball));
+        crown.Sides(ball.w > 0.7f ? 12 : 10).Sphere(ball.w).At(Vec3(ball));
         crown.Paint([=](Vec3 p, Vec3) { return Lerp(darkLeaves, lightLeaves, InverseLerp(1.3f, 2.9f, p.y)); });
     }
     for (const Vec3& spot : {Vec3(-0.35f, 2.55f, -0.68f), Vec3(0.8f, 2, -0.53f), Vec3(-0.78f, 1.85f, -0.63f),
                              Vec3(0.42f, 2.85f, -0.42f)}) {
-        crown.Sides(6).Sphere(0.11f).At(spot).Paint(fruit);
+        crown.Sides(5).Sphere(0.11f).At(spot).Paint(fruit);
     }
     return {stump.Build(), trunk.Build(), crown.Build()};
 }
@@ -77,7 +77,10 @@ void AddBreakableBox(SceneObject& ground, Vec3 position, const BoxLook& look) {
     model.Add<BoxCollider>(Vec3(kBoxSide));
     // Keeps the body on the floor, and out of the fighters' way, once the model has gone.
     AddPart(box, "Rest", Layers::WeaponBody).Add<BoxCollider>(Vec3(kBoxSide - 0.02f));
-    box.Add<BreakManager>().gfx = model;
+    auto& breaker = box.Add<BreakManager>();
+    breaker.gfx = model;
+    breaker.rigidbodyMass = 0.008f;
+    breaker.extraPosForce = {0, -0.7f, 0};
 
     constexpr Vec3 kBoard{kBoxSide, 0.08f, kBoxSide * 0.42f};
     const auto board = MeshBuilder().Box(kBoard, 0.02f).Paint(look.boards).Build();

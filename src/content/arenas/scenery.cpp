@@ -16,6 +16,24 @@ auto Roughen(Vec3 amount, float seed) {
     };
 }
 
+// The rock under an island of radius 1.
+Shape Crag(const IslandColors& colors, int sides, int spurs, float seed) {
+    const auto stone = [&](Vec3 p, Vec3) { return Lerp(colors.rock, colors.deepRock, -p.y / 1.5f); };
+    MeshBuilder crag;
+    crag.Sides(sides).Lathe(
+        {{0, -1.65f}, {0.27f, -1.35f}, {0.55f, -0.98f}, {0.76f, -0.68f}, {0.9f, -0.44f}, {0.88f, -0.2f}});
+    crag.Warped(Roughen({0.05f, 0.06f, 0.05f}, seed)).Faceted().Paint(stone);
+    for (int i = 0; i < spurs; ++i) {
+        const float n = static_cast<float>(i) + seed;
+        const float length = 0.5f + 0.4f * Noise(n, 4);
+        crag.Sides(5)
+            .Lathe({{0, -length}, {0.13f, -length * 0.7f}, {0.21f, -0.15f}, {0.17f, 0}})
+            .Warped(Roughen(Vec3(0.03f), n));
+        crag.At(Around((n + Noise(n) * 0.5f) * 360 / static_cast<float>(spurs), 0.74f, -0.22f)).Faceted().Paint(stone);
+    }
+    return crag.Build();
+}
+
 }  // namespace
 
 float Noise(float a, float b, float c) {
@@ -39,41 +57,24 @@ Shape Hazed(const Mesh& mesh, Color haze, float amount) {
     return std::make_shared<Mesh>(std::move(vertices), mesh.Indices());
 }
 
-Shape IslandBody(const IslandColors& colors, int sides, float seed) {
-    const Color shade = Lerp(colors.turf, colors.deepRock, 0.25f);
-    const Color darkSoil = Lerp(colors.soil, colors.deepRock, 0.3f);
-    const auto stone = [&](Vec3 p, Vec3) { return Lerp(colors.rock, colors.deepRock, -p.y / 1.5f); };
-    MeshBuilder body;
-    body.Sides(sides)
-        .Lathe({{0.97f, -0.075f}, {1.015f, -0.06f}, {1.028f, -0.035f}, {1.02f, -0.012f}, {1, 0}})
-        .Paint(shade, colors.turf);
-    body.Lathe({{0.85f, -0.27f}, {0.97f, -0.24f}, {1, -0.15f}, {1, -0.05f}}).Paint(darkSoil, colors.soil);
-    body.Sides(std::max(sides / 3, 7))
-        .Lathe({{0, -1.65f}, {0.27f, -1.35f}, {0.55f, -0.98f}, {0.76f, -0.68f}, {0.9f, -0.44f}, {0.9f, -0.2f}})
-        .Warped(Roughen({0.05f, 0.06f, 0.05f}, seed))
-        .Faceted()
-        .Paint(stone);
-    const int spurs = sides / 5;
-    for (int i = 0; i < spurs; ++i) {
-        const float n = static_cast<float>(i) + seed;
-        const float length = 0.5f + 0.4f * Noise(n, 4);
-        body.Sides(5)
-            .Lathe({{0, -length}, {0.13f, -length * 0.7f}, {0.21f, -0.15f}, {0.17f, 0}})
-            .Warped(Roughen(Vec3(0.03f), n))
-            .At(Around((n + Noise(n) * 0.5f) * 360 / static_cast<float>(spurs), 0.74f, -0.24f))
-            .Faceted()
-            .Paint(stone);
-    }
-    return body.Build();
+Shape IslandBody(const IslandColors& colors, int sides) {
+    return MeshBuilder()
+        .Add(*Crag(colors, sides / 3, sides / 6, 0))
+        .Sides(sides)
+        .Lathe({{0.99f, -0.072f}, {1.026f, -0.048f}, {1.022f, -0.014f}, {1, 0}})
+        .Paint(Lerp(colors.turf, colors.deepRock, 0.25f), colors.turf)
+        .Lathe({{0.82f, -0.27f}, {0.98f, -0.23f}, {1, -0.05f}})
+        .Paint(Lerp(colors.soil, colors.deepRock, 0.3f), colors.soil)
+        .Build();
 }
 
 Shape Islet(const IslandColors& colors, float seed) {
-    constexpr int kSides = 14;
     return MeshBuilder()
-        .Add(*IslandBody(colors, kSides, seed))
-        .Scaled(1, 0.9f, 1)
-        .Sides(kSides)
-        .Lathe({{0.95f, -0.16f}, {1.07f, -0.12f}, {1.06f, -0.03f}, {0.95f, 0.01f}, {0, 0.02f}})
+        .Add(*Crag(colors, 7, 0, seed))
+        .Sides(12)
+        .Lathe({{0.8f, -0.42f}, {1, -0.12f}})
+        .Paint(colors.soil)
+        .Lathe({{1, -0.16f}, {1.07f, -0.07f}, {0.97f, 0}, {0, 0.01f}})
         .Paint(Lerp(colors.turf, colors.deepRock, 0.2f), colors.turf)
         .Build();
 }
@@ -82,9 +83,11 @@ Shape Cloud(Color top, Color underside, float seed) {
     const Vec4 puffs[] = {
         {0, 0.25f, 0, 1}, {-1.05f, 0, 0.1f, 0.72f}, {1.1f, 0, -0.1f, 0.78f}, {0.3f, -0.1f, -0.75f, 0.62f}};
     MeshBuilder cloud;
-    cloud.Sides(10);
     for (const Vec4& puff : puffs) {
-        cloud.Sphere(puff.w * (0.88f + 0.24f * Noise(seed, puff.x))).Scaled(1.1f, 0.8f, 1).At(Vec3(puff));
+        cloud.Sides(puff.w > 0.7f ? 10 : 8)
+            .Sphere(puff.w * (0.88f + 0.24f * Noise(seed, puff.x)))
+            .Scaled(1.1f, 0.8f, 1)
+            .At(Vec3(puff));
         cloud.Paint([=](Vec3, Vec3 normal) { return Lerp(underside, top, normal.y * 0.9f + 0.45f); });
     }
     return cloud.Build();
@@ -104,7 +107,7 @@ Shape Boulder(Color color, float seed) {
 
 Shape Bush(Color dark, Color light) {
     MeshBuilder bush;
-    bush.Sides(8);
+    bush.Sides(7);
     for (const Vec4& ball :
          {Vec4(0, 0.22f, 0, 0.36f), Vec4(0.34f, 0.12f, -0.05f, 0.25f), Vec4(-0.33f, 0.12f, -0.06f, 0.27f)}) {
         bush.Sphere(ball.w).At(Vec3(ball)).Paint(dark, light);
@@ -128,14 +131,14 @@ Shape Tuft(Color dark, Color light) {
 Shape Flower(Color petals, Color heart) {
     MeshBuilder flower;
     for (int i = 0; i < 5; ++i)
-        flower.Sides(6).Disc(0.055f).At(Around(72.0f * static_cast<float>(i), 0.075f, 0.04f)).Paint(petals);
+        flower.Sides(5).Disc(0.055f).At(Around(72.0f * static_cast<float>(i), 0.075f, 0.04f)).Paint(petals);
     return flower.Disc(0.048f).At(0, 0.055f, 0).Paint(heart).Build();
 }
 
 Shape Mushroom(Color cap) {
     MeshBuilder mushroom;
     mushroom.Sides(6).Cone(0.08f, 0.2f, 0.06f).At(0, 0.1f, 0).Paint(kCream);
-    mushroom.Sides(9).Lathe({{0, 0.17f}, {0.2f, 0.18f}, {0.18f, 0.27f}, {0.1f, 0.34f}, {0, 0.36f}}).Paint(cap);
+    mushroom.Sides(8).Lathe({{0, 0.17f}, {0.2f, 0.18f}, {0.18f, 0.27f}, {0.1f, 0.34f}, {0, 0.36f}}).Paint(cap);
     for (const float degrees : {60.0f, 175.0f, 285.0f}) {
         mushroom.Sides(5).Disc(0.04f).Turned(42, degrees, 0).At(Around(degrees, 0.14f, 0.315f)).Paint(kCream);
     }
@@ -144,7 +147,7 @@ Shape Mushroom(Color cap) {
 
 Shape Pine(Color trunk, Color dark, Color light) {
     MeshBuilder pine;
-    pine.Sides(5).Cylinder(0.1f, 0.4f).At(0, 0.2f, 0).Paint(trunk).Sides(8);
+    pine.Sides(4).Cylinder(0.1f, 0.4f).At(0, 0.2f, 0).Paint(trunk).Sides(8);
     for (const float tier : {0.0f, 1.0f, 2.0f}) {
         pine.Cone(0.55f - 0.13f * tier, 0.65f).At(0, 0.62f + 0.34f * tier, 0).Paint(dark, light);
     }

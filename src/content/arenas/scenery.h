@@ -25,7 +25,7 @@ struct IslandColors {
 };
 
 // What hangs under a floor of radius 1: the turf's rolled edge, a band of soil and a crag. It has no top.
-Shape IslandBody(const IslandColors& colors, int sides, float seed = 0);
+Shape IslandBody(const IslandColors& colors, int sides);
 // A whole small island of radius 1.
 Shape Islet(const IslandColors& colors, float seed);
 // About 4 wide.

@@ -28,7 +28,7 @@ constexpr Framing kHome{"Main", 19, 21, 0.15f, 0.9f};
 // In the order in which phases that are asked for in one frame should be passed through.
 constexpr Framing kFramings[] = {
     {"LoadGame", 33, 36, 0, 0.9f},
-    {"InGame", 60, 40, 0, 1},
+    {"InGame", 66, 40, 0, 1},
     {"InGameLandscape", 46, 40, 0, 1},
     {"Result", 36, 26, 0, 1.2f},
     kHome,
@@ -81,6 +81,7 @@ void BuildCameraRig() {
     SceneObject& rig = boom.AddChild("CameraRig");
     SceneObject& aim = rig.AddChild("Aim");
     SceneObject& eye = rig.AddChild("Camera");
+    eye.tag = "GameCamera";  // The overhead displays face it.
     eye.transform.SetLocalPosition(kHome.Position());
 
     auto& camera = eye.Add<Camera>();

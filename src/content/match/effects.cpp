@@ -142,8 +142,10 @@ ParticleSystem& Confetti(SceneObject& effect, int count, Spread speed) {
 }
 
 void Hit(SceneObject& effect) {
-    Bang(effect, 1.15f, kFire[0]);
-    Sparks(effect, 9, 9, kFire);
+    // A blow lands inside a body, which would hide it.
+    constexpr Vec3 kTowardsCamera{0, 0.65f, -0.75f};
+    Bang(effect, 1.15f, kFire[1], kTowardsCamera);
+    Sparks(effect, 9, 9, kFire, kTowardsCamera);
 }
 
 // Faces along the punch.
