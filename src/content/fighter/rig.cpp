@@ -33,7 +33,6 @@ SceneObject& Bone(SceneObject& parent, const char* name, Vec3 offset, Capsule sh
     bone.SetLayer(Layers::Bone);
     auto& collider = bone.Add<CapsuleCollider>(shape.radius, shape.height, shape.center, shape.along);
     collider.SetTrigger(true);
-    collider.SetFriction(0.9f);
     auto& body = bone.Add<RigidBody>();
     body.SetKinematic(true);
     body.SetMass(kBoneMass);

@@ -105,6 +105,25 @@ TEST_F(Bodies, SlowMotionIsSmoothEvenWhileTheGameTurnsAndNudgesTheBody) {
     EXPECT_NEAR(ball.transform.Euler().y, 90, 0.01);
 }
 
+TEST_F(Bodies, AKinematicBodyMovedEachStepIsShownSmoothlyAndLosesNoGround) {
+    struct Flight : Component {
+        void EveryPhysicsStep() override { transform.Translate(kRight * 10.0f * Time::Delta()); }
+    };
+    RigidBody& ball = Ball({});
+    ball.interpolate = true;
+    ball.SetKinematic(true);
+    ball.object.Add<Flight>();
+    RunFrames(5);
+    for (int frame = 0; frame < 20; ++frame) {
+        const float before = ball.transform.Position().x;
+        RunFrames();
+        ASSERT_NEAR(ball.transform.Position().x - before, 10 * kFrame, 1e-4) << frame;
+    }
+    ball.transform.SetPosition({0, 5, 0});
+    RunFrames();
+    EXPECT_EQ(ball.transform.Position().y, 5);
+}
+
 TEST_F(Bodies, ARayFindsTheNearestColliderThatItMayHit) {
     Collider& floor = Floor(2);
     auto& cloud = At("Cloud", {0, 3, 0}).Add<SphereCollider>(1.0f);

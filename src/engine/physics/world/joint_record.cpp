@@ -15,6 +15,10 @@ constexpr float kLimitLookAhead = 0.6f;
 // A limb that starts beyond its limit is eased back, in radians a second, and not thrown.
 constexpr float kFastestReturn = 3;
 
+// A heap of limbs sags for seconds, so it counts as resting sooner than a lone body does.
+constexpr float kRestingSpeed = 0.15f;
+constexpr float kRestingSpin = 0.8f;
+
 // A ball joint with friction, and limits on the two components of its swing and on its twist.
 class SwingTwistConstraint final : public btPoint2PointConstraint {
 public:
@@ -102,6 +106,9 @@ void JointRecord::Connect(BodyRecord& ownLimb, BodyRecord* heldBy) {
     limb = &ownLimb;
     holder = heldBy;
     pivot = joint->restPosition * (joint->connectedBody ? joint->connectedBody->transform.WorldScale() : Vec3{1});
+    for (BodyRecord* end : {limb, holder}) {
+ if (end) end->simulated->setSleepingThresholds(kRestingSpeed, kRestingSpin);
+}
     if (!holder) standIn = std::make_unique<btRigidBody>(0, nullptr, nullptr);
     constraint = std::make_unique<SwingTwistConstraint>(holder ? *holder->simulated : *standIn, *limb->simulated,
                                                         holder ? pivot - holder->centerOfMass : pivot,
