@@ -107,8 +107,8 @@ void JointRecord::Connect(BodyRecord& ownLimb, BodyRecord* heldBy) {
     holder = heldBy;
     pivot = joint->restPosition * (joint->connectedBody ? joint->connectedBody->transform.WorldScale() : Vec3{1});
     for (BodyRecord* end : {limb, holder}) {
- if (end) end->simulated->setSleepingThresholds(kRestingSpeed, kRestingSpin);
-}
+        if (end) end->simulated->setSleepingThresholds(kRestingSpeed, kRestingSpin);
+    }
     if (!holder) standIn = std::make_unique<btRigidBody>(0, nullptr, nullptr);
     constraint = std::make_unique<SwingTwistConstraint>(holder ? *holder->simulated : *standIn, *limb->simulated,
                                                         holder ? pivot - holder->centerOfMass : pivot,
