@@ -6,11 +6,22 @@
 
 namespace kb {
 
-// The big text in the middle of the match HUD.
+class CanvasGroup;
+class Text;
+
+// The big text in the middle of the match.
 class CountDownUIIngame : public Component {
 public:
-    // Does nothing without an instance.
+    static inline Handle<CountDownUIIngame> instance;
+
+    Handle<Text> txt;
+    Handle<Transform> tform;
+    Handle<CanvasGroup> canvasGroup;
+
+    // Pops the text in and fades it out, in game time. Does nothing without an instance.
     static void Set(const std::string& value, float timeAnimation, float timeDelay);
+
+    void WhenCreated() override { instance = this; }
 };
 
 }  // namespace kb

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "content/look/controls.h"
+
+namespace kb {
+
+class UITutorialButton;
+
+// Gives a finished button its lesson: a veil over everything else, a glow, and a pointing hand with a caption.
+// `side` is where they stand, seen from the button: Anchor::kTop, kBottom, kLeft or kRight.
+UITutorialButton& AddTutorial(const look::ButtonParts& button, const look::Words& caption, Vec2 side = Anchor::kTop);
+
+}  // namespace kb
