@@ -18,7 +18,7 @@ ClipRef FighterClips::Jab() {
                               .Trunk({6, 36, 0}, {8, 24, -6})
                               .Head({-14, -48, 4})
                               .LeftFist({-0.08f, 0.08f, 0.5f}, 1.4f)
-                              .RightFist({-0.02f, -0.04f, 0.22f})
+                              .RightFist({0.28f, -0.05f, 0.14f})
                               .LeftFoot({0.15f, 0, 0.36f})
                               .Face(0.7f, 1.8f);
     const Stance through = strike.Hips({0, 0.5f, 0.19f}).LeftFist({-0.1f, 0.04f, 0.48f}, 1.15f);
@@ -40,7 +40,7 @@ ClipRef FighterClips::Cross() {
                               .Trunk({8, -26, 0}, {10, -32, 6})
                               .Head({-18, 46, -4})
                               .RightFist({-0.08f, 0.08f, 0.5f}, 1.45f)
-                              .LeftFist({0.08f, -0.12f, 0.18f})
+                              .LeftFist({0.28f, -0.08f, 0.12f})
                               .LeftFoot({0.19f, 0, 0.32f})
                               .RightFoot({0.18f, 0.07f, -0.1f}, {40, 0, 0})
                               .Face(0.7f, 2);

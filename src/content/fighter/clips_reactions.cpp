@@ -8,7 +8,7 @@ namespace {
 
 using enum Ease;
 const Stance guard;
-const Stance limp = guard.Trunk({}, {}).Head({}).Face(0.15f, 2.2f).Worry(32);
+const Stance limp = guard.Trunk({}, {}).Head({}).Face(0.15f, -2.2f).Worry(32);
 const Stance flying = limp.Hips({0, 0.6f, 0})
                           .Tumble({-80, 0, 0})
                           .Trunk({}, {-8, 0, 0})
@@ -28,7 +28,7 @@ const Stance lying = limp.Hips({0, 0.18f, 0.1f})
                          .LeftFist({0.46f, 0.1f, -0.07f})
                          .RightFist({0.42f, -0.16f, -0.07f})
                          .Legs({0.28f, -0.59f, -0.06f}, {0.22f, -0.57f, -0.06f}, 10)
-                         .Face(0.15f, 1.6f);
+                         .Face(0.15f, -1.6f);
 const Stance crouch =
     guard.Hips({0, 0.38f, 0}).Trunk({22, 10, 0}, {16, 0, 0}).Head({-24, -8, 0}).Fists({0.22f, -0.15f, 0.28f});
 
@@ -40,9 +40,9 @@ ClipRef FighterClips::Hit() {
                             .Head({-26, 18, 10})
                             .LeftFist({0.25f, 0.02f, 0.28f})
                             .RightFist({0.28f, -0.08f, 0.2f})
-                            .Face(0.12f, 2.4f)
+                            .Face(1.2f, -2)
                             .Worry(32);
-    const Stance sag = guard.Hips({0, 0.5f, -0.05f}).Trunk({4, 16, 0}, {10, 0, 0}).Head({4, -10, -4}).Face(0.4f, 1.5f);
+    const Stance sag = guard.Hips({0, 0.5f, -0.05f}).Trunk({4, 16, 0}, {10, 0, 0}).Head({4, -10, -4}).Face(0.4f, -1.5f);
     static const ClipRef clip =
         BakeClip("Hit", {{0, guard}, {0.05f, snap, OutCubic}, {0.1f, snap}, {0.21f, sag}, {0.3f, guard}}).Share();
     return clip;
@@ -54,19 +54,19 @@ ClipRef FighterClips::Knockback() {
                               .Head({6, 0, 0})
                               .Fists({0.1f, 0.02f, 0.47f})
                               .Legs({0.18f, -0.48f, 0.3f}, {0.18f, -0.54f, 0.2f}, -20)
-                              .Face(1.25f, 2.6f);
+                              .Face(1.25f, -2.2f);
     const Stance reel = limp.Hips({0, 0.58f, -0.1f})
                             .Trunk({-16, 10, 0}, {-14, 8, 0})
                             .Head({-10, 0, 0})
                             .LeftFist({0.38f, 0.25f, 0.1f})
                             .RightFist({0.42f, 0.05f, -0.1f})
                             .LeftFoot({0.17f, 0.2f, 0.25f}, {-40, 0, 0})
-                            .Face(1.2f, 2);
+                            .Face(1.2f, -2);
     static const ClipRef clip = BakeClip("Knockback", {{0, guard},
                                                        {0.06f, folded, OutCubic},
                                                        {0.12f, folded},
                                                        {0.24f, reel},
-                                                       {0.35f, crouch.Hips({0, 0.47f, -0.05f}).Face(0.5f, 1.2f)},
+                                                       {0.35f, crouch.Hips({0, 0.47f, -0.05f}).Face(0.5f, -1.2f)},
                                                        {0.45f, guard}})
                                     .Share();
     return clip;
@@ -79,7 +79,7 @@ ClipRef FighterClips::DownRise() {
                               .Head({-28, 0, 0})
                               .Fists({0.25f, -0.2f, 0.32f})
                               .Legs({0.16f, -0.56f, -0.14f}, {0.16f, -0.48f, -0.24f}, 50)
-                              .Face(0.12f, 2.6f);
+                              .Face(1.25f, -2.2f);
     static const ClipRef clip =
         BakeClip("DownRise", {{0, guard}, {0.07f, arched, OutCubic}, {0.5f, flying, OutSine}}).Share();
     return clip;
@@ -92,7 +92,7 @@ ClipRef FighterClips::DownFall() {
                              .LeftFist({0.25f, 0.3f, 0.28f})
                              .RightFist({0.3f, -0.15f, 0.34f})
                              .Legs({0.2f, -0.52f, 0.1f}, {0.2f, -0.36f, 0.34f})
-                             .Face(1.25f, 2.6f);
+                             .Face(1.25f, -2.2f);
     static const ClipRef clip =
         BakeClip("DownFall", {{0, flying}, {0.18f, flail}, {0.4f, landing}, {0.8f, landing}}).Share();
     return clip;
@@ -119,7 +119,7 @@ ClipRef FighterClips::KipUp() {
                             .Head({26, 0, 0})
                             .Fists({0.3f, 0.2f, 0.05f})
                             .Legs({0.14f, -0.3f, 0.36f}, {0.14f, -0.3f, 0.36f})
-                            .Face(0.7f, 0.5f)
+                            .Face(0.7f, -0.5f)
                             .Worry(0);
     const Stance spring = limp.Hips({0, 0.74f, 0.04f})
                               .Tumble({-48, 0, 0})
@@ -141,7 +141,7 @@ ClipRef FighterClips::Scramble() {
                            .Head({8, -22, 0})
                            .Fists({0.22f, -0.36f, -0.14f})
                            .Feet({0.2f, 0.02f, 0.4f}, {-40, 15, 0})
-                           .Face(0.6f, 0.6f);
+                           .Face(0.6f, -0.6f);
     const Stance push = crouch.Hips({0, 0.33f, -0.04f})
                             .Trunk({28, 20, 0}, {18, 0, -10})
                             .Head({-18, 14, 0})
@@ -158,7 +158,7 @@ ClipRef FighterClips::Falling() {
                             .LeftFist({0.36f, 0.32f, 0.05f})
                             .RightFist({0.46f, 0, 0.12f})
                             .Legs({0.16f, -0.56f, -0.12f}, {0.16f, -0.34f, 0.24f})
-                            .Face(1.3f, 2.6f);
+                            .Face(1.3f, -2.2f);
     static const ClipRef clip = BakeClip("Falling", {{0, flap},
                                                      {0.12f, flap.Mirrored().Tumble({-12, 0, 0})},
                                                      {0.24f, flap.Tumble({-28, 0, 0})},

@@ -187,9 +187,9 @@ ClipRef FighterClips::Defeat() {
                              .Fists({0.06f, -0.48f, 0.05f})
                              .Feet({0.16f, 0, 0}, {0, -14, 0})
                              .Weapon({25, 30, 0})
-                             .Face(0.6f, 0.35f)
+                             .Face(0.6f, -0.8f)
                              .Worry(38);
-    const Stance sigh = slump.Hips({0, 0.58f, -0.02f}).Trunk({2, 0, 0}, {2, 0, 0}).Head({-14, 0, 0}).Face(0.6f, 1.2f);
+    const Stance sigh = slump.Hips({0, 0.58f, -0.02f}).Trunk({2, 0, 0}, {2, 0, 0}).Head({-14, 0, 0}).Face(0.6f, -1.4f);
     const Stance shake = slump.Trunk({8, 0, 0}, {18, 6, 0}).Head({-2, 22, 0});
     static const ClipRef clip = BakeClip("Defeat", {{0, slump},
                                                     {0.35f, shake},

@@ -59,11 +59,11 @@ MeshRef CrossedEyes() {
     return eyes.Build();
 }
 
-// A grin whose upper lip stays put while it opens.
+// A grin about its upper lip: scaling opens it, and a negative scale turns it down.
 MeshRef Mouth() {
     MeshBuilder mouth;
     mouth.Sides(12).Disc(1).Warped([](Vec3 p) { return Vec3{p.x * 0.07f, 0, p.z > 0 ? p.z * 0.04f : p.z * -0.008f}; });
-    Paste(mouth.Paint(Color::Hex(0x7A2438)), {0, kMouthHeight}, 0.006f, kMouthHeight);
+    Paste(mouth.Paint(Color::Hex(0x64182E)), {}, 0.006f - kRadius, 0);
     return mouth.Build();
 }
 
@@ -143,16 +143,22 @@ MeshRenderer& Hang(SceneObject& bone, const char* name, MeshRef mesh, Color tint
     return renderer;
 }
 
+// A place on the skin, facing outward, within which clips move a feature.
+SceneObject& OnFace(SceneObject& head, Vec3 fromCenter, float roll) {
+    SceneObject& place = head.AddChild("Feature");
+    place.transform.SetLocalPosition(kHeadCenter + fromCenter);
+    place.transform.SetLocalRotation(LookRotation(fromCenter) * AngleAxis(roll, kForward));
+    return place;
+}
+
 void DressFace(SceneObject& head, const FighterLook& look) {
     const MeshRef& open = Shared().eyes.at(static_cast<std::size_t>(look.eyes));
     MeshRenderer& eyes = Hang(head, "Eyes", open, kWhite, kHeadCenter + kUp * kEyeHeight);
-    MeshRenderer& mouth = Hang(head, "Mouth", Shared().mouth, kWhite, kHeadCenter + kUp * kMouthHeight);
+    MeshRenderer& mouth = Hang(OnFace(head, {0, kMouthHeight, 0.301f}, 0), "Mouth", Shared().mouth, kWhite);
+    mouth.sharedMaterial->unlit = mouth.sharedMaterial->twoSided = true;
     std::vector features{&eyes, &mouth};
     for (const Side& side : {kLeftSide, kRightSide}) {
-        const Vec3 at = side.Mirror({kEyeSpacing, 0.122f, 0.3f});
-        SceneObject& ridge = head.AddChild("Ridge");
-        ridge.transform.SetLocalPosition(kHeadCenter + at);
-        ridge.transform.SetLocalRotation(LookRotation(at) * AngleAxis(look.frown * side.sign, kForward));
+        SceneObject& ridge = OnFace(head, side.Mirror({kEyeSpacing, 0.122f, 0.3f}), look.frown * side.sign);
         features.push_back(&Hang(ridge, side.brow, Shared().brow, kInk));
     }
     for (MeshRenderer* feature : features) {

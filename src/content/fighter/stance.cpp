@@ -57,6 +57,7 @@ Pose Solve(const Stance& stance) {
     pose.Move("Hips", stance.hips).Orient("Hips", FromEuler(stance.tumble) * hips);
     pose.Orient("Chest", FromEuler(stance.chestTurn)).Orient("Head", FromEuler(stance.headTurn));
     pose.Scale("Eyes", {1, stance.eyes, 1}).Scale("Mouth", {1, stance.mouth, 1});
+    pose.Move("Mouth", kUp * std::min(stance.mouth, 0.0f) * 0.03f);  // Keeps a wail out of the eyes.
 
     for (const Side& side : {kLeftSide, kRightSide}) {
         const bool right = side.sign > 0;

@@ -26,7 +26,7 @@ struct Stance {
     Vec3 weaponTurn{-55, 35, 0};
     // Turns all of the above about the hips, for spins, flips and lying down.
     Vec3 tumble;
-    float eyes = 1, mouth = 1;            // How far open.
+    float eyes = 1, mouth = 1;            // How far open. A negative mouth turns down.
     float worry = 0;                      // Degrees by which the brows lift in the middle.
     float leftGlove = 1, rightGlove = 1;  // A fist swells as it lands.
 
