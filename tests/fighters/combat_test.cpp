@@ -1,0 +1,176 @@
+#include <gmock/gmock.h>
+
+#include "data/data_manager.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/joint.h"
+#include "engine/physics/rigid_body.h"
+#include "fighters/behaviours/animation_progress.h"
+#include "fighters/body/ragdoll.h"
+#include "fighters/combat/attack_manager.h"
+#include "fighters/fight_fixture.h"
+#include "match/input_manager.h"
+
+namespace kb {
+namespace {
+
+using testing::ElementsAre;
+using Combat = FightTest;
+
+TEST_F(Combat, APunchLandsOnceAndEarnsStarProgress) {
+    auto& player = Player();
+    auto& dummy = Dummy(kForward * 1.15f);
+    Strike(player);
+    EXPECT_EQ(dummy.CurrentHp(), 90);
+    EXPECT_EQ(dummy.lastAttackerData, player.USER_DATA());
+    EXPECT_EQ(player.comboCount, 1);
+    EXPECT_FLOAT_EQ(player.CurrentStar(), DataManager::CoreConfig()->expPerHit);
+}
+
+TEST_F(Combat, OnlyTheHandHits) {
+    auto& attacker = Dummy({}, kForward);
+    auto& behind = Dummy(kForward * -0.9f);
+    auto& ahead = Dummy(kForward * 1.1f);
+    for (const auto& hand : {attacker.LeftHand_Attack[0], attacker.RightHand_Attack[0]}) hand->Get<Collider>()->SetEnabled(false);
+    attacker.comboCount = 3;
+    Strike(attacker);
+    EXPECT_EQ(ahead.CurrentHp(), 100);
+    EXPECT_EQ(behind.CurrentHp(), 100);
+    EXPECT_EQ(attacker.comboCount, 0) << "a miss ends the combo";
+}
+
+TEST_F(Combat, TappingChainsIntoAKickThatKnocksBack) {
+    auto& player = Player();
+    auto& dummy = Dummy(kForward * 0.9f);
+    const auto states = StatesUntil(player, "Kick", [] { InputManager::OnTapHandle.Raise(); });
+    EXPECT_THAT(states, testing::AnyOf(ElementsAre("Jab", "Cross", "Kick"), ElementsAre("Cross", "Kick")));
+    ASSERT_TRUE(RunUntilIn(dummy, "Knockback"));
+    const float from = dummy.transform.Position().z;
+    RunUntilIn(dummy, "Stand");
+    EXPECT_GT(dummy.transform.Position().z, from + 0.8f);
+    EXPECT_EQ(dummy.CurrentHp(), 100 - 10 * states.size());
+}
+
+TEST_F(Combat, ASuperPunchKnocksDownAndTheVictimGetsUp) {
+    auto& player = Player();
+    auto& dummy = Dummy();
+    player.comboCount = 5;
+    player.Attack = true;
+    ASSERT_TRUE(RunUntilIn(player, "SuperPunch"));
+    float highest = 0;
+    const auto states = StatesUntil(dummy, "Stand", [&] { highest = std::max(highest, dummy.transform.Position().y); });
+    EXPECT_THAT(states, ElementsAre("DownRise", "DownFall", "DownLie", "GetUp", "Stand"));
+    EXPECT_GT(highest, 0.6f);
+    EXPECT_GT(dummy.transform.Position().z, 4);
+    EXPECT_FALSE(dummy.isKnockDown);
+    EXPECT_EQ(player.comboCount, 0);
+}
+
+TEST_F(Combat, GuardsKeepHitPoints) {
+    auto& player = Player();
+    auto& dummy = Dummy();
+    for (bool* guard : {&dummy.isDamageBlocked, &dummy.isImmortal, &dummy.isShield}) {
+        *guard = true;
+        Strike(player);
+        *guard = false;
+        EXPECT_EQ(dummy.CurrentHp(), 100);
+    }
+    dummy.isDamageBlocked = true;
+    player.comboCount = 5;
+    Strike(player);
+    EXPECT_EQ(dummy.CurrentHp(), 90) << "a special attack breaks a block";
+}
+
+TEST_F(Combat, BeingHitCancelsTheVictimsOwnAttack) {
+    auto& player = Player();
+    auto& dummy = Dummy();
+    player.Attack = true;
+    RunFrames(5);
+    dummy.Attack = true;
+    RunSeconds(1);
+    EXPECT_EQ(dummy.CurrentHp(), 90);
+    EXPECT_EQ(player.CurrentHp(), 100);
+    for (const auto& info : AttackManager::CurrentAttacks()) EXPECT_TRUE(info->isFinished);
+}
+
+TEST_F(Combat, TheDeadFallAsRagdollsInSlowMotion) {
+    auto& player = Player();
+    auto& dummy = Dummy();
+    std::vector<std::shared_ptr<FakeUserData>> reported;
+    CharacterControl::OnCharacterDead.Subscribe(&player, [&](auto victim, auto killer) { reported = {victim, killer}; });
+    dummy.SetCurrentHp(5);
+    player.Attack = true;
+    ASSERT_TRUE(RunUntil([&] { return dummy.IsDead(); }));
+    EXPECT_THAT(reported, ElementsAre(dummy.USER_DATA(), player.USER_DATA()));
+    EXPECT_EQ(player.USER_DATA()->kill, 1);
+    EXPECT_NEAR(Time::Scale(), 0.2f, 0.01f);
+
+    RunSeconds(5);
+    EXPECT_EQ(Time::Scale(), 1);
+    ASSERT_EQ(dummy.RAGDOLL_DATA()->BodyParts.size(), 11u);
+    for (const auto& part : dummy.RAGDOLL_DATA()->BodyParts) {
+        EXPECT_THAT(part->transform.Position().y, testing::AllOf(testing::Gt(0), testing::Lt(0.6f))) << part->Name();
+        EXPECT_GT(part->transform.Position().z, 1.5f) << part->Name();
+    }
+    for (const Joint* joint : dummy.object.GetAllInChildren<Joint>()) EXPECT_LT(joint->Gap(), 0.05f);
+}
+
+TEST_F(Combat, AKillDuringAPauseDoesNotStartTheClock) {
+    auto& player = Player();
+    Time::SetScale(0);
+    player.damageDetector->DeathByFallOut();
+    RunSeconds(1);
+    EXPECT_EQ(Time::Scale(), 0);
+}
+
+TEST_F(Combat, ARingOutIsCreditedToTheLastAttacker) {
+    DataManager::GameConfig()->hpPercentLostOnFall = 1;
+    auto& player = Player(kForward * 6.0f);
+    auto& dummy = Dummy(kForward * 7.0f);
+    player.comboCount = 5;
+    player.Attack = true;
+    ASSERT_TRUE(RunUntil([&] { return dummy.IsDead(); }));
+    EXPECT_LT(dummy.transform.Position().y, -0.5f);
+    EXPECT_EQ(player.USER_DATA()->kill, 1);
+}
+
+TEST_F(Combat, AFallThatDoesNotKillDropsTheFighterBackIn) {
+    DataManager::GameConfig()->hpPercentLostOnFall = 0.25f;
+    auto& dummy = Dummy(kForward * 9.0f);
+    EXPECT_THAT(StatesUntil(dummy, "Stand"), ElementsAre("Falling", "DownLie", "GetUp", "Stand"));
+    EXPECT_EQ(dummy.CurrentHp(), 75);
+    EXPECT_NEAR(dummy.transform.Position().y, 0, 0.05f);
+}
+
+TEST_F(Combat, TheDeadAreNotHealed) {
+    DataManager::CoreConfig()->hpRegenPerStar = 50;
+    auto& dummy = Dummy();
+    Kill(dummy);
+    dummy.BuffHeal(50);
+    EXPECT_TRUE(dummy.IsDead());
+    EXPECT_EQ(dummy.USER_DATA()->kill, 0);
+}
+
+TEST_F(Combat, APowerUpBlastsTheNeighboursAndAShieldRunsOut) {
+    auto& player = Player();
+    auto& left = Dummy(-kRight, kRight);
+    auto& right = Dummy(kRight, -kRight);
+    player.BuffShield();
+    ASSERT_TRUE(RunUntilIn(left, "DownLie"));
+    EXPECT_LT(left.transform.Position().x, -2.5f);
+    EXPECT_GT(right.transform.Position().x, 2.5f);
+    EXPECT_TRUE(player.isShield);
+    RunSeconds(DataManager::CoreConfig()->shieldTime);
+    EXPECT_FALSE(player.isShield || player.isImmortal);
+}
+
+TEST_F(Combat, StarsRaiseDamageUpToTheirLimit) {
+    auto& player = Player();
+    std::vector<std::pair<float, bool>> raised;
+    player.OnStarChanged.Subscribe(&player, [&](float star, bool max) { raised.emplace_back(star, max); });
+    for (const float star : {2.5f, 2.5f, 11.0f, 11.5f}) player.SetCurrentStar(star);
+    EXPECT_THAT(raised, ElementsAre(std::pair(2.5f, false), std::pair(11.0f, false), std::pair(11.0f, true)));
+    EXPECT_FLOAT_EQ(player.Damage(), 10 * (11 * DataManager::CoreConfig()->damageScalePerStar + 1));
+}
+
+}  // namespace
+}  // namespace kb
