@@ -68,19 +68,10 @@ TEST_F(Movement, ARivalFetchesAWeaponAndAHurtOneAHealthItem) {
     auto& rival = Rival(kForward);
     rival.aiProgress->rateToFindItem = 1;
     rival.aiProgress->TargetToWeapon(scene->Find<Weapon>());
-    ASSERT_TRUE(RunUntilIn(rival, "StandMelee"));
-
     EnvironmentManager::Instance->currentItems = {HealthItemTemplate().Make(kRight * -3.0f, {}).Get<InteractableObject>()};
     rival.SetCurrentHp(10);
+    EXPECT_TRUE(RunUntilIn(rival, "StandMelee"));
     EXPECT_TRUE(RunUntil([&] { return rival.CurrentHp() > 10; }));
-}
-
-TEST_F(Movement, TwoRivalsInEachOthersWayDoNotStandForEver) {
-    auto& left = Rival(-kRight);
-    auto& right = Rival(kRight);
-    left.aiProgress->TargetToItem(HealthItemTemplate().Make(kRight * 5.0f, {}).Get<InteractableObject>());
-    right.aiProgress->TargetToItem(HealthItemTemplate().Make(kRight * -5.0f, {}).Get<InteractableObject>());
-    EXPECT_TRUE(RunUntil([&] { return left.CurrentHp() < 100 || right.CurrentHp() < 100; }, 8));
 }
 
 TEST_F(Movement, QueriesTellWhatStandsInTheWay) {

@@ -80,7 +80,6 @@ TEST_F(Roster, SearchesPassOverThoseWhoAreDownAndSurviveAShrinkingList) {
     EXPECT_EQ(closest, &near);
 
     seeker.StartRoutine(roster.GetClosestCharacter(seeker, [&](CharacterControl* found) { closest = found; }));
-    RunFrames();
     near.object.Destroy();
     weak.object.Destroy();
     RunFrames(6);

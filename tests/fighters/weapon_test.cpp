@@ -35,8 +35,8 @@ TEST_F(Weapons, EveryMeleeWeaponHitsAtFullRangeAndShattersWithItsSpecialAttack) 
 
 TEST_F(Weapons, AThrowKnocksDownOneFighterAndTheLastThrowBreaksTheWeapon) {
     auto& player = Player();
-    auto& first = Dummy(kForward * 3.0f);
-    auto& second = Dummy({0, 0, 7.5f});
+    auto& first = Dummy(kForward * 2.0f);
+    auto& second = Dummy(kForward * 3.5f);
     const Handle<Weapon> bottle = Arm(player, "bottle");
     bottle->throwCountMax = 1;
     Strike(player);

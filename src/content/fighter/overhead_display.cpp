@@ -17,9 +17,9 @@
 namespace kb {
 namespace {
 
-constexpr float kHeight = 2.1f;
-// In a match this makes a unit about as large as one of the screen's interface.
-constexpr float kMetresPerUnit = 0.0125f;
+constexpr float kHeight = 2;
+// Any larger, and the bars of two fighters in reach of each other overlap.
+constexpr float kMetresPerUnit = 0.0105f;
 constexpr float kBarWidth = 84;
 constexpr int kStarCount = 11;
 

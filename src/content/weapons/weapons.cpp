@@ -52,14 +52,15 @@ BoxCollider& AddWeaponTrigger(SceneObject& root, const char* name, Vec3 size, Ve
     return box;
 }
 
-BreakManager& AddBreaker(SceneObject& root, const WeaponDesign::Pieces& pieces, SceneObject& model) {
+BreakManager& AddBreaker(SceneObject& root, const WeaponDesign::Pieces& pieces, SceneObject& model, Vec3 middle) {
     SceneObject& child = root.AddChild("Breaker");
     child.SetLayer(Layers::GameCore);
+    child.transform.SetLocalPosition(middle);  // The pieces burst from here.
     for (const auto& mesh : pieces) {
         // A piece is thrown from its own middle.
         const Bounds& bounds = mesh->LocalBounds();
         SceneObject& piece = child.AddChild("Piece");
-        piece.transform.SetLocalPosition(bounds.Center());
+        piece.transform.SetLocalPosition(bounds.Center() - middle);
         AddModel(piece, "Model", mesh).transform.SetLocalPosition(-bounds.Center());
         auto& body = piece.Add<RigidBody>();
         body.SetKinematic(true);
@@ -69,7 +70,8 @@ BreakManager& AddBreaker(SceneObject& root, const WeaponDesign::Pieces& pieces, 
     }
     auto& breaker = child.Add<BreakManager>();
     breaker.gfx = model;
-    breaker.rigidbodyMass = 0.016f;
+    breaker.extraPosForce = {0, -0.1f, 0};
+    breaker.rigidbodyMass = 0.018f;
     auto& destroyer = child.Add<AutoDestroyer>();
     destroyer.ScheduledOffTime = 3;
     destroyer.SetEnabled(false);
@@ -93,7 +95,7 @@ void BuildWeapon(SceneObject& root, const WeaponDesign& design, const WeaponDesi
     weapon.PickUpCollider = AddWeaponTrigger(root, "PickUp", {0.6f, 0.8f, length}, middle + kUp * 0.3f);
     weapon.AttackCollider = AddWeaponTrigger(root, "Strike", {0.5f, 0.5f, length + 0.1f}, middle);
     weapon.AttackCollider->SetEnabled(false);
-    weapon.breaker = AddBreaker(root, pieces, AddModel(root, "Model", whole));
+    weapon.breaker = AddBreaker(root, pieces, AddModel(root, "Model", whole), whole->LocalBounds().Center());
     weapon.damageExtend = design.damage;
     if (melee) {
         weapon.maxAttackCount = design.uses;
