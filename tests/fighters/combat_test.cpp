@@ -30,7 +30,8 @@ TEST_F(Combat, OnlyTheHandHits) {
     auto& attacker = Dummy({}, kForward);
     auto& behind = Dummy(kForward * -0.9f);
     auto& ahead = Dummy(kForward * 1.1f);
-    for (const auto& hand : {attacker.LeftHand_Attack[0], attacker.RightHand_Attack[0]}) hand->Get<Collider>()->SetEnabled(false);
+    for (const auto& hand : {attacker.LeftHand_Attack[0], attacker.RightHand_Attack[0]})
+        hand->Get<Collider>()->SetEnabled(false);
     attacker.comboCount = 3;
     Strike(attacker);
     EXPECT_EQ(ahead.CurrentHp(), 100);
@@ -96,7 +97,9 @@ TEST_F(Combat, TheDeadFallAsRagdollsInSlowMotion) {
     auto& player = Player();
     auto& dummy = Dummy();
     std::vector<std::shared_ptr<FakeUserData>> reported;
-    CharacterControl::OnCharacterDead.Subscribe(&player, [&](auto victim, auto killer) { reported = {victim, killer}; });
+    CharacterControl::OnCharacterDead.Subscribe(&player, [&](auto victim, auto killer) {
+        reported = {victim, killer};
+    });
     dummy.SetCurrentHp(5);
     player.Attack = true;
     ASSERT_TRUE(RunUntil([&] { return dummy.IsDead(); }));
@@ -161,6 +164,35 @@ TEST_F(Combat, APowerUpBlastsTheNeighboursAndAShieldRunsOut) {
     EXPECT_TRUE(player.isShield);
     RunSeconds(DataManager::CoreConfig()->shieldTime);
     EXPECT_FALSE(player.isShield || player.isImmortal);
+}
+
+TEST_F(Combat, ARivalSpendsEachGrantedPowerUpOnceWhenItNeedsIt) {
+    auto& rival = Dummy();
+    rival.aiProgress->isBuffDamage = rival.aiProgress->isBuffShield = rival.aiProgress->isBuffHealth = true;
+    const auto healthAfterFallingTo = [&](float health) {
+        rival.SetCurrentHp(health);
+        RunFrames(2);
+        return rival.CurrentHp();
+    };
+    EXPECT_EQ(healthAfterFallingTo(50), 50);
+    EXPECT_TRUE(rival.isShield);
+    EXPECT_EQ(healthAfterFallingTo(20), 100);
+    EXPECT_EQ(healthAfterFallingTo(20), 20);
+    EXPECT_TRUE(rival.aiProgress->isBuffDamage) << "it waits for a crowd";
+}
+
+TEST_F(Combat, RegisteringForTheNextMatchTakesAwayWeaponsAndPowerUps) {
+    auto& player = Player();
+    const Handle<Weapon> weapon = Arm(player, "bat");
+    player.BuffDamage();
+    player.BuffDamage();
+    player.BuffShield();
+    player.RegisterCharacter(player.USER_DATA());
+    RunFrames(3);
+    EXPECT_FALSE(weapon);
+    EXPECT_FALSE(player.isShield || player.isImmortal);
+    EXPECT_EQ(StateOf(player), "Stand");
+    EXPECT_EQ(player.LeftHand_Attack[0]->transform.Child(0).ChildCount(), 0) << "no glow is left on the hand";
 }
 
 TEST_F(Combat, StarsRaiseDamageUpToTheirLimit) {

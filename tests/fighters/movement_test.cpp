@@ -1,4 +1,7 @@
 #include "content/weapons/weapons.h"
+#include "engine/nav/nav_agent.h"
+#include "engine/nav/nav_mesh.h"
+#include "fighters/ai/path_finding_agent.h"
 #include "fighters/body/blocking_objects.h"
 #include "fighters/body/collision_detector.h"
 #include "fighters/fight_fixture.h"
@@ -68,10 +71,26 @@ TEST_F(Movement, ARivalFetchesAWeaponAndAHurtOneAHealthItem) {
     auto& rival = Rival(kForward);
     rival.aiProgress->rateToFindItem = 1;
     rival.aiProgress->TargetToWeapon(scene->Find<Weapon>());
-    EnvironmentManager::Instance->currentItems = {HealthItemTemplate().Make(kRight * -3.0f, {}).Get<InteractableObject>()};
+    EnvironmentManager::Instance->currentItems = {
+        HealthItemTemplate().Make(kRight * -3.0f, {}).Get<InteractableObject>()};
     rival.SetCurrentHp(10);
     EXPECT_TRUE(RunUntilIn(rival, "StandMelee"));
     EXPECT_TRUE(RunUntil([&] { return rival.CurrentHp() > 10; }));
+}
+
+TEST_F(Movement, APathAgentWalksToItsTargetAndMarksTheSpot) {
+    ASSERT_TRUE(scene->FindObject("Floor")->Add<NavMeshSurface>().BuildNavMesh());
+    SceneObject& walker = SceneObject::Create("Walker");
+    walker.Add<NavAgent>();
+    auto& agent = walker.Add<PathFindingAgent>();
+    agent.StartSphere = walker.AddChild("Start");
+    agent.EndSphere = walker.AddChild("End");
+    agent.target = Dummy({4, 0, 3}).object;
+    agent.GoToTarget();
+    ASSERT_TRUE(RunUntil([&] { return agent.StartWalk; }));
+    EXPECT_LT(glm::distance(walker.transform.Position(), Vec3{4, 0, 3}), 0.8f);
+    EXPECT_LT(glm::distance(agent.EndSphere->transform.Position(), Vec3{4, 0, 3}), 0.2f);
+    EXPECT_TRUE(agent.navMeshAgent->isStopped);
 }
 
 TEST_F(Movement, QueriesTellWhatStandsInTheWay) {
