@@ -1,7 +1,7 @@
 #include "content/catalog_art.h"
 
 #include "content/arenas/arenas.h"
-#include "content/fighter/fighter.h"
+#include "content/characters/characters.h"
 #include "content/weapons/weapons.h"
 #include "data/catalogs.h"
 
@@ -9,7 +9,7 @@ namespace kb {
 
 CatalogArt GameCatalogArt() {
     CatalogArt art;
-    art.character = [](CharacterData& character) { character.gameObject = FighterTemplate(character.name); };
+    art.character = AuthorCharacter;
     art.weapon = [](WeaponData& weapon) { weapon.gameObject = WeaponTemplate(weapon.id); };
     art.theme = [](ThemeData& theme) { theme.planePrefab = ArenaOf(theme.id); };
     return art;

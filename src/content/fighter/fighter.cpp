@@ -48,7 +48,8 @@ void AddBody(SceneObject& root, CharacterControl& fighter) {
     root.SetLayer(Layers::Unit);
     root.Add<RigidBody>().SetRotationFrozen(true);
     fighter.capsuleCollider = root.Add<CapsuleCollider>(0.3f, 1.6f, kUp * 0.8f);
-    fighter.groundCollider = AddPart(root, "Footing", Tags::kDamageDetector, Layers::Foot).Add<SphereCollider>(0.3f, kUp * 0.3f);
+    fighter.groundCollider =
+        AddPart(root, "Footing", Tags::kDamageDetector, Layers::Foot).Add<SphereCollider>(0.3f, kUp * 0.3f);
     fighter.navMeshObstacle = root.Add<NavObstacle>();
     fighter.navMeshObstacle->radius = 0.3f;
 }
@@ -63,7 +64,8 @@ void AddSensors(SceneObject& root, CharacterControl& fighter) {
     fighter.interactCollider = AddTrigger<SphereCollider>(reach, 1.35f, kUp * 0.8f);
     reach.Add<InteractDetector>();
     SceneObject& front = AddPart(root, "Front", Tags::kDamageDetector, Layers::Sensor);
-    front.Add<ColliderSpheres>().colliderCapsule = AddTrigger<CapsuleCollider>(front, 0.25f, 0.7f, Vec3{0, 0.5f, 0.35f}, Axis::Z);
+    front.Add<ColliderSpheres>().colliderCapsule =
+        AddTrigger<CapsuleCollider>(front, 0.25f, 0.7f, Vec3{0, 0.5f, 0.35f}, Axis::Z);
 }
 
 template <class Marker>
@@ -95,13 +97,13 @@ void AddMind(SceneObject& root, CharacterControl& fighter) {
     fighter.aiController->walkController = walk;
 }
 
-void BuildFighter(SceneObject& root, const FighterLook& look) {
+void BuildFighter(SceneObject& root, const Costume& costume) {
     auto& fighter = root.Add<CharacterControl>();
     fighter.Playable = false;
     fighter.autoAttack = true;
     fighter.animationProgress = root.Add<AnimationProgress>();
 
-    const FighterRig rig = BuildFighterRig(root, look);
+    const FighterRig rig = BuildFighterRig(root, costume);
     fighter.SkinnedMeshAnimator = rig.model.Add<Animator>(BodyGraph());
     AddBody(root, fighter);
     AddSensors(root, fighter);
@@ -114,8 +116,8 @@ void BuildFighter(SceneObject& root, const FighterLook& look) {
 
 }  // namespace
 
-Template FighterTemplate(std::string name, FighterLook look) {
-    return {std::move(name), [look = std::move(look)](SceneObject& root) { BuildFighter(root, look); }};
+Template FighterTemplate(std::string name, Costume costume) {
+    return {std::move(name), [costume = std::move(costume)](SceneObject& root) { BuildFighter(root, costume); }};
 }
 
 const std::vector<Template>& RivalTemplates() {
@@ -139,9 +141,13 @@ const std::vector<Template>& RivalTemplates() {
     static const auto templates = [] {
         std::vector<Template> rivals;
         for (const Kit& kit : kKits) {
-            rivals.push_back(FighterTemplate(kit.name, {.suit = Color::Hex(kit.suit), .trousers = Color::Hex(kit.trousers),
-                .skin = Color::Hex(kit.skin), .gloves = Color::Hex(kit.gloves), .trim = Color::Hex(kit.gloves),
-                .girth = kit.girth, .eyes = kit.eyes}));
+            rivals.push_back(FighterTemplate(kit.name, FighterLook{.suit = Color::Hex(kit.suit),
+                                                                   .trousers = Color::Hex(kit.trousers),
+                                                                   .skin = Color::Hex(kit.skin),
+                                                                   .gloves = Color::Hex(kit.gloves),
+                                                                   .trim = Color::Hex(kit.gloves),
+                                                                   .girth = kit.girth,
+                                                                   .eyes = kit.eyes}));
         }
         return rivals;
     }();

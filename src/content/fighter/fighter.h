@@ -8,8 +8,8 @@
 
 namespace kb {
 
-// A whole fighter in that look. It is a rival until `Playable` is set, which must come before RegisterCharacter.
-Template FighterTemplate(std::string name, FighterLook look = {});
+// A whole fighter in that costume. It is a rival until `Playable` is set, which must come before RegisterCharacter.
+Template FighterTemplate(std::string name, Costume costume = {});
 // The plain rivals, each in a colour of its own.
 const std::vector<Template>& RivalTemplates();
 

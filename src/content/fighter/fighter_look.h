@@ -1,11 +1,13 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 
 #include "engine/core/math.h"
 
 namespace kb {
 
+class Mesh;
 class MeshBuilder;
 
 // What tells one fighter from another. All share one skeleton, so every clip fits every look.
@@ -34,6 +36,23 @@ struct FighterLook {
     Gear headgear = Headband;
     // About the middle of the chest, an egg 0.25 wide, 0.21 deep and 0.22 high from there. Girth scales it too.
     Gear chestGear;
+};
+
+// A look and the meshes that are its own. They are built when it is first worn, and every copy shares them.
+class Costume {
+public:
+    struct Meshes {
+        std::shared_ptr<const Mesh> head, chest, train;
+    };
+
+    Costume(FighterLook ownLook = {}) : look(std::move(ownLook)) {}
+
+    const FighterLook& Look() const { return look; }
+    const Meshes& OwnMeshes() const;
+
+private:
+    FighterLook look;
+    std::shared_ptr<Meshes> meshes = std::make_shared<Meshes>();
 };
 
 }  // namespace kb

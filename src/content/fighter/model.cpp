@@ -183,15 +183,22 @@ void FighterLook::Headband(MeshBuilder& head, const FighterLook& look) {
     head.Sides(6).Limb({0, 0.05f, -0.35f}, {0.12f, -0.07f, -0.47f}, 0.035f, 0.05f).Mirrored();
 }
 
-void DressFighter(SceneObject& model, const FighterLook& look) {
+const Costume::Meshes& Costume::OwnMeshes() const {
+    if (!meshes->head) *meshes = {Head(look), Chest(look), nullptr};
+    return *meshes;
+}
+
+void DressFighter(SceneObject& model, const Costume& costume) {
+    const FighterLook& look = costume.Look();
+    const Costume::Meshes& own = costume.OwnMeshes();
     const auto bone = [&](const char* name) -> SceneObject& { return model.transform.FindDeep(name)->object; };
     const auto limb = [&](const char* name, Color tint, float thickness) {
         Hang(bone(name), "Limb", Shared().limb, tint, {}, {thickness * look.girth, 1, thickness * look.girth});
     };
     const Vec3 build{look.girth, 1, look.girth};
     Hang(bone("Hips"), "Pelvis", Shared().pelvis, look.trousers, {}, build);
-    Hang(bone("Chest"), "Trunk", Chest(look), kWhite, kChestCenter, build);
-    Hang(bone("Head"), "Skull", Head(look), kWhite, kHeadCenter);
+    Hang(bone("Chest"), "Trunk", own.chest, kWhite, kChestCenter, build);
+    Hang(bone("Head"), "Skull", own.head, kWhite, kHeadCenter);
     DressFace(bone("Head"), look);
     for (const Side& side : {kLeftSide, kRightSide}) {
         limb(side.upperArm, look.suit, 1.05f);

@@ -7,6 +7,6 @@ namespace kb {
 
 // Hangs the meshes of a look on a bare skeleton. Only head and chest are the look's own: the other meshes are shared
 // and tinted, so that a crowd's limbs are drawn together.
-void DressFighter(SceneObject& model, const FighterLook& look);
+void DressFighter(SceneObject& model, const Costume& costume);
 
 }  // namespace kb

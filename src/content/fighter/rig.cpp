@@ -86,7 +86,8 @@ SceneObject& Leg(SceneObject& hips, const Side& side) {
 
 }  // namespace
 
-FighterRig BuildFighterRig(SceneObject& root, const FighterLook& look) {
+FighterRig BuildFighterRig(SceneObject& root, const Costume& costume) {
+    const FighterLook& look = costume.Look();
     SceneObject& model = root.AddChild("Model");
     SceneObject& hips = Bone(model, "Hips", kHips, {0.18f * look.girth, 0.48f * look.girth, {}, Axis::X});
     SceneObject& chest =
@@ -104,7 +105,7 @@ FighterRig BuildFighterRig(SceneObject& root, const FighterLook& look) {
     rightFoot.Add<RightLeg>();
     socket.Add<WeaponPos>();
 
-    DressFighter(model, look);
+    DressFighter(model, costume);
     return {model, head, leftHand, rightHand, leftFoot, rightFoot, socket};
 }
 

@@ -18,6 +18,6 @@ struct FighterRig {
 // Builds the dressed body under an inactive root whose origin is at the feet. It comes complete with its eleven bones
 // (capsules, kinematic bodies and joints, on the layer Bone); the hands' and feet's markers, tags and triggers on the
 // layer Hit; each hand's first child for effects; and the socket's WeaponPos.
-FighterRig BuildFighterRig(SceneObject& root, const FighterLook& look = {});
+FighterRig BuildFighterRig(SceneObject& root, const Costume& costume = {});
 
 }  // namespace kb

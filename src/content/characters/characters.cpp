@@ -1,0 +1,73 @@
+#include "content/characters/characters.h"
+
+#include <stdexcept>
+
+#include "content/fighter/clips.h"
+#include "content/fighter/fighter.h"
+#include "content/fighter/rig.h"
+#include "data/catalogs.h"
+#include "engine/render/portrait.h"
+
+namespace kb {
+namespace {
+
+using namespace FighterClips;
+
+struct Role {
+    std::string_view id;
+    Costume costume;
+    ClipRef (*entrance)();
+    ClipRef (*victory)();
+    std::uint32_t backdrop;
+};
+
+const Role& RoleOf(const std::string& id) {
+    static const Role roles[] = {
+        {"rookie", {}, Appear, VictoryJump, 0xFFD04A},    {"boxer", {}, Appear, VictoryFlex, 0x6FD0FF},
+        {"chef", {}, AppearBow, VictoryDance, 0xFF8F7A},  {"pirate", {}, Appear, VictoryDance, 0x4FDCCB},
+        {"ninja", {}, AppearFlip, VictoryJump, 0xFFB3C8}, {"robot", {}, Appear, VictoryDance, 0xB48CFF},
+        {"viking", {}, Appear, VictoryFlex, 0x9AD8FF},    {"astronaut", {}, AppearFlip, VictoryJump, 0x6A63D8},
+        {"dino", {}, Appear, VictoryJump, 0xFFB060},      {"knight", {}, AppearBow, VictoryFlex, 0x9BE36A},
+        {"wizard", {}, Appear, VictoryDance, 0xFFE27A},   {"king", {}, AppearBow, VictoryFlex, 0x7FB2FF},
+    };
+    const auto role = std::ranges::find(roles, id, &Role::id);
+    if (role == std::end(roles)) throw std::runtime_error("No character is called " + id);
+    return *role;
+}
+
+std::shared_ptr<Sprite> Portrait(const Costume& costume) {
+    SceneObject& sitter = SceneObject::Create("Sitter");
+    sitter.SetActive(false);
+    IdleBounce()->Apply(BuildFighterRig(sitter, costume).model.transform, 0);
+    const auto picture = TakePortrait(sitter, {.width = 320, .height = 320, .viewAngles{6, 200, 0}, .fill = 0.96f});
+    sitter.Destroy();
+    return Sprite::Create(picture);
+}
+
+// Soft rays from behind the figure.
+std::shared_ptr<Sprite> Backdrop(Color color) {
+    constexpr int kSide = 192;
+    constexpr float kCorner = 0.11f;
+    return Sprite::Create(Texture::Deferred(kSide, kSide, [color] {
+        const auto paint = [color](Vec2 uv) {
+            const Vec2 p = uv - 0.5f;
+            const float ray = Clamp01(0.5f + 20 * glm::length(p) * std::sin(10 * std::atan2(p.y, p.x)));
+            const float glow = Clamp01(1 - glm::length(p) / 0.55f);
+            const float inside = kCorner - glm::length(glm::max(glm::abs(p) - (0.5f - kCorner), 0.0f));
+            return Lerp(color, kWhite, 0.14f * ray + 0.5f * glow).WithAlpha(Clamp01(inside * kSide));
+        };
+        return Texture::Paint(kSide, kSide, paint)->Pixels();
+    }));
+}
+
+}  // namespace
+
+void AuthorCharacter(CharacterData& character) {
+    const Role& role = RoleOf(character.id);
+    character.gameObject = FighterTemplate(character.name, role.costume);
+    character.anims = {{CharacterAnimEnum::Appear, role.entrance()}, {CharacterAnimEnum::Victory, role.victory()}};
+    character.main = Portrait(role.costume);
+    character.background = Backdrop(Color::Hex(role.backdrop));
+}
+
+}  // namespace kb
