@@ -1,4 +1,4 @@
-// Whole eight-fighter matches in the authored arena. KNOCKABOUT_BRAWLS sets how many of each rule set.
+// Whole eight-fighter matches under each rule set: one in each arena, or as many as KNOCKABOUT_BRAWLS asks for.
 
 #include <cstdlib>
 #include <map>
@@ -75,7 +75,7 @@ protected:
     void WatchTheLiving(CharacterControl& fighter) {
         Sighting& last = sightings[fighter];
         const std::string_view state = fighter.SkinnedMeshAnimator->CurrentState().name;
-        if (state != last.state) ++statesEntered[std::string(state)];
+        if (state != last.state) ++seen[std::string(state)];
         if (state != last.state || glm::distance(last.position, fighter.transform.Position()) > 0.5f) {
             last = {state, fighter.transform.Position(), Time::Now()};
         }
@@ -105,12 +105,12 @@ protected:
         float since = 0;
     };
     std::map<Handle<CharacterControl>, Sighting> sightings;
-    std::map<std::string, int> statesEntered;
+    std::map<std::string, int> seen;
 };
 
 TEST_P(Brawl, IsFoughtOutWithNobodyStuckOrTorn) {
     const char* asked = std::getenv("KNOCKABOUT_BRAWLS");
-    const int matches = ParseInt(asked ? asked : "").value_or(4);
+    const int matches = ParseInt(asked ? asked : "").value_or(DataManager::ThemeDatas()->list.size());
     const auto fight = [&](int seed) {
         ASSERT_NO_FATAL_FAILURE(StartMatch(seed));
         sightings.clear();
@@ -120,6 +120,7 @@ TEST_P(Brawl, IsFoughtOutWithNobodyStuckOrTorn) {
             RunFrames();
             for (const auto& [object, fighter] : CharacterManager::instance->OriginCharacters) {
                 ASSERT_FALSE(std::isnan(SqrLength(fighter->transform.Position())));
+                if (fighter->IsDead() && sightings.erase(fighter)) ++seen[fighter->transform.Position().y < -0.5f ? "RingOut" : "Knockout"];
                 if (!fighter->IsDead()) {
                     ASSERT_NO_FATAL_FAILURE(WatchTheLiving(*fighter));
                 } else if (frame % 4 == 0) {
@@ -132,10 +133,10 @@ TEST_P(Brawl, IsFoughtOutWithNobodyStuckOrTorn) {
         SCOPED_TRACE(fmt::format("seed {}", seed));
         fight(seed);
     }
-    for (const char* move : {"Jab", "Cross", "Kick", "SuperPunch", "Knockback", "GetUp", "Pickup", "SwingA", "Throw", "PowerUp"}) {
-        EXPECT_GT(statesEntered[move], 0) << move;
+    for (const char* move : {"Jab", "Cross", "Kick", "SuperPunch", "Knockback", "GetUp", "Pickup", "SwingA", "Throw", "PowerUp", "RingOut", "Knockout"}) {
+        EXPECT_GT(seen[move], 0) << move;
     }
-    for (const auto& [state, count] : statesEntered) RecordProperty(state, count);
+    for (const auto& [state, count] : seen) RecordProperty(state, count);
 }
 
 INSTANTIATE_TEST_SUITE_P(RuleSets, Brawl, testing::Values("TheOne", "KillToWin"), [](const auto& run) { return run.param; });

@@ -1,5 +1,6 @@
 #include "content/weapons/weapons.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/rigid_body.h"
 #include "fighters/combat/attack_info.h"
 #include "fighters/fight_fixture.h"
 #include "fighters/weapons/interactable_object.h"
@@ -91,6 +92,14 @@ TEST_F(Weapons, ABoughtWeaponLiesFreeWhenItsBuyerHasDied) {
     Kill(player);
     EXPECT_TRUE(RunUntil([&] { return bought.IsFree(); }));
     EXPECT_EQ(player.HeldWeapon(), nullptr);
+}
+
+TEST_F(Weapons, AWeaponThatLandsAtAFightersFeetIsPickedUp) {
+    auto& dummy = Dummy();
+    Weapon& weapon = Lay("bat", kForward);
+    weapon.DropWeapon();
+    weapon.rigid->SetVelocity(kUp);
+    EXPECT_TRUE(RunUntilIn(dummy, "StandMelee"));
 }
 
 TEST_F(Weapons, ADropEndsOnALedgeOrWithTheWeapon) {

@@ -67,6 +67,10 @@ void Weapon::Reserve() {
 void Weapon::Release() {
     reserved = false;
     IsPickable = true;
+    // Fighters notice a weapon as it enters them, so it must enter again whoever it already touches.
+    if (!PickUpCollider->IsActiveAndEnabled()) return;
+    PickUpCollider->SetEnabled(false);
+    PickUpCollider->SetEnabled(true);
 }
 
 void Weapon::PickUp(CharacterControl& control) {
@@ -185,7 +189,7 @@ void Weapon::Toss() {
 }
 
 void Weapon::FinishDrop() {
-    IsPickable = true;
+    Release();
     for (const Action& onDone : std::exchange(afterDrop, {})) onDone();
 }
 
