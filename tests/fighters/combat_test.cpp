@@ -52,8 +52,8 @@ TEST_F(Combat, TappingChainsIntoAKickThatKnocksBack) {
 }
 
 TEST_F(Combat, ASuperPunchKnocksDownAndTheVictimGetsUp) {
-    auto& player = Player();
-    auto& dummy = Dummy();
+    auto& player = Player(kForward * -6.0f);
+    auto& dummy = Dummy(kForward * -5.0f);
     player.comboCount = 5;
     player.Attack = true;
     ASSERT_TRUE(RunUntilIn(player, "SuperPunch"));
@@ -61,7 +61,7 @@ TEST_F(Combat, ASuperPunchKnocksDownAndTheVictimGetsUp) {
     const auto states = StatesUntil(dummy, "Stand", [&] { highest = std::max(highest, dummy.transform.Position().y); });
     EXPECT_THAT(states, ElementsAre("DownRise", "DownFall", "DownLie", "GetUp", "Stand"));
     EXPECT_GT(highest, 0.6f);
-    EXPECT_GT(dummy.transform.Position().z, 4);
+    EXPECT_GT(dummy.transform.Position().z, -2);
     EXPECT_FALSE(dummy.isKnockDown);
     EXPECT_EQ(player.comboCount, 0);
 }

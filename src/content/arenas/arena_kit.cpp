@@ -120,6 +120,16 @@ void AddFloor(SceneObject& ground, const ArenaDesign& design) {
     floor.Add<ConvexCollider>(std::move(corners));
 }
 
+// No higher than it looks, so that a big blow sends a fighter over it; and ridged, so that nobody comes to rest on top.
+std::vector<Vec3> FenceHull(float length) {
+    std::vector<Vec3> corners;
+    for (const float z : {-length / 2, length / 2}) {
+        corners.insert(corners.end(),
+                       {{-0.15f, 0, z}, {-0.15f, 0.55f, z}, {0, 0.78f, z}, {0.15f, 0.55f, z}, {0.15f, 0, z}});
+    }
+    return corners;
+}
+
 void AddFence(SceneObject& ground, MeshBuilder& mesh, const ArenaDesign& design, Arc arc) {
     const int panels = std::max(RoundToInt((arc.to - arc.from) * kDegToRad * design.radius / kFenceSpacing), 1);
     const auto post = [&](int i) {
@@ -131,11 +141,10 @@ void AddFence(SceneObject& ground, MeshBuilder& mesh, const ArenaDesign& design,
         const Vec3 from = post(i), to = post(i + 1);
         for (const float y : {0.28f, 0.58f})
             scenery::AddBeam(mesh, from + kUp * y, to + kUp * y, {0.07f, 0.14f}, design.fenceRail);
-        // Taller than it looks, so that nobody comes to rest on top of it.
         SceneObject& panel = AddAt(ground, "Fence", (from + to) / 2.0f, Layers::Ground);
         panel.transform.SetLocalRotation(LookRotation(to - from));
         panel.Add<Fence>();
-        panel.Add<BoxCollider>(Vec3(0.3f, 3, glm::distance(from, to)), Vec3(0, 1.5f, 0)).SetFriction(0);
+        panel.Add<ConvexCollider>(FenceHull(glm::distance(from, to))).SetFriction(0);
     }
 }
 
