@@ -6,6 +6,8 @@
 #include "engine/canvas/text_field.h"
 #include "match/game_state_manager.h"
 #include "match/rivals/fake_user_data.h"
+#include "match/rivals/fake_user_data_manager.h"
+#include "screens/home/popup_flag.h"
 
 namespace kb {
 namespace {
@@ -16,13 +18,17 @@ const std::string kUnnamed = "You";
 
 void FakeUserDataUI::WhenCreated() {
     GameStateManager::OnStateChanged.Subscribe(this, &FakeUserDataUI::OnGameStateManagerChanged);
+    OnPlayerEdited.Subscribe(this, [this] {
+        if (fakeData && fakeData->isUser) ShowPlayer();
+    });
 }
 
 void FakeUserDataUI::BeforeFirstFrame() {
     displayName->onEndEdit.Subscribe(this, [](const std::string& name) {
         if (name != kUnnamed) DataManager::UserData()->name = name;
+        OnPlayerEdited.Raise();
     });
-    editFlagButton->onClick.Subscribe(this, [] { OnEditFlag.Raise(); });
+    editFlagButton->onClick.Subscribe(this, [] { PopupFlag::Show(); });
     OnGameStateManagerChanged(GameStateManager::CurrentState(), GameStateManager::LastState());
 }
 
@@ -32,6 +38,11 @@ void FakeUserDataUI::FillData(std::shared_ptr<FakeUserData> userData) {
     if (flag && fakeData->avatar) flag->sprite = fakeData->avatar;
     displayName->SetText(fakeData->name.empty() ? kUnnamed : fakeData->name);
     SetEdit(fakeData->isUser && GameStateManager::CurrentState() == GameState::Idle);
+}
+
+void FakeUserDataUI::ShowPlayer() {
+    FillData(FakeUserDataManager::PlayerData());
+    OnGameStateManagerChanged(GameStateManager::CurrentState(), GameStateManager::LastState());
 }
 
 void FakeUserDataUI::SetEdit(bool active) {

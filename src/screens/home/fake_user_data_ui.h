@@ -15,8 +15,8 @@ enum class GameState;
 // A fighter's name and flag. The player's can be edited at home.
 class FakeUserDataUI : public Component {
 public:
-    // The flag picker opens on this.
-    static inline Event<> OnEditFlag;
+    // The player's name or flag has changed. Every widget that shows them follows.
+    static inline Event<> OnPlayerEdited;
 
     Handle<Image> flag;
     Handle<TextField> displayName;
@@ -26,6 +26,8 @@ public:
     bool hideFlagInGame = true;
 
     void FillData(std::shared_ptr<FakeUserData> userData);
+    // The player's profile as it stands now.
+    void ShowPlayer();
     void SetEdit(bool active);
     void SetActive(bool isActive) { object.SetActive(isActive); }
     void OnGameStateManagerChanged(GameState current, GameState last);

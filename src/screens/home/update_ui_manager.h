@@ -4,11 +4,46 @@
 
 namespace kb {
 
+class Button;
+class Text;
+class UIAnimation;
+class UITutorialButton;
+
 // The level-up panel of the home screen.
 class UpdateUIManager : public Component {
 public:
+    static inline Handle<UpdateUIManager> instance;
+
+    Handle<UIAnimation> anim;
+    Handle<Transform> contentTrasform;
+    Handle<SceneObject> leaderBoardGameObject;
+    Handle<SceneObject> updateLevelGameObject;
+    Handle<Button> updateButton;
+    Handle<Text> updateCostLabel;
+    Handle<Text> levelCurrentLabel;
+    // "Next" is what one more level adds.
+    Handle<Text> hpCurrentLabel, hpNextLabel;
+    Handle<Text> dmgCurrentLabel, dmgNextLabel;
+    Handle<Text> rankPointLabel, winRateLabel;  // Optional.
+    Handle<SceneObject> noticeObject;
+    Handle<UITutorialButton> uITutorialButton;
+    bool dataLoaded = false;
+
+    static int costUpdateLevel();
     // The coins cover the next level.
     static bool UpdateAvaiable();
+    static std::string LeaderboardId();
+
+    void LevelUp();
+    void UpdateDisplay();
+    void SubmitLevelToGPGS();
+
+    void WhenCreated() override;
+    void WhenEnabled() override;
+    void BeforeFirstFrame() override;
+
+private:
+    void ShowAffordability();
 };
 
 }  // namespace kb
