@@ -3,6 +3,7 @@
 #include "content/catalog_art.h"
 #include "content/interface_scene.h"
 #include "content/match/match.h"
+#include "content/screens/screens.h"
 #include "content/services_scene.h"
 
 namespace kb {
@@ -11,7 +12,7 @@ void BuildGameScene() {
     BuildServices();
     BuildData(GameCatalogArt());
     BuildMatch();
-    BuildInterface();
+    BuildScreens(BuildInterface());
 }
 
 }  // namespace kb

@@ -20,6 +20,11 @@ class UpdateUIManager;
 // The screen router: boots the game, keeps the screens in step with the game state, and owns the back key.
 class GameUIManager : public GameManagerBase<GameUIManager> {
 public:
+    static constexpr const char* kUpdateTitle = "New version avaiable!";
+    static constexpr const char* kUpdateMessage =
+        "We are trying to improve the game quality by updating it regularly.\n"
+        "Please update new version for the best experience!";
+
     static inline bool TutorialIsShowing = false;
 
     // The splash stays for at least this many seconds.
@@ -103,7 +108,9 @@ private:
 
     static void ShowHome();
     static Routine WaitForLoading(Action onComplete);
-    void After(float seconds, Action action);
+    Routine LeaveHome();
+    void AfterWaiting(GameState waiting, float seconds, Action action);
+    void ShowResult(GameState outcome);
     void GoBack();
     bool CloseTopPopup();
 

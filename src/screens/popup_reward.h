@@ -62,7 +62,6 @@ public:
     void Close();
 
     void WhenCreated() override;
-    void EveryFrame() override;
 
 private:
     struct Offer {
@@ -71,17 +70,18 @@ private:
         Picture cover, reward;
         bool autoSelect;
     };
-    enum class Phase { Idle, Entering, Offered, Opening, Leaving };
+    // A press counts only while the reward is Offered, so the first one wins.
+    enum class Phase { Offered, Opening, Settled };
 
-    void Advance();
+    static Routine Serve(Handle<PopupReward> popup);
     void Fill(const Offer& offer);
-    void Enter();
+    void BindButtons();
     void Reveal(float timeAnimation);
     void GrantAndHide();
 
     std::deque<Offer> waiting;
-    Phase phase = Phase::Idle;
-    bool hasOwnCover = false;
+    RoutineHandle serving;
+    Phase phase = Phase::Settled;
 };
 
 }  // namespace kb
