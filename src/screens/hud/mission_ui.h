@@ -1,8 +1,8 @@
 #pragma once
 
 #include "data/item_data.h"
-#include "data/reward_data.h"
 #include "engine/core/scene_object.h"
+#include "services/noti_data.h"
 
 namespace kb {
 
