@@ -43,7 +43,7 @@ void RankFighters() {
 }
 
 bool IsSomethingWaitingAtHome() {
-    return GameAchievementUIManager::IsWaitingForClaim ||
+    return GameAchievementUIManager::IsWaitingForClaim() ||
            (UpdateUIManager::UpdateAvaiable() && !GameUIManager::IsAutoUpgrade());
 }
 
@@ -183,7 +183,7 @@ void UIGameOver::Next() {
 }
 
 void UIGameOver::CheckToShowInterstitialAds(const std::string& placement, Action onDone) {
-    if (GameAchievementUIManager::IsWaitingForClaim) return;
+    if (GameAchievementUIManager::IsWaitingForClaim()) return;
     const auto onResult = [onDone](AdEvent) {
         UIToast::Hide();
         CallIfSet(onDone);

@@ -1,0 +1,176 @@
+#include "content/screens/result_screen.h"
+
+#include "content/look/look.h"
+#include "content/screens/rank_row.h"
+#include "engine/core/frame_time.h"
+#include "screens/hud/rank_ui_item.h"
+#include "screens/result/ui_game_over.h"
+#include "screens/result/ui_reward.h"
+
+namespace kb {
+namespace {
+
+using namespace look;
+
+constexpr int kRankRows = 8;
+// Clear of the advert banner.
+constexpr float kFloor = 68 + kGap;
+
+// Drains a ring smoothly while the countdown moves in steps.
+class CountdownRing final : public Component {
+public:
+    Handle<UIGameOver> screen;
+    Handle<Image> ring;
+
+    void WhenEnabled() override { ring->fillAmount = screen->delta = 1; }
+    void AfterFrame() override { ring->fillAmount += (screen->delta - ring->fillAmount) * Time::RealDelta() * 10; }
+};
+
+Panel OwnPanel(RectTransform& screen, std::string name) {
+    const Panel panel = FadingPanel(screen, std::move(name));
+    panel.anim.dontPlayWithParent = true;
+    return panel;
+}
+
+// Darkens one end of the screen, and leaves the winner in the middle in daylight.
+void Shade(RectTransform& panel, bool top) {
+    constexpr Color kDark = kDim.WithAlpha(0.85f), kNone = kDim.WithAlpha(0);
+    auto& shade = Area(panel, "Shade").SetAnchors({0, top ? 0.56f : 0}, {1, top ? 1 : 0.44f}).object.Add<Image>();
+    shade.sprite = top ? GradientSprite(kDark, kNone) : GradientSprite(kNone, kDark);
+}
+
+Image& Ring(RectTransform& dial, float size, Color color) {
+    Image& ring = Tinted(color, Picture(dial, Art::Ring, size));
+    ring.type = ImageType::Filled;
+    ring.fillMethod = FillMethod::CounterClockwise;
+    return ring;
+}
+
+SceneObject& Verdict(RectTransform& panel, std::string name, const Words& words, const Swatch& swatch, Art art) {
+    RectTransform& verdict = Popping(Over(Anchor::kTop, {0, -168}, Box(panel, std::move(name), {480, 104})));
+    if (art == Art::Trophy) {
+        Over(Anchor::kCenter, {0, 50}, Sunburst(verdict, 620, kYellow.light.WithAlpha(0.8f)));
+        for (const float side : {-1.0f, 1.0f}) {
+            Image& star = Popping(Over(Anchor::kTop, {side * 112, 30}, Picture(verdict, Art::Star, 84)), 0.4f);
+            star.transform.SetLocalEuler({0, 0, side * -16});
+        }
+    }
+    Bobbing(Popping(Over(Anchor::kTop, {0, 44}, Picture(verdict, art, 128)), 0.2f), 3);
+    Banner(verdict, words, swatch, 480);
+    return verdict.object;
+}
+
+void BuildRanking(RectTransform& panel, UIGameOver& screen) {
+    constexpr Vec2 kRow{332, 50};
+    RectTransform& list = At(Anchor::kTop, {0, -292}, Grid(panel, 2, kRow, 8, "Ranking"));
+    for (int place = 1; place <= kRankRows; ++place) screen.rankItems.emplace_back(RankRow(list, place, kRow));
+}
+
+UIReward& BuildOutfitBar(RectTransform& parent) {
+    RectTransform& strip = Box(parent, "NextCharacter", {560, 92});
+    At(Anchor::kTopLeft, {12, 0}, Aligned(Anchor::kLeft, Label(strip, Tr("base_NextCharacter"), 28, 440)));
+    const BarParts bar = At(Anchor::kBottomLeft, {0, 4}, Bar(strip, "Bar", kPink, {516, 44}));
+    Bobbing(At(Anchor::kRight, {0, -12}, Picture(strip, Art::Gift, 92)), 3);
+    auto& reward = strip.object.Add<UIReward>();
+    reward.sliderProcess = bar.slider;
+    reward.processStatus = Label(bar.rect, "0%", 28, 160);
+    return reward;
+}
+
+void BuildCoins(RectTransform& parent, UIGameOver& screen) {
+    RectTransform& row = Box(parent, "Coins", {640, 124});
+    // A button only because the screen shows and hides it as one; it pays on leaving.
+    RectTransform& earned = At(Anchor::kLeft, {}, Card(row, {288, 124}, kPaper, "CoinsEarned")).rect;
+    screen.coinNormalButton = earned.object.Add<Button>();
+    screen.coinNormalButton->SetEnabled(false);
+    Pulsing(Over(Anchor::kLeft, {62, 5}, Picture(earned, Art::Coin, 84)), 0.06f);
+    screen.coinNormal = At(Anchor::kRight, {-20, 5}, Tinted(kYellow.light, Label(earned, "0", 60, 160)));
+
+    const ButtonParts video = Pulsing(Over(Anchor::kRight, {-168, 0}, BlankButton(row, "CoinsX5", kPurple, {328, 124})));
+    screen.coinScaleButton = video.button;
+    RectTransform& content = Row(video.face, 10);
+    Picture(content, Art::Video, 68);
+    screen.coinScale = Snug(Label(content, "0", 52, 150));
+    Picture(content, Art::Coin, 52);
+    RectTransform& tag = Over(Anchor::kTopRight, {-34, 0}, Box(video.face, "Multiplier", {84, 52}));
+    Skin(tag, OutlinedSprite(kRed.base, 24)).transform.SetLocalEuler({0, 0, -10});
+    screen.coinScaleDetail = Label(tag, "", 36, 72);
+}
+
+void BuildWaysOn(RectTransform& parent, UIGameOver& screen) {
+    constexpr Vec2 kMain{368, 116};
+    RectTransform& row = Box(parent, "WaysOn", {640, kMain.y});
+    screen.backButton = Popping(Over(Anchor::kLeft, {56, 0}, IconButton(row, "Back", kBlue, "home", 112))).button;
+    screen.nextButton = Popping(PushButton(row, "Next", kGreen, "play_arrow", Tr("base_Next"), kMain)).button;
+    screen.restartButton = Popping(PushButton(row, "Restart", kGreen, "replay", Tr("base_Restart"), kMain)).button;
+    const ButtonParts share = Over(Anchor::kRight, {-56, 0}, BlankButton(row, "Share", kBlue, {112, kMain.y}));
+    screen.shareButton = Popping(share).button;
+    screen.shareImage = At(Anchor::kLeft, {14, 0}, Picture(share.face, nullptr, {52, 80}, "Screenshot"));
+    At(Anchor::kRight, {-8, 0}, Glyph(share.face, "share", 52));
+}
+
+void BuildResultPanel(RectTransform& root, UIGameOver& screen) {
+    const Panel panel = OwnPanel(root, "Result");
+    screen.animResult = panel.anim;
+    Shade(panel.rect, true);
+    Shade(panel.rect, false);
+    screen.winTxt = Verdict(panel.rect, "Won", Tr("base_Victory"), kYellow, Art::Trophy);
+    screen.loseTxt = Verdict(panel.rect, "Lost", Tr("base_Defeat"), kRed, Art::Skull);
+    screen.stageName = At(Anchor::kTop, {0, -228}, Label(panel.rect, "", 38));
+    BuildRanking(panel.rect, screen);
+
+    RectTransform& prizes = At(Anchor::kBottom, {0, kFloor}, Column(panel.rect, 22, "Prizes"));
+    screen.uiReward = BuildOutfitBar(prizes);
+    BuildCoins(prizes, screen);
+    BuildWaysOn(prizes, screen);
+}
+
+void BuildContinuePanel(RectTransform& root, UIGameOver& screen) {
+    const Panel panel = OwnPanel(root, "Continue");
+    screen.animContinue = panel.anim;
+    Dimmer(panel.rect);
+    RectTransform& page = Popping(Box(panel.rect, "Offer", {640, 900}));
+    At(Anchor::kTop, {}, Banner(page, Tr("base_Continue"), kRed, 480));
+    screen.rebornByDes = At(Anchor::kTop, {0, -128}, Tinted(kYellow.light, Label(page, "", kTitleText, 480)));
+    screen.rebornByInfo = At(Anchor::kTop, {0, -204}, Label(page, "", 28, 640));
+
+    RectTransform& dial = Over(Anchor::kTop, {0, -440}, Box(page, "SkipCountdown", Vec2(320)));
+    screen.rebornBySkipButton = Pressable(dial);
+    Tinted(kInk, Picture(dial, Art::Circle, 336));
+    Ring(dial, 312, kNight.light);
+    auto& countdown = dial.object.Add<CountdownRing>();
+    countdown.screen = screen;
+    countdown.ring = Ring(dial, 312, kYellow.base);
+    screen.rebornByCountDownText = Label(dial, "", 170, 200);
+
+    const ButtonParts revive = PushButton(page, "Revive", kGreen, Art::Video, Tr("base_Revive"), kWideButtonSize);
+    screen.rebornByAdsButton = Popping(Over(Anchor::kBottom, {0, 180}, revive)).button;
+    Pulsing(Over(Anchor::kTopRight, {-16, -6}, Picture(revive.face, Art::Heart, 84)), 0.12f);
+    screen.noThanksButton = At(Anchor::kBottom, {0, 16}, LinkButton(page, "NoThanks", Tr("base_NoThanks"))).button;
+}
+
+void BuildRespawnPanel(RectTransform& root, UIGameOver& screen) {
+    const Panel panel = OwnPanel(root, "Respawn");
+    screen.animRespawn = panel.anim;
+    Dimmer(panel.rect);
+    RectTransform& column = Column(panel.rect, kMargin);
+    screen.respawnTitle = Banner(column, "", kBlue, 560).label;
+    RectTransform& dial = Box(column, "Countdown", Vec2(240));
+    screen.respawnCountDownImage = Ring(dial, 240, kBlue.light);
+    screen.respawnCountDownText = Label(dial, "", 120, 160);
+    screen.curentRanklabel = Label(column, "", kLargeText, 560);
+}
+
+}  // namespace
+
+UIGameOver& BuildResultScreen(RectTransform& screens) {
+    const Panel panel = ScreenPanel(screens, "ResultScreen");
+    auto& screen = panel.rect.object.Add<UIGameOver>();
+    screen.anim = panel.anim;
+    BuildResultPanel(panel.rect, screen);
+    BuildContinuePanel(panel.rect, screen);
+    BuildRespawnPanel(panel.rect, screen);
+    return screen;
+}
+
+}  // namespace kb
