@@ -5,7 +5,6 @@
 #include "content/screens/result_screen.h"
 #include "content/screens/tutorial_overlay.h"
 #include "engine/canvas/canvas.h"
-#include "engine/core/scene.h"
 #include "screens/game_ui_manager.h"
 #include "screens/hud/count_down_ui_ingame.h"
 #include "screens/hud/rank_ui_item.h"
@@ -74,7 +73,8 @@ void BuildRankBoard(RectTransform& hud) {
     board.missionLabel = At(Anchor::kTop, {0, -kMargin - 14}, Label(hud, "", kBodyText, 280));
     RectTransform& rows = At(Anchor::kTopLeft, {0, -84}, Column(corner, 6));
     int place = 0;
-    for (auto* row : {&board.rank_1, &board.rank_2, &board.rank_3, &board.rank_user}) *row = RankRow(rows, ++place, kRow);
+    for (auto* row : {&board.rank_1, &board.rank_2, &board.rank_3, &board.rank_user})
+        *row = RankRow(rows, ++place, kRow);
 }
 
 void BuildPause(RectTransform& rect, UIInGame& hud) {
@@ -85,7 +85,8 @@ void BuildPause(RectTransform& rect, UIInGame& hud) {
     Over(Anchor::kTop, {0, 2}, Banner(card, Tr("base_Paused"), kBlue, 380));
     const ButtonParts resume = PushButton(card, "Resume", kGreen, "play_arrow", Tr("base_Resume"), kWideButtonSize);
     hud.resumeButton = At(Anchor::kTop, {0, -92}, resume).button;
-    hud.backButton = At(Anchor::kTop, {0, -236}, PushButton(card, "Back", kBlue, "home", Tr("base_Home"), {440, 100})).button;
+    hud.backButton =
+        At(Anchor::kTop, {0, -236}, PushButton(card, "Back", kBlue, "home", Tr("base_Home"), {440, 100})).button;
     menu.object.SetActive(false);
     GameStateManager::OnStateChanged.Subscribe(&menu, [&menu](GameState, GameState) {
         menu.object.SetActive(GameStateManager::CurrentState() == GameState::Pause);
@@ -145,7 +146,7 @@ void BuildCentreText(RectTransform& screens) {
 }  // namespace
 
 void BuildMatchScreens(GameUIManager& router) {
-    RectTransform& screens = RectTransform::Of(*Handle(Scene::Current().FindObject("Screens")));
+    RectTransform& screens = RectTransform::Of(Handle(router.transform.Find("Screens"))->object);
     // These two speak while the HUD is hidden: as a match is set up, and after the player's fall.
     BuildFeed(screens);
     BuildCentreText(screens);
