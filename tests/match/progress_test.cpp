@@ -1,0 +1,100 @@
+#include <climits>
+
+#include "match/match_fixture.h"
+#include "match/progress/coin_manager.h"
+#include "match/progress/game_achievement_manager.h"
+#include "match/progress/game_statistics.h"
+
+namespace kb {
+namespace {
+
+using ProgressTest = MatchTest;
+
+TEST_F(ProgressTest, StepsGrowUpToTheirCapAndEndAtTheirLimit) {
+    GameAchievementData data{.key = "Wins", .scale = 2, .step = 5, .maxStep = 20, ._processCount = 4};
+    for (const float target : {5.0f, 25.0f, 65.0f, 105.0f}) {
+        EXPECT_EQ(data.GetNextValue(), target);
+        EXPECT_FALSE(data.Next());
+        data.SetCurrentValue(target);
+        EXPECT_TRUE(data.Next());
+    }
+    data.SetCurrentValue(1000);
+    EXPECT_FALSE(data.Next());
+    data.ClearData();
+    EXPECT_EQ(data.GetNextValue(), 5);
+
+    data._defaultNext = 10;
+    for (const auto& [value, milestone] : {std::pair(7, 10), {10, 15}, {14, 15}, {15, 20}}) {
+        EXPECT_EQ(data.GetNextValueAt(value), milestone);
+    }
+}
+
+TEST_F(ProgressTest, AFinishedStepIsAnnouncedAndTakenOnRequest) {
+    GoHome();
+    const std::string key = GameAchievementKeys::LEVELACHIEVEMENT;
+    GameAchievementManager::OnProcessComplete.Subscribe(
+        scene.get(), [](std::string done, int) { GameAchievementManager::Next(done); });
+    GameAchievementManager::AddValue(key, 4);
+    EXPECT_FLOAT_EQ(GameAchievementManager::GetProcess(key), 0.8f);
+    GameAchievementManager::AddValue(key, 1);
+    EXPECT_EQ(GameAchievementManager::GetStepNext(key), 10);
+    EXPECT_EQ(DataManager::CurrentStage()->index, 5);
+
+    GameAchievementManager::AddValue("Nothing", 1);
+    EXPECT_EQ(Logged("Key: Nothingdoesn't exsit"), 1);
+}
+
+TEST_F(ProgressTest, PricesAndRewardsFollowTheLevelAndTheStage) {
+    GoHome();
+    DataManager::GameConfig()->coinUpdateLevelBase = 50;
+    DataManager::GameConfig()->winScaleCoin = 0;
+    DataManager::UserUpdateData()->level = 3;
+    DataManager::CurrentStage()->index = 9;
+    CoinManager::instance->coinUpgradeDeltaCurve = {{0, 0}, {1, 1}};
+    EXPECT_EQ(CoinManager::CoinUpgrade(), 150);
+    EXPECT_EQ(CoinManager::CoinByAdsFormat(20), "<size=20>+</size>450");
+    EXPECT_EQ(CoinManager::CoinBonusWin(), 195);
+    EXPECT_EQ(CoinManager::CoinBonusLost(), 68);
+    DataManager::GameConfig()->coinUpdateLevelBase = 1;
+    EXPECT_EQ(CoinManager::CoinUpgrade(), 50);
+}
+
+TEST_F(ProgressTest, TheBalanceSaturates) {
+    GoHome();
+    CoinManager::Add(100);
+    CoinManager::Add(INT_MAX);
+    EXPECT_EQ(CoinManager::totalCoin(), INT_MAX);
+    CoinManager::Add(-200);
+    EXPECT_EQ(CoinManager::totalCoin(), INT_MAX - 200);
+}
+
+TEST_F(ProgressTest, ALostMatchIsBookedOnceWithItsTime) {
+    StartMatch();
+    GameStateManager::Pause();
+    GameStateManager::Play();
+    WallClock::Advance(TimeSpan::FromSeconds(60));
+    GameStateManager::GameOver();
+    const auto stage = DataManager::CurrentStage();
+    EXPECT_EQ(stage->count, 2);
+    EXPECT_EQ(stage->totalPlay, 1);
+    EXPECT_EQ(stage->totalFail, 1);
+    EXPECT_NEAR(static_cast<double>(DataManager::UserData()->totalTimePlay()), 63, 2);
+}
+
+TEST_F(ProgressTest, ThePerfectScaleClimbsItsRanks) {
+    using Report = std::tuple<int, int, int, float>;
+    std::vector<Report> reports;
+    GameStatistics::OnPerfectScaleChanged.Subscribe(
+        scene.get(), [&](int hits, int rank, int left, float part) { reports.emplace_back(hits, rank, left, part); });
+    for (const int hits : {0, 0, 3, 4, 8, -5}) GameStatistics::SetPerfectToScale(hits);
+    EXPECT_EQ(reports, (std::vector<Report>{{0, 0, 4, 0}, {3, 0, 1, 0.75f}, {4, 0, 0, 1}, {8, 1, 4, 0.5f}}));
+    EXPECT_EQ(GameStatistics::CurrentPerfectRank(), 0);
+
+    for (const auto& [percent, letters] : {std::pair(95, "SS"), {94, "S"}, {24, "--"}}) {
+        GameStatistics::SetAccurate(percent);
+        EXPECT_EQ(GameStatistics::Rank(), letters);
+    }
+}
+
+}  // namespace
+}  // namespace kb
