@@ -11,7 +11,11 @@ CatalogArt GameCatalogArt() {
     CatalogArt art;
     art.character = AuthorCharacter;
     art.weapon = [](WeaponData& weapon) { weapon.gameObject = WeaponTemplate(weapon.id); };
-    art.theme = [](ThemeData& theme) { theme.planePrefab = ArenaOf(theme.id); };
+    art.theme = [](ThemeData& theme) {
+        const ThemeArt arena = ThemeArtOf(theme.id);
+        theme.planePrefab = arena.ground;
+        theme.main = arena.picture;
+    };
     return art;
 }
 

@@ -5,6 +5,8 @@
 #include "engine/nav/nav_mesh.h"
 #include "engine/physics/collider.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/particle_system.h"
+#include "engine/render/portrait.h"
 #include "engine/tween/tween.h"
 #include "foundation/layers.h"
 #include "match/arena/environment_manager.h"
@@ -14,7 +16,9 @@ namespace kb {
 namespace {
 
 using scenery::Around;
-using Outline = std::vector<Vec2>;
+using scenery::Cut;
+using scenery::Outline;
+using scenery::Shape;
 
 constexpr int kRimSides = 48;
 constexpr float kFenceInset = 0.2f, kFenceSpacing = 1.15f;
@@ -46,30 +50,8 @@ SceneObject& AddAt(SceneObject& parent, const char* name, Vec3 position, int lay
     return child;
 }
 
-// Clockwise from above.
-Outline OutlineOf(const ArenaDesign& design) {
-    Outline outline;
-    for (int i = 0; i < kRimSides; ++i) {
-        const Vec3 point = design.Rim(360.0f * static_cast<float>(i) / kRimSides);
-        outline.emplace_back(point.x, point.z);
-    }
-    return outline;
-}
-
-// The part of a convex outline where dot(point, normal) <= limit.
-Outline Cut(const Outline& outline, Vec2 normal, float limit) {
-    Outline kept;
-    for (std::size_t i = 0; i < outline.size(); ++i) {
-        const Vec2 a = outline[i], b = outline[(i + 1) % outline.size()];
-        const float beyondA = glm::dot(a, normal) - limit, beyondB = glm::dot(b, normal) - limit;
-        if (beyondA <= 0) kept.push_back(a);
-        if ((beyondA <= 0) != (beyondB <= 0)) kept.push_back(Lerp(a, b, beyondA / (beyondA - beyondB)));
-    }
-    return kept;
-}
-
 Mesh Tiles(const ArenaDesign& design) {
-    const Outline floor = OutlineOf(design);
+    const Outline floor = design.Edge();
     const float size = design.tileSize;
     const int reach = static_cast<int>(std::ceil(design.radius / size));
     std::vector<MeshVertex> vertices;
@@ -91,33 +73,65 @@ Mesh Tiles(const ArenaDesign& design) {
 }
 
 // Stretches a round body of radius 1 to the floor's outline.
-Mesh FittedBody(const ArenaDesign& design) {
-    const auto round = scenery::IslandBody(*design.island, kRimSides);
-    auto vertices = round->Vertices();
+Shape Fitted(const Mesh& round, const ArenaDesign& design, float height) {
+    auto vertices = round.Vertices();
     for (MeshVertex& vertex : vertices) {
         const float reach = glm::length(design.Rim(std::atan2(vertex.position.x, vertex.position.z) * kRadToDeg));
-        vertex.position *= Vec3(reach, design.radius, reach);
+        vertex.position *= Vec3(reach, height, reach);
     }
-    return {std::move(vertices), round->Indices()};
+    return std::make_shared<Mesh>(std::move(vertices), round.Indices());
 }
 
-void AddFloor(SceneObject& ground, const ArenaDesign& design) {
-    MeshBuilder top;
-    top.Add(Tiles(design));
-    if (design.markings) design.markings(top, design);
+Shape Dressed(const ArenaDesign& design, const ArenaDesign::Dress& dress, MeshBuilder mesh = {}) {
+    if (dress) dress(mesh, design);
+    const Shape shape = mesh.Build();
+    return shape->TriangleCount() > 0 ? shape : nullptr;
+}
+
+std::vector<Vec3> Posts(const ArenaDesign& design, Arc arc) {
+    const int panels = std::max(RoundToInt((arc.to - arc.from) * kDegToRad * design.radius / kFenceSpacing), 1);
+    std::vector<Vec3> posts;
+    for (int i = 0; i <= panels; ++i)
+        posts.push_back(design.Rim(Lerp(arc.from, arc.to, static_cast<float>(i) / panels), kFenceInset));
+    return posts;
+}
+
+MeshBuilder Fences(const ArenaDesign& design) {
+    MeshBuilder mesh;
+    for (const Arc arc : design.fences) {
+        const auto posts = Posts(design, arc);
+        for (const Vec3& post : posts) mesh.Add(*design.fence.post).At(post);
+        for (std::size_t i = 1; i < posts.size(); ++i) {
+            const Vec3 along = posts[i] - posts[i - 1];
+            mesh.Add(*design.fence.panel).Scaled(1, 1, glm::length(along)).Turned(LookRotation(along));
+            mesh.At(posts[i] - along / 2.0f);
+        }
+    }
+    return mesh;
+}
+
+// It ends a little way off, so that the low cameras see a horizon with sky over it.
+Shape ExpanseMesh(const Expanse& expanse) {
+    return MeshBuilder()
+        .Sides(32)
+        .Lathe({{46, 0}, {28, 0}, {14, 0}, {6, 0}, {0, 0}})
+        .Paint([&](Vec3 p, Vec3) {
+            const float distance = glm::length(p);
+            return distance < 7 ? expanse.shore : distance < 30 ? expanse.open : expanse.horizon;
+        })
+        .Warped([&](Vec3 p) { return Vec3(glm::length(p) > 30 ? p.x * 3 : p.x, expanse.level, p.z); })
+        .Build();
+}
+
+void AddFloor(SceneObject& ground, const ArenaDesign& design, const Shape& mesh) {
     SceneObject& floor = AddAt(ground, "Floor", {}, Layers::Ground);
-    auto& renderer = floor.Add<MeshRenderer>(top.Build());
+    auto& renderer = floor.Add<MeshRenderer>(mesh);
     renderer.castsShadows = false;
     renderer.sharedMaterial->rim = renderer.sharedMaterial->gloss = 0;
-    renderer.sharedMaterial->unlit = !design.island;
-    if (design.island) AddScenery(ground, "Island", std::make_shared<Mesh>(FittedBody(design)));
-
-    std::vector<Vec3> corners;
-    for (const Vec2& point : OutlineOf(design)) {
-        corners.emplace_back(point.x, 0, point.y);
-        corners.emplace_back(point.x * 0.96f, -1.5f, point.y * 0.96f);
+    if (!design.island && !design.body) {
+        renderer.sharedMaterial->unlit = true;
+        renderer.receivesShadows = false;
     }
-    floor.Add<ConvexCollider>(std::move(corners));
 }
 
 // No higher than it looks, so that a big blow sends a fighter over it; and ridged, so that nobody comes to rest on top.
@@ -130,41 +144,24 @@ std::vector<Vec3> FenceHull(float length) {
     return corners;
 }
 
-void AddFence(SceneObject& ground, MeshBuilder& mesh, const ArenaDesign& design, Arc arc) {
-    const int panels = std::max(RoundToInt((arc.to - arc.from) * kDegToRad * design.radius / kFenceSpacing), 1);
-    const auto post = [&](int i) {
-        return design.Rim(Lerp(arc.from, arc.to, static_cast<float>(i) / static_cast<float>(panels)), kFenceInset);
-    };
-    for (int i = 0; i <= panels; ++i) {
-        mesh.Sides(6).Lathe({{0.115f, 0}, {0.115f, 0.74f}, {0, 0.88f}}).At(post(i)).Paint(design.fencePost);
-        if (i == panels) break;
-        const Vec3 from = post(i), to = post(i + 1);
-        for (const float y : {0.28f, 0.58f})
-            scenery::AddBeam(mesh, from + kUp * y, to + kUp * y, {0.07f, 0.14f}, design.fenceRail);
-        SceneObject& panel = AddAt(ground, "Fence", (from + to) / 2.0f, Layers::Ground);
-        panel.transform.SetLocalRotation(LookRotation(to - from));
-        panel.Add<Fence>();
-        panel.Add<ConvexCollider>(FenceHull(glm::distance(from, to))).SetFriction(0);
+void AddColliders(SceneObject& ground, const ArenaDesign& design) {
+    std::vector<Vec3> corners;
+    for (const Vec2& point : design.Edge()) {
+        corners.emplace_back(point.x, 0, point.y);
+        corners.emplace_back(point.x * 0.96f, -1.5f, point.y * 0.96f);
     }
-}
+    AddAt(ground, "Slab", {}, Layers::Ground).Add<ConvexCollider>(std::move(corners));
 
-void AddFixtures(SceneObject& ground, const ArenaDesign& design) {
-    MeshBuilder mesh;
-    for (const Arc arc : design.fences) AddFence(ground, mesh, design, arc);
-    if (design.fixtures) design.fixtures(mesh, design);
-    ground.AddChild("Fixtures").Add<MeshRenderer>(mesh.Build());
-}
-
-void AddSurroundings(SceneObject& ground, const ArenaDesign& design) {
-    const auto add = [&](const char* name, const ArenaDesign::Dress& dress, float bobSeconds) -> SceneObject& {
-        MeshBuilder mesh;
-        dress(mesh, design);
-        SceneObject& layer = AddScenery(ground, name, mesh.Build());
-        Bob(layer, 0.3f, bobSeconds);
-        return layer;
-    };
-    if (design.backdrop) add("Backdrop", design.backdrop, 4);
-    if (design.clouds) add("Clouds", design.clouds, 5.5f).Get<MeshRenderer>()->sharedMaterial->unlit = true;
+    for (const Arc arc : design.fences) {
+        const auto posts = Posts(design, arc);
+        for (std::size_t i = 1; i < posts.size(); ++i) {
+            const Vec3 along = posts[i] - posts[i - 1];
+            SceneObject& panel = AddAt(ground, "Fence", posts[i] - along / 2.0f, Layers::Ground);
+            panel.transform.SetLocalRotation(LookRotation(along));
+            panel.Add<Fence>();
+            panel.Add<ConvexCollider>(FenceHull(glm::length(along))).SetFriction(0);
+        }
+    }
 }
 
 void AddZones(SceneObject& ground) {
@@ -186,28 +183,100 @@ void AddZones(SceneObject& ground) {
 }  // namespace
 
 Vec3 ArenaDesign::Rim(float degrees, float inset, float y) const {
-    const Vec3 direction = glm::abs(Around(degrees, 1));
-    const float stretch =
-        std::pow(std::pow(direction.x, squareness) + std::pow(direction.z, squareness), -1 / squareness);
-    return Around(degrees, radius * stretch - inset, y);
+    const Vec3 way = glm::abs(Around(degrees, 1));
+    float reach = std::pow(std::pow(way.x / stretch.x, squareness) + std::pow(way.z / stretch.y, squareness), -1 / squareness);
+    if (corners > 0) {
+        const float side = 360.0f / static_cast<float>(corners);
+        reach = 1 / std::cos((Repeat(degrees + side / 2, side) - side / 2) * kDegToRad);
+    }
+    return Around(degrees, radius * reach - inset, y);
 }
 
-Template MakeArena(std::string name, std::function<ArenaDesign()> makeDesign) {
-    return {
-        std::move(name), [makeDesign](SceneObject& ground) {
-            const ArenaDesign design = makeDesign();
-            ground.Add<Atmosphere>(design);
-            AddFloor(ground, design);
-            AddFixtures(ground, design);
-            AddSurroundings(ground, design);
-            AddZones(ground);
-            for (const Vec3& position : design.trees) AddBreakableTree(ground, position, design.tree);
-            for (const Vec3& position : design.boxes) AddBreakableBox(ground, position, design.box);
-            for (const auto& crate : design.weaponCrates) {
-                WeaponCrateTemplate(crate.weaponId).Make(&ground.transform).transform.SetLocalPosition(crate.position);
-            }
-            if (design.extras) design.extras(ground);
-        }};
+Outline ArenaDesign::Edge() const {
+    Outline outline;
+    const int count = corners > 0 ? corners : kRimSides;
+    for (int i = 0; i < count; ++i) {
+        const Vec3 point = Rim(360 * (static_cast<float>(i) + (corners > 0 ? 0.5f : 0)) / static_cast<float>(count));
+        outline.emplace_back(point.x, point.z);
+    }
+    return outline;
+}
+
+Shape ArenaDesign::Band(const std::vector<Vec2>& profile, int sides) const {
+    std::vector<Vec2> fullSize;  // So that the normals come out right.
+    for (const Vec2& point : profile) fullSize.emplace_back(point.x * radius, point.y);
+    MeshBuilder round;
+    // The turn puts a seam of the lathe on a corner.
+    round.Sides(sides).Lathe(fullSize).Turned(0, corners > 0 ? 180.0f / static_cast<float>(corners) - 90 : 0, 0);
+    auto vertices = round.Build()->Vertices();
+    for (MeshVertex& vertex : vertices) vertex.position /= Vec3(radius, 1, radius);
+    return Fitted({std::move(vertices), round.Build()->Indices()}, *this, 1);
+}
+
+void ArenaModel::MakeIsland() {
+    if (design) return;
+    design = makeDesign();
+    MeshBuilder tiles;
+    if (design->tileColor) tiles.Add(Tiles(*design));
+    floor = Dressed(*design, design->markings, std::move(tiles));
+    body = design->island ? Fitted(*scenery::IslandBody(*design->island, kRimSides), *design, design->radius)
+                          : Dressed(*design, design->body);
+    fixtures = Dressed(*design, design->fixtures, Fences(*design));
+    glow = Dressed(*design, design->glow);
+}
+
+void ArenaModel::MakeSurroundings() {
+    if (std::exchange(hasSurroundings, true)) return;
+    if (design->expanse) expanse = ExpanseMesh(*design->expanse);
+    backdrop = Dressed(*design, design->backdrop);
+    clouds = Dressed(*design, design->clouds);
+}
+
+void ArenaModel::BuildGround(SceneObject& ground) {
+    MakeIsland();
+    MakeSurroundings();
+    ground.Add<Atmosphere>(*design);
+    AddFloor(ground, *design, floor);
+    if (body) AddScenery(ground, "Island", body);
+    if (fixtures) ground.AddChild("Fixtures").Add<MeshRenderer>(fixtures);
+    if (glow) AddUnlit(ground, "Glow", glow);
+    if (backdrop) {
+        SceneObject& layer = AddScenery(ground, "Backdrop", backdrop);
+        if (!expanse) Bob(layer, 0.3f, 4);
+    }
+    if (clouds) Bob(AddUnlit(ground, "Clouds", clouds), 0.3f, 5.5f);
+    if (expanse) AddUnlit(ground, "Expanse", expanse);
+    if (design->extras) design->extras(ground);
+
+    AddColliders(ground, *design);
+    AddZones(ground);
+    for (const auto& tree : design->trees) AddBreakableTree(ground, tree.position, tree.look);
+    for (const Vec3& position : design->boxes) AddBreakableBox(ground, position, design->box);
+    for (const auto& crate : design->weaponCrates)
+        WeaponCrateTemplate(crate.weaponId).Make(&ground.transform).transform.SetLocalPosition(crate.position);
+}
+
+std::shared_ptr<Texture> ArenaModel::TakePicture(int size) {
+    MakeIsland();
+    MeshBuilder island, unlit;
+    for (const Shape& part : {body, fixtures})
+        if (part) island.Add(*part);
+    for (const auto& tree : design->trees) {
+        for (const Shape& part : {tree.look.bottom, tree.look.middle, tree.look.top}) island.Add(*part).At(tree.position);
+    }
+    for (const Vec3& position : design->boxes) island.Add(*design->box.model).At(position + kUp * (kBoxSide / 2));
+    if (glow) unlit.Add(*glow);
+    if (const auto& around = design->expanse) unlit.Sides(40).Disc(8.8f).At(0, around->level, 0).Paint(around->shore);
+
+    SceneObject& model = SceneObject::Create("ArenaModel");
+    model.SetActive(false);
+    AddFloor(model, *design, floor);
+    AddScenery(model, "Island", island.Build());
+    if (glow || design->expanse) AddUnlit(model, "Glow", unlit.Build());
+    auto picture = TakePortrait(
+        model, {.width = size, .height = size, .viewAngles = {33, -14, 0}, .fill = 0.98f, .daylight = design->daylight});
+    model.Destroy();
+    return picture;
 }
 
 SceneObject& AddScenery(SceneObject& parent, std::string name, scenery::Shape mesh) {
@@ -218,6 +287,17 @@ SceneObject& AddScenery(SceneObject& parent, std::string name, scenery::Shape me
     return child;
 }
 
+SceneObject& AddUnlit(SceneObject& parent, std::string name, scenery::Shape mesh) {
+    SceneObject& child = AddScenery(parent, std::move(name), std::move(mesh));
+    child.Get<MeshRenderer>()->sharedMaterial->unlit = true;
+    return child;
+}
+
+SceneObject& At(SceneObject& object, Vec3 localPosition) {
+    object.transform.SetLocalPosition(localPosition);
+    return object;
+}
+
 void Bob(SceneObject& object, float height, float seconds) {
     const float top = object.transform.LocalPosition().y + height;
     Tweens::LocalMove(object.transform, Axis::Y, top, seconds).SetEase(Ease::InOutSine).SetLoops(-1, LoopType::Yoyo);
@@ -226,6 +306,27 @@ void Bob(SceneObject& object, float height, float seconds) {
 void Spin(SceneObject& object, Vec3 degreesPerSecond) {
     const float turnSeconds = 360 / glm::length(degreesPerSecond);
     Tweens::LocalSpin(object.transform, degreesPerSecond * turnSeconds, turnSeconds).SetEase(Ease::Linear).SetLoops(-1);
+}
+
+void Sway(SceneObject& object, Vec3 degrees, float seconds) {
+    object.transform.SetLocalEuler(-degrees);
+    Tweens::LocalRotate(object.transform, degrees, seconds).SetEase(Ease::InOutSine).SetLoops(-1, LoopType::Yoyo);
+}
+
+void Pulse(SceneObject& object, Vec3 scale, float seconds) {
+    Tweens::Scale(object.transform, scale, seconds).SetEase(Ease::InOutSine).SetLoops(-1, LoopType::Yoyo);
+}
+
+ParticleSystem& AddDrift(SceneObject& parent, std::string name, Vec3 position, Vec3 boxSize, Vec3 angles) {
+    SceneObject& child = parent.AddChild(std::move(name));
+    child.transform.SetLocalPosition(position);
+    child.transform.SetLocalEuler(angles);
+    auto& drift = child.Add<ParticleSystem>();
+    drift.loops = true;
+    drift.shape = ParticleSystem::Shape::Box;
+    drift.boxSize = boxSize;
+    drift.sizeOverLife = {{0, 0}, {0.2f, 1}, {0.75f, 1}, {1, 0}};
+    return drift;
 }
 
 }  // namespace kb

@@ -13,12 +13,20 @@
 
 namespace kb {
 
+class ParticleSystem;
+
 // A stretch of the island's edge, clockwise in degrees: 0 is away from the camera, 90 is to its right.
 struct Arc {
     float from, to;
 };
 
-// One floating island. The kit adds what play needs: colliders, spawn points, zones, the drop and the navigation mesh.
+// Water, lava or a plain, from the island's foot to the horizon. Whoever falls vanishes into it.
+struct Expanse {
+    float level;
+    Color shore, open, horizon;
+};
+
+// One island. The kit adds what play needs: colliders, spawn points, zones, the drop and the navigation mesh.
 struct ArenaDesign {
     using Dress = std::function<void(MeshBuilder&, const ArenaDesign&)>;
 
@@ -28,18 +36,28 @@ struct ArenaDesign {
     // The floor is convex, with its top at y 0. A squareness of 2 is a circle, and 4 a well-rounded square.
     float radius = 6.4f;
     float squareness = 2;
-    // None for a bare floor.
+    // Makes it a regular polygon instead, with a side at the back, `radius` from the middle.
+    int corners = 0;
+    Vec2 stretch{1};
+    // What holds the floor up: a floating crag, or else `body`. With neither, the floor is bare and unlit.
     std::optional<scenery::IslandColors> island;
+    Dress body;
+    std::optional<Expanse> expanse;
+    // Without tiles, the markings must cover the floor.
     float tileSize = 1.28f;
     std::function<Color(int column, int row)> tileColor;
 
     // Fighters are knocked out of the arena through the gaps between these.
     std::vector<Arc> fences;
-    Color fencePost, fenceRail;
+    FenceLook fence;
 
     // Rivals walk in straight lines, so trees belong on the edge.
-    std::vector<Vec3> trees, boxes;
-    TreeLook tree;
+    struct Tree {
+        Vec3 position;
+        TreeLook look;
+    };
+    std::vector<Tree> trees;
+    std::vector<Vec3> boxes;
     BoxLook box;
     struct Crate {
         Vec3 position;
@@ -50,22 +68,50 @@ struct ArenaDesign {
     // Each of these is one mesh and one draw, and none is solid.
     Dress markings;  // Low things on the floor, which cast no shadow.
     Dress fixtures;  // Standing things, which do.
-    Dress backdrop;  // Beyond the island; it bobs gently.
+    Dress glow;      // Unlit things on the island.
+    Dress backdrop;  // Beyond the island; it bobs gently unless it stands on an expanse.
     Dress clouds;    // The same, unlit and out of step.
     // Anything that moves.
     std::function<void(SceneObject& ground)> extras;
 
     // A point of the floor's edge, or one `inset` inside it.
     Vec3 Rim(float degrees, float inset = 0, float y = 0) const;
+    // The floor's edge as (x, z), clockwise from above.
+    scenery::Outline Edge() const;
+    // Like a lathe, but following the edge: points are (share of the way from the middle to the edge, y).
+    scenery::Shape Band(const std::vector<Vec2>& profile, int sides = 48) const;
 };
 
-// The design is made when the ground is.
-Template MakeArena(std::string name, std::function<ArenaDesign()> design);
+// A design and its meshes. Each is made when first needed, and then shared by every ground and picture.
+class ArenaModel {
+public:
+    explicit ArenaModel(std::function<ArenaDesign()> makeDesign) : makeDesign(std::move(makeDesign)) {}
+
+    void BuildGround(SceneObject& ground);
+    // The island alone, on a clear background.
+    std::shared_ptr<Texture> TakePicture(int size);
+
+private:
+    void MakeIsland();
+    void MakeSurroundings();
+
+    std::function<ArenaDesign()> makeDesign;
+    std::optional<ArenaDesign> design;
+    scenery::Shape floor, body, fixtures, glow;
+    bool hasSurroundings = false;
+    scenery::Shape expanse, backdrop, clouds;
+};
 
 // A mesh that neither casts nor takes shadows.
 SceneObject& AddScenery(SceneObject& parent, std::string name, scenery::Shape mesh);
+SceneObject& AddUnlit(SceneObject& parent, std::string name, scenery::Shape mesh);
+SceneObject& At(SceneObject& object, Vec3 localPosition);
 // Endless motions for the extras.
 void Bob(SceneObject& object, float height, float seconds);
 void Spin(SceneObject& object, Vec3 degreesPerSecond);
+void Sway(SceneObject& object, Vec3 degrees, float seconds);
+void Pulse(SceneObject& object, Vec3 scale, float seconds);
+// Flakes, embers or smoke that set off along `angles`' up from anywhere in a box, swell and shrink away.
+ParticleSystem& AddDrift(SceneObject& parent, std::string name, Vec3 position, Vec3 boxSize, Vec3 angles = {});
 
 }  // namespace kb

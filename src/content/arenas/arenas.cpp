@@ -1,5 +1,7 @@
 #include "content/arenas/arenas.h"
 
+#include <stdexcept>
+
 namespace kb {
 namespace {
 
@@ -9,25 +11,34 @@ struct Theme {
 };
 
 constexpr Theme kThemes[] = {
-    {"meadow", MeadowDesign},
+    {"meadow", MeadowDesign}, {"beach", BeachDesign}, {"candy", CandyDesign}, {"snow", SnowDesign}, {"desert", DesertDesign}, {"volcano", VolcanoDesign},
 };
+
+constexpr int kPictureSize = 384;
+
+Template GroundOf(std::string name, std::shared_ptr<ArenaModel> arena) {
+    return {std::move(name), [arena](SceneObject& ground) { arena->BuildGround(ground); }};
+}
 
 }  // namespace
 
-Template ArenaOf(std::string_view themeId) {
+ThemeArt ThemeArtOf(std::string_view themeId) {
     const Theme* theme = std::ranges::find(kThemes, themeId, &Theme::id);
-    if (theme == std::end(kThemes)) theme = kThemes;
-    return MakeArena(theme->id, theme->design);
+    if (theme == std::end(kThemes)) throw std::invalid_argument("No arena is called " + std::string(themeId));
+    const auto arena = std::make_shared<ArenaModel>(theme->design);
+    const auto picture = Texture::Deferred(kPictureSize, kPictureSize, [arena] { return arena->TakePicture(kPictureSize)->Pixels(); });
+    picture->mipmaps = true;
+    return {GroundOf(theme->id, arena), Sprite::Create(picture)};
 }
 
 Template GreenScreenArena() {
-    return MakeArena("green_screen", [] {
+    return GroundOf("green_screen", std::make_shared<ArenaModel>([] {
         static constexpr Color kKey = Color::Hex(0x00FF00);
         ArenaDesign design;
         design.sky = {kKey, kKey, kKey};
         design.tileColor = [](int, int) { return kKey; };
         return design;
-    });
+    }));
 }
 
 }  // namespace kb

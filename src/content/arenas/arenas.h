@@ -7,9 +7,19 @@
 namespace kb {
 
 ArenaDesign MeadowDesign();
+ArenaDesign BeachDesign();
+ArenaDesign CandyDesign();
+ArenaDesign SnowDesign();
+ArenaDesign DesertDesign();
+ArenaDesign VolcanoDesign();
 
-// The ground of the theme with that catalog id; the first theme's for an id that has none.
-Template ArenaOf(std::string_view themeId);
+struct ThemeArt {
+    Template ground;
+    std::shared_ptr<Sprite> picture;
+};
+
+// Nothing is built or drawn until it is used. Throws for a catalog id that has no arena.
+ThemeArt ThemeArtOf(std::string_view themeId);
 // A floor that cannot be told from its plain green sky, for filming the fighters.
 Template GreenScreenArena();
 

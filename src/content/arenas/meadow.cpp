@@ -122,12 +122,11 @@ ArenaDesign MeadowDesign() {
     arena.island = kIsland;
     arena.tileColor = [](int column, int row) { return (column + row) % 2 ? kGrass : kMownGrass; };
     arena.fences = {{-66, 66}, {114, 160}, {200, 246}};
-    arena.fencePost = kWood;
-    arena.fenceRail = kPlank;
-    arena.trees = {arena.Rim(-35, 0.55f), arena.Rim(36, 0.55f)};
-    arena.tree = TreeLook::Leafy(kWood, kDarkLeaf, kLightLeaf, kRed);
+    arena.fence = FenceLook::Rails(kWood, kPlank);
+    const TreeLook appleTree = TreeLook::Leafy(kWood, kDarkLeaf, kLightLeaf, kRed);
+    arena.trees = {{arena.Rim(-35, 0.55f), appleTree}, {arena.Rim(36, 0.55f), appleTree}};
     arena.boxes = {arena.Rim(-20, 1.3f), arena.Rim(116, 1.2f), arena.Rim(246, 1.2f)};
-    arena.box = {kPlank, kWood};
+    arena.box = BoxLook::Crate(kPlank, kWood);
     arena.weaponCrates = {{arena.Rim(20, 1.5f), "pan"}};
     arena.markings = Markings;
     arena.fixtures = Fixtures;

@@ -10,7 +10,6 @@
 namespace kb {
 namespace {
 
-constexpr float kBoxSide = 0.8f;
 constexpr Color kGold = Color::Hex(0xFFCE2E);
 // The turns that bring the top of a box to each of its faces.
 constexpr Vec3 kFaces[] = {{0, 0, 0}, {-90, 0, 0}, {90, 0, 0}, {0, 0, 90}, {0, 0, -90}, {180, 0, 0}};
@@ -22,22 +21,6 @@ SceneObject& AddPart(SceneObject& parent, const char* name, int layer, scenery::
     return part;
 }
 
-scenery::Shape BoxMesh(const BoxLook& look) {
-    constexpr float kHalf = kBoxSide / 2, kEdge = kHalf - 0.055f;
-    MeshBuilder box;
-    box.Box(Vec3(kBoxSide - 0.07f)).Paint(look.boards);
-    for (const Quat& turn : {Quat(), FromEuler(0, 90, 0), FromEuler(0, 0, 90)}) {
-        for (const Vec2& corner : {Vec2(1, 1), Vec2(1, -1), Vec2(-1, 1), Vec2(-1, -1)}) {
-            box.Box({kBoxSide, 0.12f, 0.12f}).At(Vec3(0, corner * kEdge)).Turned(turn).Paint(look.frame);
-        }
-    }
-    for (const Vec3& face : kFaces) {
-        box.Sides(10).Disc(0.2f).At(0, kHalf - 0.025f, 0).Turned(FromEuler(face)).Paint(look.frame);
-        box.Disc(0.155f).At(0, kHalf - 0.015f, 0).Turned(FromEuler(face)).Paint(kGold);
-    }
-    return box.Build();
-}
-
 SceneObject& AddProp(SceneObject& ground, const char* name, Vec3 position, Vec3 reach, Vec3 center) {
     SceneObject& prop = AddPart(ground, name, Layers::PropTrigger);
     prop.transform.SetLocalPosition(position);
@@ -46,6 +29,29 @@ SceneObject& AddProp(SceneObject& ground, const char* name, Vec3 position, Vec3 
 }
 
 }  // namespace
+
+BoxLook BoxLook::Crate(Color boards, Color frame) {
+    constexpr float kHalf = kBoxSide / 2, kEdge = kHalf - 0.055f;
+    MeshBuilder box;
+    box.Box(Vec3(kBoxSide - 0.07f)).Paint(boards);
+    for (const Quat& turn : {Quat(), FromEuler(0, 90, 0), FromEuler(0, 0, 90)}) {
+        for (const Vec2& corner : {Vec2(1, 1), Vec2(1, -1), Vec2(-1, 1), Vec2(-1, -1)}) {
+            box.Box({kBoxSide, 0.12f, 0.12f}).At(Vec3(0, corner * kEdge)).Turned(turn).Paint(frame);
+        }
+    }
+    for (const Vec3& face : kFaces) {
+        box.Sides(10).Disc(0.2f).At(0, kHalf - 0.025f, 0).Turned(FromEuler(face)).Paint(frame);
+        box.Disc(0.155f).At(0, kHalf - 0.015f, 0).Turned(FromEuler(face)).Paint(kGold);
+    }
+    return {box.Build(), boards};
+}
+
+FenceLook FenceLook::Rails(Color posts, Color rails) {
+    MeshBuilder post, panel;
+    post.Sides(6).Lathe({{0.115f, 0}, {0.115f, 0.74f}, {0, 0.88f}}).Paint(posts);
+    for (const float y : {0.28f, 0.58f}) panel.Box({0.07f, 0.14f, 1}).At(0, y, 0).Paint(rails);
+    return {post.Build(), panel.Build()};
+}
 
 TreeLook TreeLook::Leafy(Color bark, Color darkLeaves, Color lightLeaves, Color fruit) {
     MeshBuilder stump, trunk, crown;
@@ -73,7 +79,7 @@ void AddBreakableBox(SceneObject& ground, Vec3 position, const BoxLook& look) {
     body.drag = 0.4f;
     box.Add<BreakableBox>().coin = 1;
 
-    SceneObject& model = AddPart(box, "Model", Layers::Prop, BoxMesh(look));
+    SceneObject& model = AddPart(box, "Model", Layers::Prop, look.model);
     model.Add<BoxCollider>(Vec3(kBoxSide));
     // Keeps the body on the floor, and out of the fighters' way, once the model has gone.
     AddPart(box, "Rest", Layers::WeaponBody).Add<BoxCollider>(Vec3(kBoxSide - 0.02f));
@@ -83,7 +89,7 @@ void AddBreakableBox(SceneObject& ground, Vec3 position, const BoxLook& look) {
     breaker.extraPosForce = {0, -0.7f, 0};
 
     constexpr Vec3 kBoard{kBoxSide, 0.08f, kBoxSide * 0.42f};
-    const auto board = MeshBuilder().Box(kBoard, 0.02f).Paint(look.boards).Build();
+    const auto board = MeshBuilder().Box(kBoard, 0.02f).Paint(look.pieces).Build();
     for (const Vec3& face : std::span(kFaces).first(5)) {
         for (const float side : {-1.0f, 1.0f}) {
             SceneObject& piece = AddPart(box, "Piece", Layers::GameCore, board);

@@ -5,8 +5,21 @@
 
 namespace kb {
 
+inline constexpr float kBoxSide = 0.8f;
+
+// A model about its middle, and the colour of its pieces.
 struct BoxLook {
-    Color boards, frame;
+    scenery::Shape model;
+    Color pieces;
+
+    static BoxLook Crate(Color boards, Color frame);
+};
+
+// A panel runs along z from -0.5 to 0.5, and is stretched from post to post.
+struct FenceLook {
+    scenery::Shape post, panel;
+
+    static FenceLook Rails(Color posts, Color rails);
 };
 
 // A stump, and the two parts that go when it is felled. Each is modelled where it stands in the whole tree.

@@ -8,12 +8,10 @@ namespace {
 constexpr Color kCream = Color::Hex(0xFFF4DE);
 constexpr Color kWicker = Color::Hex(0xB9804A);
 
-// Moves corners that coincide alike, so that a surface stays closed.
-auto Roughen(Vec3 amount, float seed) {
-    return [=](Vec3 p) {
-        const float key = Noise(p.x + seed, p.y, p.z);
-        return p + amount * (Vec3(Noise(key, 1), Noise(key, 2), Noise(key, 3)) * 2.0f - 1.0f);
-    };
+void AddFacingUp(std::vector<std::uint32_t>& indices, const std::vector<MeshVertex>& vertices, std::uint32_t a, std::uint32_t b, std::uint32_t c) {
+    const Vec3 origin = vertices[a].position;
+    if (glm::cross(vertices[b].position - origin, vertices[c].position - origin).y < 0) std::swap(b, c);
+    indices.insert(indices.end(), {a, b, c});
 }
 
 // The rock under an island of radius 1.
@@ -55,6 +53,147 @@ Shape Hazed(const Mesh& mesh, Color haze, float amount) {
     auto vertices = mesh.Vertices();
     for (MeshVertex& vertex : vertices) vertex.color = Pixel::From(Lerp(vertex.color.ToColor(), haze, amount));
     return std::make_shared<Mesh>(std::move(vertices), mesh.Indices());
+}
+
+Shape Patterned(const Mesh& mesh, const std::function<Color(Vec3)>& colorAt) {
+    std::vector<MeshVertex> vertices;
+    std::vector<std::uint32_t> indices;
+    for (const std::uint32_t index : mesh.Indices()) {
+        indices.push_back(static_cast<std::uint32_t>(vertices.size()));
+        vertices.push_back(mesh.Vertices()[index]);
+        if (vertices.size() % 3 != 0) continue;
+        const auto corners = std::span(vertices).last(3);
+        const Pixel color = Pixel::From(colorAt((corners[0].position + corners[1].position + corners[2].position) / 3.0f));
+        for (MeshVertex& corner : corners) corner.color = color;
+    }
+    return std::make_shared<Mesh>(std::move(vertices), std::move(indices));
+}
+
+Shape Gored(const std::vector<Vec2>& profile, int gores, const std::vector<Color>& colors, int sidesPerGore) {
+    return Patterned(*MeshBuilder().Sides(gores * sidesPerGore).Lathe(profile).Build(), [&](Vec3 p) {
+        const float turns = Repeat(std::atan2(p.z, p.x) * kRadToDeg, 360) / 360;
+        return colors[static_cast<std::size_t>(turns * static_cast<float>(gores)) % colors.size()];
+    });
+}
+
+std::function<Vec3(Vec3)> Roughen(Vec3 amount, float seed) {
+    return [=](Vec3 p) {
+        const float key = Noise(p.x + seed, p.y, p.z);
+        return p + amount * (Vec3(Noise(key, 1), Noise(key, 2), Noise(key, 3)) * 2.0f - 1.0f);
+    };
+}
+
+std::vector<Vec3> Trace(int count, const std::function<Vec3(float)>& pointAt) {
+    std::vector<Vec3> points;
+    for (int i = 0; i < count; ++i) points.push_back(pointAt(static_cast<float>(i) / static_cast<float>(count - 1)));
+    return points;
+}
+
+Outline Cut(const Outline& outline, Vec2 normal, float limit) {
+    Outline kept;
+    for (std::size_t i = 0; i < outline.size(); ++i) {
+        const Vec2 a = outline[i], b = outline[(i + 1) % outline.size()];
+        const float beyondA = glm::dot(a, normal) - limit, beyondB = glm::dot(b, normal) - limit;
+        if (beyondA <= 0) kept.push_back(a);
+        if ((beyondA <= 0) != (beyondB <= 0)) kept.push_back(Lerp(a, b, beyondA / (beyondA - beyondB)));
+    }
+    return kept;
+}
+
+std::vector<Outline> Flagstones(const Outline& floor, float size, float jitter, float gap) {
+    float reach = 0;
+    for (const Vec2& corner : floor) reach = std::max(reach, glm::length(corner) + size);
+    const float steps = std::ceil(1.2f * reach / size);
+    std::vector<Vec2> seeds;
+    for (float row = -steps; row <= steps; ++row) {
+        for (float column = -steps; column <= steps; ++column) {
+            const Vec2 slip = (Vec2(Noise(row, column, 1), Noise(row, column, 2)) - 0.5f) * jitter;
+            const Vec2 seed = (Vec2(column + row / 2, row * 0.866f) + slip) * size;
+            if (glm::length(seed) < reach) seeds.push_back(seed);
+        }
+    }
+    std::vector<Outline> stones;
+    for (const Vec2& seed : seeds) {
+        Outline stone = floor;
+        for (const Vec2& other : seeds) {
+            if (other == seed || glm::distance(seed, other) > 2.2f * size) continue;
+            const Vec2 away = Normalized(other - seed);
+            stone = Cut(stone, away, glm::dot((seed + other) / 2.0f, away) - gap / 2);
+        }
+        if (stone.size() >= 3) stones.push_back(std::move(stone));
+    }
+    return stones;
+}
+
+Vec2 Middle(const Outline& outline) {
+    Vec2 sum{};
+    for (const Vec2& point : outline) sum += point;
+    return sum / static_cast<float>(outline.size());
+}
+
+Shape Decal(const Outline& outline, Color color) {
+    std::vector<MeshVertex> vertices;
+    std::vector<std::uint32_t> indices;
+    for (const Vec2& point : outline) vertices.push_back({{point.x, 0, point.y}, kUp, {}, Pixel::From(color)});
+    vertices.push_back({{Middle(outline).x, 0, Middle(outline).y}, kUp, {}, Pixel::From(color)});
+    const auto count = static_cast<std::uint32_t>(outline.size());
+    for (std::uint32_t i = 0; i < count; ++i) AddFacingUp(indices, vertices, count, i, (i + 1) % count);
+    return std::make_shared<Mesh>(std::move(vertices), std::move(indices));
+}
+
+Shape Stroke(const std::vector<Vec3>& points, float width, Color color, bool tapered) {
+    std::vector<MeshVertex> vertices;
+    std::vector<std::uint32_t> indices;
+    const auto last = static_cast<std::uint32_t>(points.size() - 1);
+    for (std::uint32_t i = 0; i <= last; ++i) {
+        const Vec3 across = Normalized(glm::cross(kUp, points[std::min(i + 1, last)] - points[i > 0 ? i - 1 : 0]));
+        const float half = tapered && (i == 0 || i == last) ? 0 : width / 2;
+        for (const float side : {-half, half}) vertices.push_back({points[i] + across * side, kUp, {}, Pixel::From(color)});
+        if (i == 0) continue;
+        if (!tapered || i > 1) AddFacingUp(indices, vertices, 2 * i - 2, 2 * i - 1, 2 * i);
+        if (!tapered || i < last) AddFacingUp(indices, vertices, 2 * i - 1, 2 * i, 2 * i + 1);
+    }
+    return std::make_shared<Mesh>(std::move(vertices), std::move(indices));
+}
+
+Shape Tube(const std::vector<Vec3>& points, float fromRadius, float toRadius, int sides, const std::vector<Color>& colors) {
+    const std::size_t last = points.size() - 1;
+    std::vector<Quat> turns;
+    for (std::size_t i = 0; i <= last; ++i) {
+        const Quat before = turns.empty() ? Quat() : turns.back();
+        turns.push_back(FromToRotation(before * kUp, points[std::min(i + 1, last)] - points[i > 0 ? i - 1 : 0]) * before);
+    }
+    std::vector<MeshVertex> vertices;
+    std::vector<std::uint32_t> indices;
+    for (std::size_t segment = 0; segment < last; ++segment) {
+        for (int side = 0; side <= sides; ++side) {
+            const auto here = static_cast<std::uint32_t>(vertices.size());
+            for (const std::size_t i : {segment, segment + 1}) {
+                const Vec3 out = turns[i] * Around(360.0f * static_cast<float>(side) / static_cast<float>(sides), 1);
+                const float radius = Lerp(fromRadius, toRadius, static_cast<float>(i) / static_cast<float>(last));
+                vertices.push_back({points[i] + out * radius, out, {}, Pixel::From(colors[segment % colors.size()])});
+            }
+            if (side < sides) indices.insert(indices.end(), {here, here + 2, here + 1, here + 1, here + 2, here + 3});
+        }
+    }
+    return std::make_shared<Mesh>(std::move(vertices), std::move(indices));
+}
+
+Shape Bird(Color body, Color wingTips, Color beak) {
+    MeshBuilder bird;
+    bird.Sides(5).Limb({0, 0, 0.14f}, {0, 0, -0.2f}, 0.08f, 0.03f).Paint(body);
+    bird.Sides(3).Cone(0.04f, 0.12f).Turned(90, 0, 0).At(0, 0, 0.26f).Paint(beak);
+    bird.Add(*Stroke({{0, 0, 0.03f}, {0.26f, 0.14f, 0.07f}}, 0.2f, body, false)).Mirrored();
+    bird.Add(*Decal({{0, -0.1f}, {0, 0.1f}, {0.3f, -0.14f}}, wingTips)).Turned(0, 0, -14).At(0.25f, 0.14f, 0.07f).Mirrored();
+    return MeshBuilder().Add(*bird.Build()).Turned(0, 90, 0).Build();
+}
+
+void AddEyes(MeshBuilder& builder, Vec3 between, float apart, float radius) {
+    for (const float side : {-0.5f, 0.5f}) {
+        const Vec3 eye = between + Vec3(side * apart, 0, 0);
+        builder.Sides(6).Sphere(radius).At(eye).Paint(kWhite);
+        builder.Disc(radius * 0.52f).Turned(-70, 0, 0).At(eye + Vec3(0, 0.32f, -0.92f) * radius).Paint(kInk);
+    }
 }
 
 Shape IslandBody(const IslandColors& colors, int sides) {
