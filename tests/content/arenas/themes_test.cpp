@@ -1,0 +1,98 @@
+#include "content/arenas/arenas.h"
+#include "content/catalog_art.h"
+#include "data/data_manager.h"
+#include "engine/nav/nav_mesh.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
+#include "engine/render/mesh_renderer.h"
+#include "foundation/layers.h"
+#include "match/arena/zones.h"
+#include "support/scene_test.h"
+
+namespace kb {
+namespace {
+
+class Themes : public SceneTest {
+protected:
+    std::vector<std::shared_ptr<ThemeData>> Catalog() {
+        Layers::ApplyMeetingRules();
+        return BuildData(GameCatalogArt()).data.themeDatas->list;
+    }
+
+    static std::optional<RayHit> Below(Vec3 point, std::uint32_t layers) {
+        return Physics::RayCast({{point.x, 5, point.z}, -kUp}, 8, layers);
+    }
+
+    // With neither a fence nor a prop in the way.
+    static bool IsOpenFloor(Vec3 point) {
+        const auto hit = Below(point, LayerMask(Layers::Ground) | LayerMask(Layers::Prop));
+        return hit && std::abs(hit->point.y) < 0.01f;
+    }
+
+    static void ExpectRoomToPlay(SceneObject& ground) {
+        const auto spawns = ground.GetAllInChildren<PlayerZone>();
+        EXPECT_EQ(spawns.size(), 8u);
+        std::vector<Vec3> points;
+        for (const PlayerZone* spawn : spawns) {
+            for (float degrees = 0; degrees < 360; degrees += 45)
+                points.push_back(spawn->transform.Position() + scenery::Around(degrees, 0.3f));
+        }
+        for (const auto& item : ground.GetInChildren<ItemZone>()->itemPoints) points.push_back(item->Position());
+        for (int i = 0; i < 300; ++i) points.push_back(ground.GetInChildren<WeaponZone>()->GetRandomPosition());
+
+        const NavMeshSurface& navigation = *ground.GetInChildren<NavMeshSurface>();
+        ASSERT_TRUE(navigation.IsBuilt());
+        for (const Vec3& point : points) {
+            SCOPED_TRACE(::testing::Message() << "at " << point.x << ", " << point.z);
+            ASSERT_TRUE(IsOpenFloor(point));
+            const auto path = navigation.FindPath({}, point);
+            ASSERT_FALSE(path.empty());
+            ASSERT_LT(glm::distance(path.back(), point), 0.5f);
+        }
+    }
+
+    static void ExpectWaysOut() {
+        int open = 0;
+        for (float degrees = 0.5f; degrees < 360; ++degrees) {
+            const Vec3 way = scenery::Around(degrees, 1);
+            open += !Physics::RayCast({kUp * 0.3f, way}, 13, LayerMask(Layers::Ground));
+            const auto landing = Below(way * 13.0f, LayerMask(Layers::Ground) | LayerMask(Layers::Zone));
+            ASSERT_TRUE(landing && landing->collider->object.Get<TrapHole>()) << degrees;
+        }
+        EXPECT_GE(open, 100) << "degrees of the edge are open";
+    }
+
+    static void ExpectLightToDraw(SceneObject& ground) {
+        int triangles = 0;
+        for (const MeshRenderer* renderer : ground.GetAllInChildren<MeshRenderer>())
+            if (renderer->object.IsActiveInHierarchy()) triangles += renderer->mesh->TriangleCount();
+        EXPECT_LT(triangles, 12000);
+    }
+};
+
+TEST_F(Themes, EveryGroundHasRoomToPlayAndWaysToFallOut) {
+    std::vector<std::pair<std::string, Template>> grounds{{"green screen", GreenScreenArena()}};
+    for (const auto& theme : Catalog()) grounds.emplace_back(theme->id, theme->planePrefab);
+    for (const auto& [name, plan] : grounds) {
+        SCOPED_TRACE(name);
+        SceneObject& ground = plan.Make();
+        RunSeconds(1.2f);
+        ExpectRoomToPlay(ground);
+        ExpectWaysOut();
+        ExpectLightToDraw(ground);
+        ground.Destroy();
+        RunFrames();
+    }
+}
+
+TEST_F(Themes, EveryPictureShowsAnIslandOnAClearBackground) {
+    for (const auto& theme : Catalog()) {
+        const auto& pixels = theme->main->texture->Pixels();
+        const auto covered = std::ranges::count(pixels, 255, &Pixel::a);
+        EXPECT_GT(covered, std::ssize(pixels) / 4) << theme->id;
+        EXPECT_EQ(pixels.front().a, 0) << theme->id;
+    }
+}
+
+}  // namespace
+}  // namespace kb
