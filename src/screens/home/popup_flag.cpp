@@ -20,6 +20,7 @@ void FlagUI::FillData() {
     flag->sprite = data;
     object.name = data->name;
     toggle->SetIsOn(DataManager::UserData()->countryCode() == Name());
+    OnFilled.Raise();
 }
 
 void FlagUI::Selected(Toggle& isSelect) {

@@ -18,6 +18,7 @@ public:
     Handle<Toggle> toggle;
     std::shared_ptr<Sprite> data;
     SelectDelegate OnSelected;
+    Event<> OnFilled;
 
     bool isSelected() const;
     void FillData();

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "content/look/look.h"
+#include "engine/core/scene.h"
+
+// The pieces that BuildHomeScreens puts together.
+namespace kb {
+
+class GameUIManager;
+class PopupCharacter;
+class PopupFlag;
+class PopupInApp;
+class PopupTheme;
+class UpdateUIManager;
+
+// The house banner lies over this much of the screen's foot.
+inline constexpr float kBannerRoom = 68;
+
+// The scene's one T. Its `instance` is not set until the scene has been built.
+template <class T>
+T& InScene() {
+    return *Handle<T>(Scene::Current().Find<T>());
+}
+
+// A panel's controls work only while it is at rest, so that one press cannot start two journeys.
+void UsableOnlyAtRest(UIAnimation& panel);
+
+RectTransform& BuildStagePath(RectTransform& parent);
+UpdateUIManager& BuildLevelUp(RectTransform& home);
+void BuildCoinCounter(RectTransform& parent);
+PopupFlag& BuildFlagPicker(RectTransform& popups);
+
+PopupCharacter& BuildCharacterShop(RectTransform& popups);
+PopupTheme& BuildThemeShop(RectTransform& popups);
+PopupInApp& BuildCoinOffer(RectTransform& popups);
+
+struct SettingsPopup {
+    UIAnimation& anim;
+    // Hides the way into debug mode.
+    Button& version;
+};
+SettingsPopup BuildSettings(RectTransform& popups);
+void BuildDebugConsole(RectTransform& overlays, Button& hiddenButton, GameUIManager& router);
+
+}  // namespace kb

@@ -1,0 +1,114 @@
+#include "content/screens/home_screens.h"
+
+#include "content/screens/home_parts.h"
+#include "content/screens/tutorial_overlay.h"
+#include "engine/canvas/canvas.h"
+#include "screens/game_ui_manager.h"
+#include "screens/home/fake_user_data_ui.h"
+#include "screens/home/popup_flag.h"
+#include "screens/home/update_ui_manager.h"
+#include "screens/hud/ui_tutorial_button.h"
+#include "screens/shops/popup_character.h"
+#include "screens/shops/popup_in_app.h"
+#include "screens/shops/popup_theme.h"
+#include "ui/ui_manager.h"
+
+namespace kb {
+namespace {
+
+using namespace look;
+
+RectTransform& CanvasLayer(const char* name) {
+    return RectTransform::Of(InScene<UIManager>().transform.Find(name)->object);
+}
+
+FakeUserDataUI& AddProfile(RectTransform& parent) {
+    RectTransform& row = Row(parent, 8, "Profile");
+    auto& profile = row.object.Add<FakeUserDataUI>();
+    const ButtonParts flag = BlankButton(row, "EditFlag", kSnow, {92, 84});
+    profile.editFlagButton = flag.button;
+    profile.flag = Picture(flag.face, nullptr, {68, 51});
+
+    TextField& name = InputField(row, "EditName", Tr("base_YourName"), {256, 76});
+    name.characterLimit = 16;
+    name.textComponent->richText = false;
+    for (RectTransform* line : {&name.textComponent->rect, &name.placeholder->rect}) {
+        At(Anchor::kLeft, {kGap, 0}, Sized({192, 46}, *line));
+    }
+    Text& pencil = At(Anchor::kRight, {-14, 0}, Tinted(kSlate.base, InkLabel(name.rect, Icon("edit"), 30, 34)));
+    pencil.wrap = false;
+    profile.displayName = name;
+    flag.button.disabledTint = name.disabledTint = kWhite;
+    return profile;
+}
+
+void AddHeader(RectTransform& header, UIAnimation& home, UIAnimation& settings) {
+    RectTransform& row = At(Anchor::kTopLeft, {kMargin, -kMargin + 4}, Row(header, 12));
+    IconButton(row, "Settings", kBlue, "settings", 80).button.onClick.Subscribe(&settings, [&settings] {
+        settings.Show();
+    });
+    FakeUserDataUI& profile = AddProfile(row);
+    home.OnStart.Subscribe(&profile, &FakeUserDataUI::ShowPlayer);
+    At(Anchor::kTop, {0, -132}, BuildStagePath(header));
+}
+
+void AddMainButtons(RectTransform& footer, GameUIManager& router, PopupCharacter& characters, PopupTheme& themes) {
+    constexpr Vec2 kTile{156, 156};
+    RectTransform& row = At(Anchor::kBottom, {0, kBannerRoom + kMargin}, Row(footer, 20));
+
+    const ButtonParts fighters = TileButton(row, "Characters", kOrange, Art::Glove, Tr("base_Fighters"), kTile);
+    fighters.button.onClick.Subscribe(&characters, [] { PopupCharacter::Show(); });
+    characters.notice = Badge(fighters.rect).rect.object;
+    characters.tutorialButton = AddTutorial(fighters, Tr("base_TutorialFighters"));
+
+    const ButtonParts play =
+        Pulsing(PushButton(row, "Play", kYellow, "play_arrow", Tr("base_Play"), {320, 156}), 0.02f);
+    play.button.onClick.Subscribe(&router, &GameUIManager::LoadGameToPlay);
+
+    const ButtonParts arenas = TileButton(row, "Themes", kTeal, "landscape", Tr("base_Arenas"), kTile);
+    arenas.button.onClick.Subscribe(&themes, [] { PopupTheme::Show(); });
+    themes.notice = Badge(arenas.rect).rect.object;
+}
+
+// One lesson at a time, and the level-up's comes first.
+void PointOutNews(GameUIManager& router) {
+    router.updateScreen->UpdateDisplay();
+    PopupCharacter& characters = *router.popupCharacters;
+    GameUIManager::TutorialIsShowing ? characters.CheckHasNewUnlock() : characters.ShowTutorial();
+    PopupTheme::instance->CheckHasNewUnlock();
+}
+
+}  // namespace
+
+void UsableOnlyAtRest(UIAnimation& panel) {
+    auto& group = panel.object.GetOrAdd<CanvasGroup>();
+    panel.OnStatusChanged.Subscribe(
+        &group, [&group](UIAnimStatus status) { group.interactable = status == UIAnimStatus::IsShow; });
+}
+
+void BuildHomeScreens(GameUIManager& router) {
+    RectTransform& popups = CanvasLayer("Popups");
+    PopupCharacter& characters = BuildCharacterShop(popups);
+    PopupTheme& themes = BuildThemeShop(popups);
+    router.popupCharacters = characters;
+    router.popupInApp = BuildCoinOffer(popups);
+    BuildCoinCounter(popups);
+    PopupFlag& flags = BuildFlagPicker(popups);
+    router.popupFlags = flags;
+    const SettingsPopup settings = BuildSettings(popups);
+    BuildDebugConsole(CanvasLayer("Overlays"), settings.version, router);
+    router.SetBackAction(*characters.anim, [&characters] { characters.Hide(); });
+    router.SetBackAction(*themes.anim, [] { PopupTheme::Hide(); });
+    router.SetBackAction(*flags.anim, [&flags] { flags.Hide(); });
+
+    const Panel home = ScreenPanel(CanvasLayer("Screens"), "Home");
+    home.anim.timeAnimationIn = 0.05f;
+    UsableOnlyAtRest(home.anim);
+    router.mainScreen = home.anim;
+    AddHeader(SlidingPanel(home.rect, "Header", Edge::TopScreenEdge).rect, home.anim, settings.anim);
+    router.updateScreen = BuildLevelUp(home.rect);
+    AddMainButtons(SlidingPanel(home.rect, "Footer", Edge::BottomScreenEdge).rect, router, characters, themes);
+    home.anim.OnShowCompleted.Subscribe(&router, [&router] { PointOutNews(router); });
+}
+
+}  // namespace kb
