@@ -7,6 +7,9 @@
 #include "engine/core/frame_time.h"
 #include "engine/platform/input.h"
 #include "engine/platform/preferences.h"
+#include "fighters/character_control.h"
+#include "fighters/combat/damage_detector.h"
+#include "match/game_core_manager.h"
 #include "screens/game_ui_manager.h"
 #include "screens/hud/widgets.h"
 
@@ -19,6 +22,11 @@ constexpr float kLessonSpeed = 0.1f;
 constexpr int kAboveEverything = 9999;
 
 bool IsPlaying() { return GameStateManager::CurrentState() == GameState::Play; }
+
+bool IsPlayerFighting() {
+    const auto player = GameCoreManager::MainPlayer();
+    return IsPlaying() && player && !player->IsDead();
+}
 
 }  // namespace
 
@@ -46,7 +54,7 @@ void UITutorialButton::OnStateChanged(GameState /*current*/, GameState last) {
 
 // An overlay that nobody can see or press would still slow the game and hold the back key.
 bool UITutorialButton::MayShow() const {
-    return isUsed() == 0 && GameUIManager::IsTutorial() && object.IsActiveInHierarchy() && (IsPlaying() || !onlyInPlay);
+    return isUsed() == 0 && GameUIManager::IsTutorial() && object.IsActiveInHierarchy() && (!onlyInPlay || IsPlayerFighting());
 }
 
 void UITutorialButton::SetActive(bool active) {
@@ -54,6 +62,7 @@ void UITutorialButton::SetActive(bool active) {
     // A scale of 0 in play is an advert's, which gives it back itself.
     if (IsPlaying() && Time::Scale() != 0) Time::SetScale(shown ? kLessonSpeed : 1);
     slowedMatch = shown && IsPlaying();
+    if (slowedMatch) Tweens::Kill(kSlowMotionTween);  // It would ease back to full speed under the veil.
     ShowOverlay(shown);
     Highlight(active);
 }

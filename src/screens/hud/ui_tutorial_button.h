@@ -24,7 +24,7 @@ public:
     Handle<Animator> animator;
     // Takes the triggers "Normal" and "Highlighted".
     Handle<Animator> animatorButton;
-    // For a button that does nothing outside play.
+    // For a button that does nothing outside play, or once the player is dead.
     bool onlyInPlay = false;
 
     int isUsed() const;

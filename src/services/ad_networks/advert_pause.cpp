@@ -2,6 +2,8 @@
 
 #include "audio/music_manager.h"
 #include "engine/core/frame_time.h"
+#include "engine/tween/tween.h"
+#include "fighters/combat/damage_detector.h"
 #include "match/game_state_manager.h"
 
 namespace kb {
@@ -13,6 +15,8 @@ void AdvertPause::Take() {
         musicWasPlaying = music && music->IsPlaying();
         stateWhenTaken = GameStateManager::CurrentState();
     }
+    // Slow motion eases in real time, and would set the fight going under the advert.
+    Tweens::Kill(kSlowMotionTween);
     Time::SetScale(0);
     if (music) music->Pause();
 }
