@@ -1,0 +1,192 @@
+#include "data/data_manager.h"
+#include "drive/stage.h"
+#include "engine/canvas/button.h"
+#include "engine/core/frame_time.h"
+#include "engine/platform/settings.h"
+#include "fighters/character_control.h"
+#include "fighters/combat/damage_detector.h"
+#include "match/game_core_manager.h"
+#include "match/progress/coin_manager.h"
+#include "match/progress/game_statistics.h"
+#include "screens/game_ui_manager.h"
+#include "screens/hud/ui_in_game.h"
+#include "screens/hud/ui_tutorial_button.h"
+#include "screens/result/ui_game_over.h"
+#include "support/scene_test.h"
+
+namespace kb {
+namespace {
+
+GameState State() { return GameStateManager::CurrentState(); }
+CharacterControl& Player() { return *GameCoreManager::MainPlayer(); }
+UIGameOver& Result() { return *UIGameOver::instance; }
+UIInGame& Hud() { return *GameUIManager::instance->inGameScreen; }
+
+// The whole game, at the start of its first fight.
+class MatchScreens : public SceneTest {
+protected:
+    void SetUp() override {
+        scene.reset();
+        Reach(GameState::Idle);
+        StartMatch();
+    }
+
+    void Await(const std::function<bool()>& condition, double seconds = 20) {
+        if (!stage.WaitUntil(seconds, condition)) throw std::runtime_error("still waiting in " + ToText(State()));
+    }
+    void Reach(GameState state) {
+        Await([state] { return State() == state; });
+    }
+    void StartMatch() {
+        stage.Press("Play");
+        Await([] { return State() == GameState::Play && Hud().Status() == UIAnimStatus::IsShow; });
+    }
+    void AwaitResult() {
+        Await([] { return Result().Status == UIAnimStatus::IsShow; });
+    }
+    void Lose() {
+        GameStateManager::WaitGameOver();
+        AwaitResult();
+    }
+    void DieAndAwaitOffer() {
+        Player().damageDetector->DeathByFallOut();
+        Await([] { return Stage::FindControl("Revive").has_value(); });
+    }
+    void Revive() {
+        DieAndAwaitOffer();
+        stage.Press("Revive");
+        stage.Press("CloseAdvert");
+        Reach(GameState::Play);
+        stage.Wait(0.5);
+    }
+
+    Stage stage{{}};
+};
+
+TEST_F(MatchScreens, TheFirstPressOnTheResultWins) {
+    Lose();
+    int expected = GameStatistics::coinEarn;
+    ASSERT_GT(expected, 0);
+    Result().Back();
+    Result().coinScaleButton->onClick.Raise();
+    Result().Restart();
+    stage.Wait(8);
+    EXPECT_EQ(State(), GameState::Idle);
+    EXPECT_FALSE(Stage::FindControl("CloseAdvert"));
+    EXPECT_EQ(CoinManager::totalCoin(), expected);
+
+    StartMatch();
+    Lose();
+    expected += 5 * GameStatistics::coinEarn;
+    Result().coinScaleButton->onClick.Raise();
+    Result().coinScaleButton->onClick.Raise();
+    Result().Back();
+    stage.Press("CloseAdvert");
+    stage.Wait(1);
+    EXPECT_EQ(State(), GameState::GameOver);
+    stage.Press("Back");
+    Reach(GameState::Idle);
+    EXPECT_EQ(CoinManager::totalCoin(), expected);
+}
+
+TEST_F(MatchScreens, TheBackKeyBanksTheCoinsAndTheyAreSavedWithoutAQuit) {
+    Lose();
+    const int earned = GameStatistics::coinEarn;
+    stage.PressKey(Key::Escape);
+    Reach(GameState::Idle);
+    EXPECT_EQ(CoinManager::totalCoin(), earned);
+
+    DataManager::instance->saveOnQuit = false;
+    stage.Close();
+    Reach(GameState::Idle);
+    EXPECT_EQ(CoinManager::totalCoin(), earned);
+}
+
+TEST_F(MatchScreens, AMatchLeftFromThePauseTakesNoRevivalsFromTheNext) {
+    Revive();
+    EXPECT_TRUE(Player().isShield);
+    EXPECT_EQ(Result().rebornCount, 1);
+    stage.Press("Pause");
+    stage.Press("Back");
+    stage.Press("Cancel");
+    StartMatch();
+    EXPECT_EQ(Result().rebornCount, 0);
+}
+
+TEST_F(MatchScreens, TheCountdownHoldsUnderALongVideoEvenIfTimeRuns) {
+    DieAndAwaitOffer();
+    stage.Press("Revive");
+    stage.Wait(1);
+    Time::SetScale(1);
+    for (int i = 0; i < 6; ++i) Result().SkipCountDown();
+    stage.Wait(10);
+    ASSERT_EQ(State(), GameState::WaitRespawn);
+    stage.Press("CloseAdvert");
+    stage.Wait(0.05);
+    Result().NoReborn();  // A late press, as the panel fades.
+    Reach(GameState::Play);
+    EXPECT_FALSE(Player().IsDead());
+}
+
+TEST_F(MatchScreens, AFailedVideoGivesAFreshCountdownWhichThenRunsOut) {
+    Settings::Set("adverts", "fail");
+    DieAndAwaitOffer();
+    stage.Wait(2.5);
+    stage.Press("Revive");
+    stage.Wait(4);
+    EXPECT_EQ(State(), GameState::WaitRespawn);
+    Reach(GameState::GameOver);
+}
+
+TEST_F(MatchScreens, PauseActsOnlyInPlay) {
+    GameStateManager::WaitComplete();
+    stage.Press("Pause");
+    EXPECT_EQ(State(), GameState::WaitComplete);
+    AwaitResult();
+}
+
+TEST_F(MatchScreens, ALessonEndsWithPlayAndIsStillToBeLearnt) {
+    GameUIManager::BuffShield()->SetActive();
+    stage.Wait(0.1);
+    EXPECT_FLOAT_EQ(Time::Scale(), 0.1f);
+    EXPECT_TRUE(Stage::FindControl("BuffShield"));
+    EXPECT_FALSE(Stage::FindControl("BuffDamage"));
+    stage.Tap({270, 600});
+    EXPECT_TRUE(GameUIManager::TutorialIsShowing) << "a touch on the veil is not a press of the button";
+
+    GameStateManager::WaitComplete();
+    GameUIManager::BuffHealth()->SetActive();
+    EXPECT_FALSE(GameUIManager::TutorialIsShowing);
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_EQ(GameUIManager::BuffShield()->isUsed(), 0);
+}
+
+TEST_F(MatchScreens, ALessonIsGivenOnce) {
+    GameUIManager::BuffShield()->SetActive();
+    stage.Press("BuffShield");
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_TRUE(Player().isShield);
+    GameUIManager::BuffDamage()->SetActive();
+    stage.PressKey(Key::Escape);
+    EXPECT_EQ(State(), GameState::Play) << "the key was the lesson's";
+    GameUIManager::BuffDamage()->SetActive();
+    EXPECT_FALSE(GameUIManager::TutorialIsShowing);
+}
+
+TEST_F(MatchScreens, HealingIsFreeOnceAndThenCostsAVideo) {
+    const auto healed = [] { return Player().template_->HpPercent() > 0.7f; };
+    Player().SetCurrentHp(Player().CurrentHp() / 2);
+    stage.Press("BuffHealth");
+    Await(healed, 2);
+    EXPECT_EQ(DataManager::UserUpdateData()->buffHealthCount(), 0);
+
+    Player().SetCurrentHp(Player().CurrentHp() / 2);
+    stage.Press("BuffHealth");
+    EXPECT_FALSE(healed());
+    stage.Press("CloseAdvert");
+    Await(healed, 2);
+    EXPECT_FALSE(Stage::FindControl("BuffHealth"));
+}
+
+}  // namespace
+}  // namespace kb
