@@ -163,7 +163,7 @@ PopupInApp& BuildCoinOffer(RectTransform& popups) {
 
     RectTransform& heap = Box(dialog.rect, "Heap", {400, 230});
     Sunburst(heap, 300, kYellow.base);
-    for (const Vec2 place : {Vec2(-78, -26), Vec2(78, -26)})
+    for (const Vec2& place : {Vec2(-78, -26), Vec2(78, -26)})
         Over(Anchor::kCenter, place, Picture(heap, Art::Coin, 116));
     Bobbing(Over(Anchor::kCenter, {}, Picture(heap, Art::Coin, 164)), 5);
     RectTransform& amount = Row(dialog.rect, 0);
