@@ -28,6 +28,7 @@ std::shared_ptr<StateGraph> HighlightGraph(Handle<SceneObject> glow) {
     graph->AddState("Normal").With<Glowing>(glow, false);
     graph->AddState("Highlighted").With<Glowing>(glow, true);
     for (const char* state : {"Normal", "Highlighted"}) graph->AnyStateTo(state).OnTrigger(state);
+    graph->AnyStateTo("Highlighted").OnTrigger("Selected");
     return graph;
 }
 
