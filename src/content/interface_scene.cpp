@@ -39,7 +39,7 @@ void BuildToast(RectTransform& root) {
     RectTransform& main = Area(root, "Toast");
     auto& toast = main.object.Add<UIToast>();
     toast.mainTransform = main;
-    toast.deActive = Dimmer(main, kDim.WithAlpha(0.25f)).object;
+    toast.deActive = Dimmer(main, kClear).object;
     toast.contentStartPos = At(Anchor::kTop, {0, 420}, Box(main, "Hidden", {}));
 
     RectTransform& panel = At(Anchor::kTop, {0, -124}, Card(main, {640, 116}, kNight, "CloseToast")).rect;

@@ -86,22 +86,23 @@ void BuildRewardPopup(RectTransform& parent, GameUIManager& router) {
     router.SetBackAction(panel.anim, [&popup] { popup.Close(); });
 
     RectTransform& stage = Box(panel.rect, "Stage", {kCanvasSize.x, 1000});
-    BuildGift(popup, stage);
+    BuildGift(popup, Over(Anchor::kCenter, {0, -80}, Box(stage, "Present", Vec2(kCanvasSize.x))));
 
-    RectTransform& words = At(Anchor::kTop, {0, -40}, Box(stage, "Words", {640, 200}));
+    // Low enough to be read under a toast.
+    RectTransform& words = At(Anchor::kTop, {0, -112}, Box(stage, "Words", {640, 200}));
     popup.titleDesGroup = words.object;
     popup.titleReward = Tinted(kYellow.light, At(Anchor::kTop, {}, Label(words, "", 64, 640)));
-    popup.descriptionReward = At(Anchor::kTop, {0, -92}, Sized({620, 100}, Label(words, "", 34)));
+    popup.descriptionReward = At(Anchor::kTop, {0, -84}, Sized({620, 84}, Label(words, "", 34)));
     // A push message chooses these words.
     popup.titleReward->richText = popup.descriptionReward->richText = false;
 
-    RectTransform& choices = At(Anchor::kTop, {0, -700}, Column(stage));
+    RectTransform& choices = At(Anchor::kTop, {0, -750}, Column(stage));
     popup.claimButton =
         Pulsing(PushButton(choices, "Claim", kGreen, Art::Gift, Tr("base_OpenGift"), kWideButtonSize)).button;
     popup.claimByAdsButton =
         Pulsing(PushButton(choices, "ClaimByAds", kPurple, Art::Video, Tr("base_GetItFree"), kWideButtonSize)).button;
     popup.selectButton = LinkButton(choices, "Select", Tr("base_CarryOn")).button;
-    popup.closeButton = At(Anchor::kTopRight, {-kMargin, 44}, IconButton(stage, "Close", kRed, Art::Cross, 76)).button;
+    popup.closeButton = At(Anchor::kTopRight, {-kMargin, 112}, IconButton(stage, "Close", kRed, Art::Cross, 76)).button;
 }
 
 void BuildRatingPopup(RectTransform& parent, GameUIManager& router) {

@@ -1,0 +1,142 @@
+#include <limits>
+
+#include "drive/wayfinding.h"
+#include "screens/game_ui_manager.h"
+#include "screens/home/game_achievement_ui_manager.h"
+#include "screens/router/whole_game.h"
+#include "services/notifi_helper.h"
+
+namespace kb {
+namespace {
+
+using Booting = WholeGame;
+
+TEST_F(Booting, TheSplashLastsThreeSecondsAndANewInstallIsReportedOnce) {
+    ASSERT_TRUE(Reaches(GameState::LoadMain));
+    EXPECT_NEAR(stage.Now(), 3, 0.1);
+    Boot();
+    EXPECT_TRUE(Stage::FindControl("Play"));
+    EXPECT_TRUE(WasReported("user_new"));
+    EXPECT_TRUE(stage.WaitUntil(10, [&] { return WasReported("organic"); }));
+
+    stage.Close();
+    std::filesystem::remove(dataFolder / "analytics.jsonl");
+    Boot();
+    EXPECT_FALSE(WasReported("user_new"));
+    EXPECT_FALSE(WasReported("user_update"));
+}
+
+TEST_F(Booting, RemoteSettingsChooseTheFirstItemsAndCanSkipHome) {
+    ServeRemoteSettings(R"({"playAtFirstTime": 1, "defaultCharacter": "ninja", "enemyAIScale": 0.25,
+                            "totalPlayerMin": "many", "abTesting": "Z"})");
+    ASSERT_TRUE(Reaches(GameState::LoadGame));
+    EXPECT_EQ(GameStateManager::LastState(), GameState::None);
+    EXPECT_EQ(DataManager::CurrentCharacter()->id, "ninja");
+    EXPECT_EQ(DataManager::GameConfig()->enemyAIScale, 0.25f);
+    EXPECT_EQ(DataManager::GameConfig()->totalPlayerMin, 4);
+    EXPECT_NE(DataManager::UserData()->abTesting(), "Z");
+    EXPECT_TRUE(Reaches(GameState::Play));
+}
+
+TEST_F(Booting, EveryAnswerToTheUpdateSuggestionLeadsHome) {
+    ServeRemoteSettings(R"({"suggestUpdateVersion": 2000000000})");
+    const std::pair<Action, int> answers[] = {
+        {[&] { Back(); }, 0}, {[&] { stage.Press("Cancel"); }, 0}, {[&] { stage.Press("Confirm"); }, 1}};
+    for (const auto& [answer, linksOpened] : answers) {
+        ASSERT_TRUE(ComesToShow("New version avaiable!"));
+        stage.Wait(1);
+        answer();
+        EXPECT_TRUE(Reaches(GameState::Idle, 2));
+        EXPECT_EQ(Logged("Open link"), linksOpened);
+        stage.Close();
+    }
+}
+
+TEST_F(Booting, ServicesThatAreDownDoNotKeepThePlayerOut) {
+    Settings::Set("online", "false");
+    Settings::Set("failServices", "dependencies,plugins,gameServices,adverts");
+    Boot();
+    StartMatch();
+}
+
+TEST_F(Booting, ARestartKeepsTheStageTheCoinsAndTheLevel) {
+    const auto progress = [] {
+        return std::tuple{GameAchievementUIManager::CurrentStageIndex(), Coins(), DataManager::UserUpdateData()->level};
+    };
+    Bot bot(stage);
+    PlayMatches(stage, bot, 3, [](const MatchTally&) {});
+    const auto [stageNumber, coins, level] = progress();
+    ASSERT_TRUE(stageNumber > 1 && coins > 0 && level > 1);
+
+    stage.Close();
+    Boot();
+    EXPECT_EQ(progress(), std::tuple(stageNumber, coins, level));
+}
+
+class Gifts : public WholeGame {
+protected:
+    void LaunchFromPush(const std::string& data) {
+        stage.Close();
+        Put("push.json", fmt::format(R"({{"data": {}}})", data));
+        Boot();
+    }
+    void Claim() {
+        stage.Press("Claim");
+        stage.Wait(3);
+    }
+};
+
+TEST_F(Gifts, AnAmountFromOutsideNeitherDrainsNorOverflowsABalance) {
+    constexpr int kMost = std::numeric_limits<int>::max();
+    const std::pair<const char*, int> steps[] = {{"70", 70}, {"-50", 70}, {"lots", 70}, {"2147483647", kMost}};
+    for (const auto& [amount, balance] : steps) {
+        LaunchFromPush(fmt::format(R"({{"coin": "{}", "character": "ninja"}})", amount));
+        Claim();
+        EXPECT_EQ(Coins(), balance) << amount;
+    }
+    EXPECT_EQ(DataManager::CurrentCharacter()->id, "rookie");
+
+    for (const auto& [amount, count] : {std::pair{"-9", 1}, {"2", 3}, {"2147483647", kMost}}) {
+        LaunchFromPush(fmt::format(R"({{"buff_health": "{}"}})", amount));
+        Claim();
+        EXPECT_EQ(DataManager::UserUpdateData()->buffHealthCount(), count) << amount;
+    }
+}
+
+TEST_F(Gifts, ACharacterThatThePlayerHasIsSwappedForTheFirstLockedOne) {
+    for (const char* received : {"ninja", "boxer"}) {
+        LaunchFromPush(R"({"character": "ninja"})");
+        Claim();
+        EXPECT_EQ(DataManager::CurrentCharacter()->id, received);
+    }
+}
+
+TEST_F(Gifts, OnlyAWebAddressIsOffered) {
+    for (const char* url : {"", "file:///etc/passwd", "mailto:someone@example.org"}) {
+        LaunchFromPush(fmt::format(R"({{"url": "{}"}})", url));
+        EXPECT_FALSE(Stage::FindControl("Confirm")) << url;
+    }
+    LaunchFromPush(R"({"url": "https://example.org/news"})");
+    stage.Press("Confirm");
+    stage.Wait(1);
+    EXPECT_EQ(Logged("Open link: https://example.org/news"), 1);
+    EXPECT_EQ(State(), GameState::Idle);
+}
+
+TEST_F(Gifts, AnExpiredReminderDoesNotMaskADueOne) {
+    Boot();
+    const auto deliver = [](NotifiId id, int coins, double hoursAgo) {
+        const auto notice =
+            std::make_shared<NotiData>(id, RewardType::Coin, coins, WallClock::Now().AddHours(-hoursAgo));
+        NotifiHelper::SetNotification(notice, 0, NotiImportance::HIGH);
+    };
+    deliver(NotifiId::RemiderOne, 100, 30);
+    deliver(NotifiId::RemiderTwo, 200, 1);
+    deliver(NotifiId::RemiderThree, 300, 6);
+    GameUIManager::instance->CheckNotificationLocal(nullptr);
+    stage.Wait(5);
+    EXPECT_EQ(Coins(), 300);
+}
+
+}  // namespace
+}  // namespace kb

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <signal.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <stdexcept>
+#include <string>
+
+namespace kb {
+
+// An X server of the test's own, which DISPLAY names while it lives.
+class VirtualDisplay {
+public:
+    VirtualDisplay() {
+        int ends[2];
+        if (pipe(ends) != 0) throw std::runtime_error("No pipe");
+        const std::string reply = std::to_string(ends[1]);
+        server = fork();
+        if (server == 0) {
+            prctl(PR_SET_PDEATHSIG, SIGTERM);
+            execlp("Xvfb", "Xvfb", "-displayfd", reply.c_str(), "-screen", "0", "800x800x24", "-noreset", nullptr);
+            _exit(1);
+        }
+        close(ends[1]);
+        std::string name = ":";
+        for (char digit; read(ends[0], &digit, 1) == 1 && digit != '\n';) name += digit;
+        close(ends[0]);
+        setenv("DISPLAY", name.c_str(), 1);
+    }
+    ~VirtualDisplay() {
+        unsetenv("DISPLAY");
+        if (server <= 0) return;
+        kill(server, SIGTERM);
+        waitpid(server, nullptr, 0);
+    }
+
+private:
+    pid_t server;
+};
+
+}  // namespace kb
