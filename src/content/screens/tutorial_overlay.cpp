@@ -70,6 +70,7 @@ UITutorialButton& AddTutorial(const ButtonParts& button, const Words& caption, V
     object.Add<Animator>(HighlightGraph(BuildGlow(button.rect))).realTime = true;
     auto& tutorial = object.Add<UITutorialButton>();
     tutorial.imageFade = BuildVeil(button.rect);
+    Area(button.rect, "AboveVeil").object.Add<Image>().color = kClear;  // Takes the touches on the button itself.
     tutorial.animator = BuildPointer(button.rect, caption, side);
     return tutorial;
 }

@@ -20,7 +20,8 @@ using namespace widgets;
 bool IsIn(GameState state) { return GameStateManager::CurrentState() == state; }
 
 void AskToGoHome() {
-    PopupMes::Show("BACK!?", "Do you really want back to main!?", "No", nullptr, "Ok", [] { GameStateManager::Idle(); });
+    PopupMes::Show("BACK!?", "Do you really want back to main!?", "No", nullptr, "Ok",
+                   [] { GameStateManager::Idle(); });
 }
 
 }  // namespace
@@ -121,7 +122,7 @@ void UIInGame::FillBuffData() {
         SetShown(buff.advertMarker, count <= 0);
     }
     weapon = nullptr;
-    if (weaponData() && weaponButton && weaponImage) weaponImage->sprite = weapon->main;
+    if (weaponData() && weapon->main && weaponButton && weaponImage) weaponImage->sprite = weapon->main;
 }
 
 void UIInGame::Press(const Buff& buff) {
