@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "content/characters/looks.h"
+#include "content/characters/moves.h"
 #include "content/fighter/clips.h"
 #include "content/fighter/fighter.h"
 #include "content/fighter/rig.h"
@@ -23,12 +25,18 @@ struct Role {
 
 const Role& RoleOf(const std::string& id) {
     static const Role roles[] = {
-        {"rookie", {}, Appear, VictoryJump, 0xFFD04A},    {"boxer", {}, Appear, VictoryFlex, 0x6FD0FF},
-        {"chef", {}, AppearBow, VictoryDance, 0xFF8F7A},  {"pirate", {}, Appear, VictoryDance, 0x4FDCCB},
-        {"ninja", {}, AppearFlip, VictoryJump, 0xFFB3C8}, {"robot", {}, Appear, VictoryDance, 0xB48CFF},
-        {"viking", {}, Appear, VictoryFlex, 0x9AD8FF},    {"astronaut", {}, AppearFlip, VictoryJump, 0x6A63D8},
-        {"dino", {}, Appear, VictoryJump, 0xFFB060},      {"knight", {}, AppearBow, VictoryFlex, 0x9BE36A},
-        {"wizard", {}, Appear, VictoryDance, 0xFFE27A},   {"king", {}, AppearBow, VictoryFlex, 0x7FB2FF},
+        {"rookie", Looks::Rookie(), Appear, VictoryJump, 0xFFD04A},
+        {"boxer", Looks::Boxer(), AppearShadowBox, VictoryFlex, 0x6FD0FF},
+        {"chef", Looks::Chef(), AppearBow, VictoryBellyLaugh, 0xFF8F7A},
+        {"pirate", Looks::Pirate(), AppearLookout, VictoryJig, 0x4FDCCB},
+        {"ninja", Looks::Ninja(), AppearFlip, VictoryWhirl, 0xFFB3C8},
+        {"robot", Looks::Robot(), AppearWindUp, VictoryRobot, 0xB48CFF},
+        {"viking", Looks::Viking(), AppearRoar, VictoryBellyLaugh, 0x9AD8FF},
+        {"astronaut", Looks::Astronaut(), AppearFlip, VictoryFloat, 0x6A63D8},
+        {"dino", Looks::Dino(), AppearRoar, VictoryDance, 0xFFB060},
+        {"knight", Looks::Knight(), AppearBow, VictoryFlex, 0x9BE36A},
+        {"wizard", Looks::Wizard(), Appear, VictoryFloat, 0xFFE27A},
+        {"king", Looks::King(), AppearLookout, VictoryWave, 0x7FB2FF},
     };
     const auto role = std::ranges::find(roles, id, &Role::id);
     if (role == std::end(roles)) throw std::runtime_error("No character is called " + id);

@@ -5,6 +5,7 @@
 #include "content/fighter/graphs.h"
 #include "content/fighter/overhead_display.h"
 #include "content/fighter/rig.h"
+#include "content/fighter/rival_looks.h"
 #include "engine/anim/animator.h"
 #include "engine/nav/nav_agent.h"
 #include "engine/physics/collider.h"
@@ -121,34 +122,9 @@ Template FighterTemplate(std::string name, Costume costume) {
 }
 
 const std::vector<Template>& RivalTemplates() {
-    using enum FighterLook::Eyes;
-    struct Kit {
-        const char* name;
-        std::uint32_t suit, trousers, skin, gloves;
-        float girth;
-        FighterLook::Eyes eyes;
-    };
-    // None is blue: that is the first character's colour.
-    static constexpr Kit kKits[] = {
-        {"RedRival", 0xF0413F, 0xA3203A, 0xFFCFA3, 0xFFF4DE, 1.05f, Round},
-        {"YellowRival", 0xFFCB2E, 0xC97A12, 0x9A6240, 0x7A4BE0, 0.92f, Beady},
-        {"PurpleRival", 0x9858F5, 0x58309F, 0xF2B888, 0xFFE14A, 1.2f, Sleepy},
-        {"OrangeRival", 0xFF7F2A, 0xB0431A, 0xFFDDBB, 0x37327A, 1, Beady},
-        {"PinkRival", 0xFA5CAE, 0xA82C7A, 0xC98A5B, 0xFFFFFF, 0.9f, Round},
-        {"GreenRival", 0x1E9E4A, 0x12602F, 0xFFCFA3, 0xFF9A2E, 1.12f, Round},
-        {"BlackRival", 0x3B3F58, 0x23253A, 0xE8A878, 0x66F2D8, 1, Sleepy},
-    };
     static const auto templates = [] {
         std::vector<Template> rivals;
-        for (const Kit& kit : kKits) {
-            rivals.push_back(FighterTemplate(kit.name, FighterLook{.suit = Color::Hex(kit.suit),
-                                                                   .trousers = Color::Hex(kit.trousers),
-                                                                   .skin = Color::Hex(kit.skin),
-                                                                   .gloves = Color::Hex(kit.gloves),
-                                                                   .trim = Color::Hex(kit.gloves),
-                                                                   .girth = kit.girth,
-                                                                   .eyes = kit.eyes}));
-        }
+        for (const auto& [name, look] : RivalLooks()) rivals.push_back(FighterTemplate(name, look));
         return rivals;
     }();
     return templates;

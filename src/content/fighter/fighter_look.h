@@ -14,12 +14,11 @@ class MeshBuilder;
 struct FighterLook {
     enum class Eyes { Round, Beady, Sleepy };
     // Adds shapes to a part of the body.
-    using Gear = std::function<void(MeshBuilder&, const FighterLook&)>;
+    using Shapes = std::function<void(MeshBuilder&, const FighterLook&)>;
 
     // The head is a ball of this radius, a little wider than tall, about the origin of `headgear`. It faces +z.
     static constexpr float kHeadRadius = 0.33f;
-    // The headgear of the plain fighter.
-    static void Headband(MeshBuilder& head, const FighterLook& look);
+    static constexpr float kHeadWidth = 1.08f;
 
     Color suit = Color::Hex(0x2B9EF7);  // The one strong colour.
     Color trousers = Color::Hex(0x1D56B8);
@@ -28,14 +27,22 @@ struct FighterLook {
     Color shoes = Color::Hex(0xFFFFFF);
     Color trim = Color::Hex(0xFFE95C);  // The belt.
     bool sleeves = false;
+    bool shorts = false;
     // The thickness of trunk and limbs, from about 0.85 to 1.25.
     float girth = 1;
+    float gloveSize = 1;
     Eyes eyes = Eyes::Round;
     // Degrees by which the brows dip towards the nose; negative looks worried.
     float frown = 14;
-    Gear headgear = Headband;
+    Color brows = Color::Hex(0x231D4F);
+    bool blushes = true;
+    Shapes headgear;
     // About the middle of the chest, an egg 0.25 wide, 0.21 deep and 0.22 high from there. Girth scales it too.
-    Gear chestGear;
+    Shapes chestGear;
+    // A cape, a scarf or a tail, which trails when its wearer moves. It is built about its root, a point of the chest.
+    Shapes train;
+    Vec3 trainRoot{0, 0.16f, -0.19f};
+    float trainLift = 50;  // Degrees, at a run.
 };
 
 // A look and the meshes that are its own. They are built when it is first worn, and every copy shares them.

@@ -1,7 +1,9 @@
 #include "content/fighter/model.h"
 
+#include "content/fighter/gear.h"
 #include "content/fighter/skeleton.h"
 #include "content/look/palette.h"
+#include "engine/core/frame_time.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/shapes.h"
@@ -13,7 +15,7 @@ using namespace Skeleton;
 using MeshRef = std::shared_ptr<const Mesh>;
 
 constexpr float kRadius = FighterLook::kHeadRadius;
-constexpr float kHeadWidth = 1.08f;
+constexpr float kHeadWidth = FighterLook::kHeadWidth;
 constexpr float kEyeSpacing = 0.125f;
 constexpr float kEyeHeight = 0.01f;
 constexpr float kMouthHeight = -0.135f;
@@ -21,15 +23,9 @@ constexpr float kLimbLength = 0.24f;
 constexpr Color kInk = look::kInk;
 constexpr Color kShade = Color::Hex(0xB4B8D0);  // Darkens the tint of a shared mesh.
 
-// Wraps the last shape, drawn facing up with its top towards -z, onto the face about a point. The result is measured
-// from `baseHeight`, so that scaling it there blinks an eye or opens a mouth.
-void Paste(MeshBuilder& mesh, Vec2 at, float lift, float baseHeight) {
-    mesh.Turned(90, 0, 0).Warped([=](Vec3 p) {
-        const Vec2 flat{p.x + at.x, p.y + at.y};
-        const float depth =
-            std::sqrt(kRadius * kRadius - flat.x * flat.x / (kHeadWidth * kHeadWidth) - flat.y * flat.y);
-        return Vec3{flat.x, flat.y - baseHeight, depth + lift + p.z};
-    });
+// Measured from the height of the eyes, so that scaling blinks them.
+void PasteEye(MeshBuilder& mesh, Vec2 offset, float lift) {
+    Gear::Paste(mesh, Vec2{kEyeSpacing, kEyeHeight} + offset, lift).At(0, -kEyeHeight, 0).Mirrored();
 }
 
 MeshRef OpenEyes(FighterLook::Eyes style) {
@@ -38,8 +34,7 @@ MeshRef OpenEyes(FighterLook::Eyes style) {
     const auto oval = [&](Vec2 size, Vec2 offset, float lift, Color color) {
         eyes.Disc(1).Scaled(size.x, 1, size.y).Paint(color);
         if (style == Eyes::Sleepy) eyes.Warped([](Vec3 p) { return Vec3{p.x, p.y, std::max(p.z, -0.015f)}; });
-        Paste(eyes, Vec2{kEyeSpacing, kEyeHeight} + offset, lift, kEyeHeight);
-        eyes.Mirrored();
+        PasteEye(eyes, offset, lift);
     };
     eyes.Sides(14);
     if (style != Eyes::Beady) oval({0.088f, 0.102f}, {}, 0.012f, kWhite);
@@ -53,8 +48,7 @@ MeshRef CrossedEyes() {
     MeshBuilder eyes;
     for (const float tilt : {-45.0f, 45.0f}) {
         eyes.Box({0.17f, 0.02f, 0.04f}).Turned(0, tilt, 0).Paint(kInk);
-        Paste(eyes, {kEyeSpacing, kEyeHeight}, 0.012f, kEyeHeight);
-        eyes.Mirrored();
+        PasteEye(eyes, {}, 0.012f);
     }
     return eyes.Build();
 }
@@ -63,7 +57,7 @@ MeshRef CrossedEyes() {
 MeshRef Mouth() {
     MeshBuilder mouth;
     mouth.Sides(12).Disc(1).Warped([](Vec3 p) { return Vec3{p.x * 0.07f, 0, p.z > 0 ? p.z * 0.04f : p.z * -0.008f}; });
-    Paste(mouth.Paint(Color::Hex(0x64182E)), {}, 0.006f - kRadius, 0);
+    Gear::Paste(mouth.Paint(Color::Hex(0x64182E)), {}, 0.006f - kRadius);
     return mouth.Build();
 }
 
@@ -97,9 +91,10 @@ const SharedMeshes& Shared() {
 MeshRef Head(const FighterLook& look) {
     MeshBuilder head;
     head.Sides(16).Sphere(kRadius).Scaled(kHeadWidth, 1, 1).Paint(look.skin);
-    head.Sides(8).Disc(0.045f).Scaled(1.15f, 1, 0.7f).Paint(look.skin * Color::Hex(0xFFC2C2));
-    Paste(head, {0.2f, -0.105f}, 0.003f, 0);
-    head.Mirrored().Sides(12);
+    if (look.blushes) {
+        head.Sides(8).Disc(0.045f).Scaled(1.15f, 1, 0.7f).Paint(look.skin * Color::Hex(0xFFC2C2));
+        Gear::Paste(head, {0.2f, -0.105f}, 0.003f).Mirrored();
+    }
     if (look.headgear) look.headgear(head, look);
     return head.Build();
 }
@@ -117,20 +112,52 @@ MeshRef Chest(const FighterLook& look) {
     return chest.Build();
 }
 
-// Crosses the eyes out once the head has gone limp.
-class KnockedOutEyes final : public Component {
+MeshRef Train(const FighterLook& look) {
+    MeshBuilder train;
+    look.train(train, look);
+    return train.Build();
+}
+
+// Once the body has gone limp no clip will finish what it began: this crosses the eyes out and unswells the gloves.
+class KnockedOut final : public Component {
 public:
-    explicit KnockedOutEyes(RigidBody& ownHead) : head(ownHead) {}
+    explicit KnockedOut(RigidBody& ownHead) : head(ownHead) {}
 
     void AfterFrame() override {
         if (head->IsKinematic()) return;
-        object.Get<MeshRenderer>()->mesh = Shared().crossedEyes;
-        transform.SetLocalScale(Vec3{1});
+        transform.FindDeep("Eyes")->object.Get<MeshRenderer>()->mesh = Shared().crossedEyes;
+        for (const char* part : {"Eyes", kLeftSide.glove, kRightSide.glove})
+            transform.FindDeep(part)->SetLocalScale(Vec3{1});
         SetEnabled(false);
     }
 
 private:
     Handle<RigidBody> head;
+};
+
+// Swings a cape or a tail away from the way it is carried, and flutters it.
+class Trailing final : public Component {
+public:
+    explicit Trailing(float liftAtARun) : lift(liftAtARun) {}
+
+    void WhenEnabled() override { before = transform.Position(); }
+
+    void AfterFrame() override {
+        constexpr float kRunSpeed = 3.5f;
+        const float delta = Time::Delta();
+        if (delta <= 0) return;
+        const Vec3 moved = transform.Position() - std::exchange(before, transform.Position());
+        const Vec3 pace = glm::conjugate(transform.Parent()->Rotation()) * moved / (delta * kRunSpeed);
+        const Vec2 pull{std::clamp(pace.x, -1.0f, 1.0f), Clamp01(pace.z - pace.y)};
+        swing = glm::mix(swing, pull, 1 - std::exp(-9 * delta));
+        const float flutter = swing.y * std::sin(20 * Time::Now());
+        transform.SetLocalEuler({lift * (swing.y + 0.12f * flutter), 40 * swing.x + 8 * flutter, -25 * swing.x});
+    }
+
+private:
+    float lift;
+    Vec3 before{};
+    Vec2 swing{};
 };
 
 MeshRenderer& Hang(SceneObject& bone, const char* name, MeshRef mesh, Color tint, Vec3 offset = {},
@@ -159,32 +186,18 @@ void DressFace(SceneObject& head, const FighterLook& look) {
     std::vector features{&eyes, &mouth};
     for (const Side& side : {kLeftSide, kRightSide}) {
         SceneObject& ridge = OnFace(head, side.Mirror({kEyeSpacing, 0.122f, 0.3f}), look.frown * side.sign);
-        features.push_back(&Hang(ridge, side.brow, Shared().brow, kInk));
+        features.push_back(&Hang(ridge, side.brow, Shared().brow, look.brows));
     }
     for (MeshRenderer* feature : features) {
         feature->castsShadows = false;
         feature->sharedMaterial->rim = 0;
     }
-    eyes.object.Add<KnockedOutEyes>(*head.Get<RigidBody>());
 }
 
 }  // namespace
 
-void FighterLook::Headband(MeshBuilder& head, const FighterLook& look) {
-    // A cap, because from above the head is most of what a player sees.
-    head.Sides(16).Using(look.suit);
-    head.Lathe({{0.305f, 0.16f}, {0.26f, 0.245f}, {0.15f, 0.32f}, {0, 0.35f}})
-        .Scaled(kHeadWidth, 1, 1)
-        .Turned(-14, 0, 0);
-    head.Using(look.trim);
-    head.Lathe({{0.305f, 0.09f}, {0.338f, 0.105f}, {0.318f, 0.175f}, {0.28f, 0.195f}})
-        .Scaled(kHeadWidth, 1, 1)
-        .Turned(-14, 0, 0);
-    head.Sides(6).Limb({0, 0.05f, -0.35f}, {0.12f, -0.07f, -0.47f}, 0.035f, 0.05f).Mirrored();
-}
-
 const Costume::Meshes& Costume::OwnMeshes() const {
-    if (!meshes->head) *meshes = {Head(look), Chest(look), nullptr};
+    if (!meshes->head) *meshes = {Head(look), Chest(look), look.train ? Train(look) : nullptr};
     return *meshes;
 }
 
@@ -204,10 +217,17 @@ void DressFighter(SceneObject& model, const Costume& costume) {
         limb(side.upperArm, look.suit, 1.05f);
         limb(side.forearm, look.sleeves ? look.suit : look.skin, 0.72f);
         limb(side.thigh, look.trousers, 1.25f);
-        limb(side.shin, look.trousers, 0.98f);
-        Hang(bone(side.hand), side.glove, Shared().glove, look.gloves).sharedMaterial->gloss = 0.3f;
+        limb(side.shin, look.shorts ? look.skin : look.trousers, look.shorts ? 0.8f : 0.98f);
+        // Clips swell the glove, so its size goes on a child.
+        SceneObject& glove = bone(side.hand).AddChild(side.glove);
+        Hang(glove, "Leather", Shared().glove, look.gloves, {}, Vec3{look.gloveSize}).sharedMaterial->gloss = 0.3f;
         Hang(bone(side.foot), "Shoe", Shared().shoe, look.shoes);
     }
+    if (own.train) {
+        Hang(bone("Chest"), "Train", own.train, kWhite, kChestCenter + look.trainRoot * build)
+            .object.Add<Trailing>(look.trainLift);
+    }
+    model.Add<KnockedOut>(*bone("Head").Get<RigidBody>());
 }
 
 }  // namespace kb
