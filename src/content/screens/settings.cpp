@@ -111,8 +111,8 @@ void AuthorFlag(SceneObject& root, ToggleGroup& group) {
     cell.toggle = root.Add<Toggle>();
     cell.toggle->SetGroup(group);
     cell.toggle->shownWhenOn = Skin(Area(rect, "Chosen"), OutlinedSprite(kYellow.base, 18)).object;
-    Over(Anchor::kTop, {0, -50}, Plate(rect, {104, 80}, kInk, 6));
-    cell.flag = Over(Anchor::kTop, {0, -50}, Picture(rect, nullptr, {96, 72}));
+    cell.toggle->shownWhenOff = Skin(Area(rect, "Other"), RoundedSprite(18), kSand).object;
+    cell.flag = Over(Anchor::kTop, {0, -50}, Picture(rect, nullptr, {112, 84}));
     Text& code = At(Anchor::kBottom, {0, 2}, InkLabel(rect, "", 20, 100));
     cell.toggle->onValueChanged.Subscribe(&cell, [&cell](bool) { cell.Selected(*cell.toggle); });
     cell.OnFilled.Subscribe(&cell, [&cell, &code] { code.SetText(UpperCase(cell.Name())); });

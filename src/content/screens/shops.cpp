@@ -78,7 +78,7 @@ struct CellLook {
 void AuthorCell(ShopCell& cell, const CellLook& look, RectTransform& dock, Text& heading) {
     RectTransform& rect = RectTransform::Of(cell.object).SetSize(look.size);
     cell.button = rect.object.Add<Button>();
-    cell.colorType.lockColor = Color::Hex(0x8A86B4);
+    cell.colorType.lockColor = Color::Hex(0xBDB9DA);
     RectTransform& body = Box(rect, "Body", look.card);
     cell.anim = body.object.Add<Animator>(BeatGraph());
 
@@ -126,6 +126,13 @@ Shop& BuildShop(RectTransform& popups, const char* name, const Swatch& swatch, c
     Text& heading = At(Anchor::kTop, {-44, -18}, Label(panel.rect, "", 60, 340));
     const ButtonParts video = At(Anchor::kTopRight, {-kMargin, -112},
                                  PushButton(panel.rect, "FreeCoins", kPurple, Art::Video, "", {196, 80}));
+    // Set small and enlarged, because the amount comes with a plus sign of a fixed, small size.
+    video.label->SetFontSize(20);
+    video.icon->rect.SetSize(Vec2(28));
+    video.label->rect.Parent()->transform.SetLocalScale(Vec3(1.5f));
+    video.label->object.Get<LayoutElement>()->maxSize.x = 80;
+    video.label->outlineWidth = 2;
+    video.label->shadowOffset = {0, -2};
     shop.coinGetWatchAVideoButton = video.button;
     shop.coinGetWatchAVideoStatus = video.label;
 
@@ -144,14 +151,14 @@ Shop& BuildShop(RectTransform& popups, const char* name, const Swatch& swatch, c
 }  // namespace
 
 PopupCharacter& BuildCharacterShop(RectTransform& popups) {
-    const CellLook cell{.size = {166, 144}, .card = {138, 124}, .swatch = kOrange, .columns = 4, .rows = 3};
+    const CellLook cell{.size = {160, 144}, .card = {134, 124}, .swatch = kOrange, .columns = 4, .rows = 3};
     auto& shop = BuildShop<PopupCharacter, CharacterUI>(popups, "PopupCharacter", kPaper, cell);
     shop.transform.Find("Preview")->object.Add<CharacterUIEvent>();
     return shop;
 }
 
 PopupTheme& BuildThemeShop(RectTransform& popups) {
-    const CellLook cell{.size = {220, 176}, .card = {192, 158}, .swatch = kBlue, .columns = 3, .rows = 2};
+    const CellLook cell{.size = {210, 156}, .card = {186, 140}, .swatch = kBlue, .columns = 3, .rows = 2};
     return BuildShop<PopupTheme, ThemeUI>(popups, "PopupTheme", kPaper, cell);
 }
 
