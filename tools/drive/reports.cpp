@@ -8,8 +8,10 @@
 #include "engine/core/frame_time.h"
 #include "engine/platform/device.h"
 #include "engine/render/graphics.h"
+#include "engine/render/texture.h"
 #include "fighters/character_control.h"
 #include "fighters/weapons/weapon.h"
+#include "match/arena/environment_manager.h"
 #include "match/game_state_manager.h"
 #include "match/rivals/fake_user_data.h"
 #include "screens/home/game_achievement_ui_manager.h"
@@ -34,7 +36,18 @@ Json Describe(const CharacterControl& fighter) {
             {"kills", record ? record->kill : 0},
             {"weapon", weapon ? Json(Replace(weapon->Name(), " (copy)", "")) : Json()},
             {"animState", fighter.SkinnedMeshAnimator->CurrentState().name},
-            {"dead", fighter.IsDead()}};
+            {"dead", fighter.IsDead()},
+            {"model", Replace(fighter.Name(), " (copy)", "")},
+            {"flag", record && record->avatar ? record->avatar->name : ""},
+            {"damage", Rounded(fighter.template_ ? fighter.Damage() : 0)},
+            {"yaw", Rounded(fighter.transform.LocalEuler().y)}};
+}
+
+std::string IdOf(const std::shared_ptr<ItemData>& item) { return item ? item->id : ""; }
+
+std::int64_t BuffsInHand(UserUpdateData& progress) {
+    return std::int64_t{progress.buffHealthCount()} + progress.buffDamageCount() + progress.buffWeaponCount() +
+           progress.buffShieldCount();
 }
 
 Json Percentiles(std::vector<float> samples) {
@@ -54,6 +67,7 @@ std::string DumpLine() {
     for (const auto* fighter : Scene::Current().FindAll<CharacterControl>()) fighters.push_back(Describe(*fighter));
     const auto user = DataManager::UserData();
     const auto progress = DataManager::UserUpdateData();
+    const auto* arena = Scene::Current().Find<EnvironmentManager>();
     return Line({{"state", ToText(GameStateManager::CurrentState())},
                  {"stage", GameAchievementUIManager::CurrentStageIndex()},
                  {"coins", user ? user->totalCoin() : 0},
@@ -62,6 +76,10 @@ std::string DumpLine() {
                  {"objects", Scene::Current().ObjectCount()},
                  {"texts", texts},
                  {"controls", controls},
+                 {"character", IdOf(DataManager::CurrentCharacter())},
+                 {"theme", IdOf(DataManager::CurrentTheme())},
+                 {"arena", arena ? IdOf(arena->currentThemeData) : ""},
+                 {"buffs", progress ? BuffsInHand(*progress) : 0},
                  {"fighters", fighters}});
 }
 

@@ -40,7 +40,9 @@ bool Dismiss(Stage& stage) {
 
 void StepTowardsHome(Stage& stage) {
     if (Dismiss(stage)) return;
-    if (State() == GameState::Play) {
+    if (State() == GameState::Idle && GameUIManager::TutorialIsShowing) {
+        PressAny(stage, {"LevelUp", "Characters"});
+    } else if (State() == GameState::Play) {
         stage.TryPress("Pause");
     } else if (!stage.TryPress("Back") && State() == GameState::InShop) {
         stage.PressKey(Key::Escape);
