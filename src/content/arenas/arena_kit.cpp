@@ -22,6 +22,8 @@ using scenery::Shape;
 
 constexpr int kRimSides = 48;
 constexpr float kFenceInset = 0.2f, kFenceSpacing = 1.15f;
+// The trees say most about a theme, and a picture is small.
+constexpr float kPictureTreeScale = 1.5f;
 // The first four are used in the smallest matches.
 constexpr float kSpawnDegrees[] = {225, 45, 135, 315, 180, 0, 90, 270};
 constexpr float kSpawnRadius = 4.3f;
@@ -262,11 +264,14 @@ std::shared_ptr<Texture> ArenaModel::TakePicture(int size) {
     for (const Shape& part : {body, fixtures})
         if (part) island.Add(*part);
     for (const auto& tree : design->trees) {
-        for (const Shape& part : {tree.look.bottom, tree.look.middle, tree.look.top}) island.Add(*part).At(tree.position);
+        for (const Shape& part : {tree.look.bottom, tree.look.middle, tree.look.top}) island.Add(*part).Scaled(kPictureTreeScale).At(tree.position);
     }
     for (const Vec3& position : design->boxes) island.Add(*design->box.model).At(position + kUp * (kBoxSide / 2));
     if (glow) unlit.Add(*glow);
-    if (const auto& around = design->expanse) unlit.Sides(40).Disc(8.8f).At(0, around->level, 0).Paint(around->shore);
+    if (const auto& around = design->expanse) {
+ unlit.Sides(40).Disc(8.4f, 6.4f).Paint([&](Vec3 p, Vec3) { return glm::length(p) > 8 ? around->open : around->shore; });
+ unlit.At(0, around->level, 0).Disc(6.4f).At(0, around->level, 0).Paint(around->shore);
+}
 
     SceneObject& model = SceneObject::Create("ArenaModel");
     model.SetActive(false);

@@ -1,4 +1,5 @@
 #include "content/arenas/arenas.h"
+#include "engine/tween/tween.h"
 
 // An oval of sand on a sea stack: palms, a sandcastle, boats that sail round it, and a lighthouse.
 namespace kb {
@@ -56,7 +57,7 @@ void Markings(MeshBuilder& mesh, const ArenaDesign& arena) {
 
     mesh.Add(*Towel(kTeal)).Turned(0, -25, 0).At(arena.Rim(283, 1.2f));
     mesh.Add(*Towel(kCoral)).Turned(0, 20, 0).At(arena.Rim(72, 1.2f));
-    for (const float degrees : {-52.0f, 6.0f, 103.0f, 163.0f, 200.0f, 252.0f}) {
+    for (const float degrees : {-52.0f, -8.0f, 103.0f, 142.0f, 208.0f, 262.0f}) {
         mesh.Add(*Starfish(Noise(degrees) < 0.5f ? kCoral : Color::Hex(0xFF9F43)));
         mesh.Turned(0, degrees, 0).At(arena.Rim(degrees, 0.9f + Noise(degrees, 1)));
         mesh.Add(*Scallop(kShell, kWhite)).Scaled(0.26f).Turned(-14, degrees * 3, 0).At(arena.Rim(degrees + 24, 0.8f, 0.03f));
@@ -66,11 +67,11 @@ void Markings(MeshBuilder& mesh, const ArenaDesign& arena) {
 void Body(MeshBuilder& mesh, const ArenaDesign& arena) {
     mesh.Add(*arena.Band({{0.98f, -0.6f}, {1.035f, -0.4f}, {1.03f, -0.14f}, {1, 0}})).Paint(kCliff, kWetSand);
     const auto stack = MeshBuilder()
-        .Add(*arena.Band({{1.02f, -4}, {0.93f, -3}, {0.9f, -2.1f}, {0.95f, -1.3f}, {0.97f, -0.4f}}, 22))
+        .Add(*arena.Band({{0.84f, -4}, {0.78f, -3}, {0.83f, -2.1f}, {0.93f, -1.3f}, {0.97f, -0.4f}}, 22))
         .Warped(Roughen({0.18f, 0.12f, 0.18f}, 1)).Faceted().Build();
     mesh.Add(*Patterned(*stack, [](Vec3 p) { return p.y < -3 || (p.y > -2.1f && p.y < -1.3f) ? kDarkCliff : kCliff; }));
     for (const float degrees : {92.0f, 131.0f, 142.0f, 188.0f, 228.0f, 262.0f})
-        mesh.Add(*Boulder(kRock, degrees)).Scaled(1.3f + Noise(degrees)).At(arena.Rim(degrees, -0.2f, kSea.level));
+        mesh.Add(*Boulder(kRock, degrees)).Scaled(1 + 0.8f * Noise(degrees)).At(arena.Rim(degrees, 0.9f, kSea.level));
     for (const Vec3& bank : {kCastle, kCamp}) {
         mesh.Sides(14).Lathe({{1.3f, -0.6f}, {1.62f, -0.3f}, {1.5f, -0.06f}, {0, -0.02f}}).At(bank).Paint(kCliff, kSand);
         mesh.Sides(7).Lathe({{1.6f, -4}, {1.2f, -2}, {1.4f, -0.5f}}).Faceted().At(bank).Paint(kDarkCliff, kCliff);
@@ -112,7 +113,7 @@ void Fixtures(MeshBuilder& mesh, const ArenaDesign& arena) {
     mesh.Add(*Surfboard(kYellow)).Turned(8, 25, -8).At(arena.Rim(52, -0.05f));
     mesh.Add(*Surfboard(kTeal)).Turned(8, 30, -16).At(arena.Rim(58, -0.05f));
     const Shape lifebelt = Gored({{0.2f, -0.07f}, {0.33f, -0.07f}, {0.37f, 0}, {0.33f, 0.07f}, {0.2f, 0.07f}, {0.17f, 0}, {0.2f, -0.07f}}, 8, {kCoral, kWhite});
-    for (const float degrees : {0.0f, -52.0f, 140.0f})
+    for (const float degrees : {-58.0f, 140.0f})
         mesh.Add(*lifebelt).Turned(82, degrees, 0).At(arena.Rim(degrees, degrees > 90 ? 0 : 0.4f, 0.48f));
 }
 
@@ -178,10 +179,14 @@ void Clouds(MeshBuilder& mesh, const ArenaDesign&) {
 
 Shape Surf() {
     MeshBuilder surf;
-    surf.Sides(48).Disc(7.3f, 5).Warped([](Vec3 p) { return p * (1 + 0.025f * std::sin(12 * std::atan2(p.x, p.z))); });
+    surf.Sides(72).Disc(5.95f, 4).Warped([](Vec3 p) { return p * (1 + 0.025f * std::sin(12 * std::atan2(p.x, p.z))); });
     surf.Scaled(1.1f, 1, 0.95f).Paint(kFoam);
     const Shape wave = Stroke(Trace(7, [](float t) { return Vec3(1.5f * t, 0, 0.11f * std::sin(t * 3 * kPi)); }), 0.13f, Color::Hex(0xB9F6FA));
-    for (float i = 0; i < 56; ++i) surf.Add(*wave).At(Around(i * 137.5f, std::sqrt(85 + i * 11)));
+    for (float degrees = 0; degrees < 360; degrees += 30) {
+  const auto crest = [=](float t) { return Around(degrees + 20 * t, 6.45f + 0.16f * std::sin(t * kPi)); };
+  surf.Add(*Stroke(Trace(6, crest), 0.14f, kFoam)).Scaled(1.1f, 1, 0.95f);
+}
+for (float i = 0; i < 80; ++i) surf.Add(*wave).At(Around(i * 137.5f, std::sqrt(68 + i * 6.5f)) - Vec3(0.75f, 0, 0));
     return surf.Build();
 }
 
@@ -189,13 +194,13 @@ Shape Regatta() {
     MeshBuilder fleet;
     for (const auto& [degrees, color] : {std::pair(168.0f, kCoral), {290.0f, kYellow}, {40.0f, kTeal}}) {
         MeshBuilder boat;
-        boat.Add(*Decal({{0.9f, 0}, {-0.2f, 0.55f}, {-2.2f, 0.5f}, {-1.1f, 0}, {-2.2f, -0.5f}, {-0.2f, -0.55f}}, kFoam)).At(0, 0.06f, 0);
+        boat.Add(*Decal({{1, 0}, {0.5f, 0.42f}, {-0.5f, 0.5f}, {-2, 0.1f}, {-0.5f, -0.5f}, {0.5f, -0.42f}}, kFoam)).At(0, 0.06f, 0);
         boat.Sides(8).Lathe({{0.25f, 0}, {0.42f, 0.36f}}).Scaled(2.2f, 1, 1).Paint(color);
         boat.Disc(0.42f).Scaled(2.2f, 1, 1).At(0, 0.35f, 0).Paint(kPaleWood);
         boat.Box({0.06f, 1.8f, 0.06f}).At(0.1f, 1.2f, 0).Paint(kWood);
         boat.Extrude({{0, 0}, {-0.9f, 0}, {0, 1.5f}}, 0.03f).Turned(-90, 15, 0).At(0.05f, 0.55f, 0).Paint(kWhite);
         boat.Extrude({{0, 0}, {0.7f, 0}, {0, 1.25f}}, 0.03f).Turned(-90, -10, 0).At(0.17f, 0.55f, 0).Paint(color);
-        fleet.Add(*boat.Build()).Turned(0, degrees, 0).At(Around(degrees, 10.5f));
+        fleet.Add(*boat.Build()).Turned(0, degrees, 0).At(Around(degrees, 9.3f));
     }
     return fleet.Build();
 }
@@ -217,14 +222,29 @@ Shape Crab() {
     return crab.Build();
 }
 
+// Arched over its origin, heading along +x.
+Shape Dolphin() {
+    constexpr Color kBack = Color::Hex(0x5E86D8);
+    MeshBuilder dolphin;
+    dolphin.Sides(7).Lathe({{0, -0.8f}, {0.07f, -0.75f}, {0.2f, -0.25f}, {0.26f, 0.2f}, {0.2f, 0.52f}, {0.07f, 0.66f}, {0.06f, 0.85f}, {0, 0.88f}}).Turned(0, 0, -90);
+    dolphin.Paint([=](Vec3, Vec3 normal) { return Lerp(kFoam, kBack, normal.y + 0.8f); });
+    dolphin.Using(kBack).Extrude({{0.15f, 0}, {-0.25f, 0.3f}, {-0.2f, 0}}, 0.05f).Turned(-90, 0, 0).At(0, 0.2f, 0);
+    dolphin.Extrude({{-0.65f, 0}, {-1, 0.32f}, {-0.88f, 0}, {-1, -0.32f}}, 0.05f);
+    dolphin.Sides(4).Sphere(0.045f).At(0.48f, 0.1f, -0.18f).Paint(kInk);
+    return MeshBuilder().Add(*dolphin.Build()).Warped([](Vec3 p) { return Vec3(p.x, p.y + 1.6f - 0.3f * p.x * p.x, p.z); }).Build();
+}
+
 void Extras(SceneObject& ground) {
-    static const Shape surf = Surf(), regatta = Regatta(), gulls = Gulls(), crab = Crab();
+    static const Shape dolphin = Dolphin(), surf = Surf(), regatta = Regatta(), gulls = Gulls(), crab = Crab();
     Pulse(At(AddUnlit(ground, "Surf", surf), {0, kSea.level + 0.04f, 0}), {1.06f, 1, 1.06f}, 2.2f);
     Spin(At(AddScenery(ground, "Boats", regatta), {0, kSea.level, 0}), {0, 4, 0});
     Spin(At(AddScenery(ground, "Gulls", gulls), {0, 1.2f, 17}), {0, 24, 0});
-    SceneObject& beat = ground.AddChild("CrabBeat");
-    Sway(beat, {0, 7, 0}, 2.6f);
-    Sway(At(AddScenery(beat, "Crab", crab), {0, 0, 5.2f}), {0, 0, 6}, 0.16f);
+    // It wheels about a point under the surface, and so leaps once a turn.
+ for (const Vec3& at : {Vec3(-1.2f, kSea.level - 0.7f, -7.4f), Vec3(1.5f, kSea.level - 0.7f, 16.5f)})
+   Spin(At(AddScenery(ground, "Dolphin", dolphin), at), {0, 0, -80 - at.z});
+ SceneObject& beat = At(ground.AddChild("CrabBeat"), {0, 0, -5.35f});
+    Tweens::LocalMove(beat.transform, Axis::X, 1.6f, 3).SetEase(Ease::InOutSine).SetLoops(-1, LoopType::Yoyo);
+    Sway(AddScenery(beat, "Crab", crab), {0, 0, 6}, 0.16f);
 }
 
 }  // namespace

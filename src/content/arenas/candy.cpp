@@ -66,9 +66,9 @@ void Body(MeshBuilder& mesh, const ArenaDesign& arena) {
         mesh.Sides(6).Lathe({{0, -length - 0.24f}, {0.2f, -length - 0.15f}, {0.27f, -length + 0.05f}, {0.26f, 0.2f}});
         mesh.At(arena.Rim(degrees, 0.03f, -0.42f)).Paint(kBerry);
     }
-    mesh.Add(*arena.Band({{1.18f, top - 0.1f}, {1.2f, top + 0.15f}, {1.14f, top + 0.15f}}, 32)).Paint(kMint);
-    mesh.Add(*arena.Band({{1.14f, top + 0.15f}, {0.98f, top}}, 32)).Paint(kWhite);
-    for (float i = 0; i < 13; ++i) mesh.Add(*Dollop(i == 2 * std::floor(i / 2) ? kCream : Sweet(i), 7)).Scaled(0.4f).At(arena.Rim(96 + 14 * i, -0.35f, top + 0.03f));
+    mesh.Add(*arena.Band({{1.18f, top - 0.1f}, {1.2f, top + 0.15f}, {1.14f, top + 0.15f}})).Paint(kMint);
+    mesh.Add(*arena.Band({{1.14f, top + 0.15f}, {0.98f, top}})).Paint(kWhite);
+    for (float i = 0; i < 13; ++i) mesh.Add(*Dollop(Sweet(i), 8)).Scaled(0.36f).At(arena.Rim(96 + 14 * i, -0.38f, top + 0.03f));
 }
 
 void Fixtures(MeshBuilder& mesh, const ArenaDesign& arena) {
@@ -147,10 +147,11 @@ Shape Cupcake() {
 }
 
 void Backdrop(MeshBuilder& mesh, const ArenaDesign&) {
-    mesh.Add(*Cupcake()).Scaled(1.1f).Turned(0, 0, -8).At(4.3f, -1.3f, 26);
-    mesh.Add(*IceCream(kMint)).Turned(0, 0, 14).At(-4.5f, 0.9f, 26);
+    mesh.Add(*Cupcake()).Scaled(0.95f).Turned(0, 0, -8).At(3.5f, -0.4f, 26);
+    mesh.Add(*IceCream(kMint)).Scaled(1.3f).Turned(0, 0, 14).At(-12, -1, 24);
+ mesh.Add(*IceCream(kBlue)).Scaled(1.2f).Turned(0, 0, -16).At(14, -0.5f, 26);
     mesh.Add(*IceCream(kLemon)).Scaled(1.2f).Turned(10, 0, -20).At(SeenAt({10.2f, 1}, 5));
-    mesh.Add(*IceCream(kBerry)).Scaled(1.1f).Turned(10, 0, 24).At(SeenAt({-2.8f, -14}, 7));
+    mesh.Add(*IceCream(kBerry)).Scaled(1.1f).Turned(10, 0, 24).At(SeenAt({-1.5f, -15}, 7));
 }
 
 void Clouds(MeshBuilder& mesh, const ArenaDesign&) {
@@ -160,13 +161,13 @@ void Clouds(MeshBuilder& mesh, const ArenaDesign&) {
         mesh.Turned(-90, 0, 0).At(0, -6, 44);
         radius -= 0.5f;
     }
-    for (const Vec4& cloud : {Vec4(-6.2f, -6.5f, 42, 1.6f), Vec4(6.2f, -6.5f, 42, 1.6f), Vec4(SeenAt({-9.5f, -5}, 12), 1.5f), Vec4(SeenAt({5.5f, -13}, 16), 1.7f), Vec4(SeenAt({-4, 11}, 12), 1.4f)})
+    for (const Vec4& cloud : {Vec4(-6.2f, -6.5f, 42, 1.6f), Vec4(6.2f, -6.5f, 42, 1.6f), Vec4(SeenAt({-9.5f, -5}, 12), 1.5f), Vec4(SeenAt({9.5f, -8}, 16), 1.7f), Vec4(SeenAt({-4, 11}, 12), 1.4f)})
         mesh.Add(*Cloud(Color::Hex(0xFFF0F8), Color::Hex(0xFFB0D8), cloud.x)).Scaled(cloud.w).At(Vec3(cloud));
 }
 
 void Extras(SceneObject& ground) {
     static const Shape doughnuts[] = {Doughnut(kBerry), Doughnut(kChocolate)};
-    const Vec3 places[] = {SeenAt({-10, 2.5f}, 3), SeenAt({3, 11}, 5), SeenAt({7.8f, -9.5f}, 5)};
+    const Vec3 places[] = {SeenAt({-10, 2.5f}, 3), SeenAt({3, 11}, 5), SeenAt({4.2f, -12.6f}, 7)};
     for (std::size_t i = 0; i < std::size(places); ++i) {
         SceneObject& tilt = At(ground.AddChild("Doughnut"), places[i]);
         tilt.transform.SetLocalScale(Vec3(1.35f));

@@ -6,14 +6,14 @@ namespace {
 
 using namespace scenery;
 
-constexpr Color kClay = Color::Hex(0xF2AE6B), kPaleClay = Color::Hex(0xF7BB7A), kCrack = Color::Hex(0xE2975A);
+constexpr Color kClay = Color::Hex(0xEFB872), kPaleClay = Color::Hex(0xF4C482), kCrack = Color::Hex(0xE3A563);
 constexpr Color kRust = Color::Hex(0xD9603B), kDarkRust = Color::Hex(0xB04A44), kBuff = Color::Hex(0xF59A5C);
 constexpr Color kAdobe = Color::Hex(0xFFE6C2), kTurquoise = Color::Hex(0x25BDB4), kGold = Color::Hex(0xFFCB3D);
 constexpr Color kCactus = Color::Hex(0x2F9E5B), kPaleCactus = Color::Hex(0x62C56C), kBloom = Color::Hex(0xFF6FA8);
 constexpr Color kWood = Color::Hex(0x8E5538), kPaleWood = Color::Hex(0xBA7A4C);
-constexpr Expanse kValley{-5, Color::Hex(0xB85A62), Color::Hex(0xDD7C68), Color::Hex(0xF7A276)};
-constexpr Vec3 kTower{-1.7f, 0, 7.3f};
-constexpr float kTrackRadius = 10.6f;
+constexpr Expanse kValley{-4, Color::Hex(0x6E4490), Color::Hex(0xA3589A), Color::Hex(0xF08C84)};
+constexpr Vec3 kTower{-1.5f, 0, 7.2f};
+constexpr float kTrackRadius = 7.6f;
 
 void Markings(MeshBuilder& mesh, const ArenaDesign& arena) {
     mesh.Add(*Decal(arena.Edge(), kCrack)).At(0, -0.005f, 0);
@@ -65,10 +65,11 @@ Shape Butte(float seed) {
 void Body(MeshBuilder& mesh, const ArenaDesign& arena) {
     mesh.Add(*arena.Band({{0.95f, -0.5f}, {1.025f, -0.42f}, {1.025f, -0.1f}, {1, 0}}, 5)).Faceted().Paint(kBuff, kClay);
     MeshBuilder cliff;
-    cliff.Add(*arena.Band({{1.06f, -5.1f}, {0.9f, -4}, {0.86f, -3}, {0.93f, -2}, {0.9f, -1}, {0.97f, -0.3f}}, 25));
-    mesh.Add(*Bedded(cliff.Warped(Roughen({0.2f, 0.06f, 0.2f}, 3)).Faceted(), 1));
-    mesh.Add(*Butte(1)).Scaled(1.6f, 1, 1.6f).At(kTower + Vec3(0, -0.02f, -0.3f));
-    mesh.Add(*Butte(2)).Scaled(1.5f, 1, 1.3f).At(1.6f, -0.03f, 6.6f);
+    cliff.Add(*arena.Band({{0.84f, -4.1f}, {0.76f, -3.2f}, {0.77f, -2.4f}, {0.87f, -1.6f}, {0.88f, -0.8f}, {0.97f, -0.3f}}, 25));
+    mesh.Add(*Bedded(cliff.Warped(Roughen({0.2f, 0.06f, 0.2f}, 3)).Faceted(), 0.8f));
+    // A shelf at the back, which the train passes under.
+ mesh.Sides(10).Lathe({{0.3f, -1.8f}, {0.96f, -0.45f}}).Scaled(3.6f, 1, 2.5f).Faceted().At(0, 0, 6.1f).Paint(kRust, kBuff);
+ mesh.Lathe({{0.96f, -0.45f}, {1, -0.4f}, {1, -0.1f}, {0.96f, -0.02f}, {0, -0.02f}}).Scaled(3.6f, 1, 2.5f).Faceted().At(0, 0, 6.1f).Paint(kBuff, kClay);
 }
 
 Shape WaterTower() {
@@ -152,19 +153,20 @@ void Backdrop(MeshBuilder& mesh, const ArenaDesign&) {
     distant.Using(kCactus).Sides(5).Lathe({{0.17f, 0}, {0.19f, 1.15f}, {0, 1.35f}});
     distant.Add(*Tube({{0, 0.5f, 0}, {0.4f, 0.55f, 0}, {0.44f, 0.95f, 0}, {0.44f, 1.02f, 0}}, 0.13f, 0.07f, 4, {kCactus})).Mirrored();
     const Shape cactus = Hazed(*distant.Build(), kValley.open, 0.2f);
-    for (float i = 0; i < 10; ++i) {
-        mesh.Add(*cactus).At(Around(i * 137.5f + 35, 12.2f + 4 * Noise(i), kValley.level));
-        mesh.Add(*Boulder(kDarkRust, i)).Scaled(0.7f + Noise(i, 1)).At(Around(i * 137.5f + 100, 12 + 4 * Noise(i, 2), kValley.level));
+    for (float i = 0; i < 13; ++i) { mesh.Add(*cactus).At(Around(i * 137.5f + 35, 9 + 0.7f * i, kValley.level));
+        mesh.Add(*Boulder(kDarkRust, i)).Scaled(0.5f + 0.7f * Noise(i, 1)).At(Around(i * 137.5f + 50, 9.2f + 0.7f * i, kValley.level));
     }
     const float y = kValley.level;
-    mesh.Sides(40).Disc(kTrackRadius + 0.65f, kTrackRadius - 0.65f).At(0, y + 0.01f, 0).Paint(kValley.horizon);
-    for (float degrees = 0; degrees < 360; degrees += 3.6f) mesh.Plane({0.22f, 0.95f}).Turned(0, degrees, 0).At(Around(degrees, kTrackRadius, y + 0.02f)).Paint(kWood);
+ const Shape dune = Stroke(Trace(8, [](float t) { return Vec3(3.4f * t - 1.7f, 0, 0.3f * std::sin(t * 2 * kPi)); }), 0.2f, Color::Hex(0xC472A0));
+ for (float i = 0; i < 44; ++i) mesh.Add(*dune).At(Around(i * 137.5f, std::sqrt(105 + i * 10), y + 0.01f));
+    mesh.Sides(40).Disc(kTrackRadius + 0.65f, kTrackRadius - 0.65f).At(0, y + 0.01f, 0).Paint(Color::Hex(0xC472A0));
+    for (float degrees = 0; degrees < 360; degrees += 4.5f) mesh.Plane({0.22f, 0.95f}).Turned(0, degrees, 0).At(Around(degrees, kTrackRadius, y + 0.02f)).Paint(kWood);
     for (const float rail : {-0.28f, 0.28f}) mesh.Disc(kTrackRadius + rail + 0.04f, kTrackRadius + rail - 0.04f).At(0, y + 0.04f, 0).Paint(kAdobe);
 }
 
 void Sunset(MeshBuilder& mesh, const ArenaDesign&) {
-    mesh.Sides(32).Disc(4.3f).Turned(-90, 0, 0).At(1.2f, -5, 57).Paint(Color::Hex(0xFFD98A), Color::Hex(0xFFC078));
-    mesh.Disc(3.4f).Turned(-90, 0, 0).At(1.2f, -5, 56).Paint(kGold, Color::Hex(0xFFF8C4));
+    mesh.Sides(32).Disc(4.3f).Turned(-90, 0, 0).At(1.2f, -4.2f, 57).Paint(Color::Hex(0xFFD98A), Color::Hex(0xFFC078));
+    mesh.Disc(3.4f).Turned(-90, 0, 0).At(1.2f, -4.2f, 56).Paint(kGold, Color::Hex(0xFFF8C4));
     for (const Vec3& at : {Vec3(-6, 0.6f, 54), Vec3(7, 2, 54), Vec3(-22, -1.5f, 54), Vec3(21, -1, 54)}) {
         mesh.Add(*Decal(Outlines::RoundedRect({7, 0.7f}, 0.35f), Color::Hex(0xFFC9B8))).Turned(-90, 0, 0).At(at);
         mesh.Add(*Decal(Outlines::RoundedRect({4, 0.7f}, 0.35f), Color::Hex(0xFFC9B8))).Turned(-90, 0, 0).At(at + Vec3(0.7f, 0.6f, 0));
@@ -187,7 +189,7 @@ Shape Train() {
             car.Cone(0.08f, 0.45f, 0.2f).At(0.5f, 1.08f, 0).Paint(kGold);
             for (const float puff : {0.0f, 1.0f, 2.0f}) car.Sides(7).Sphere(0.18f + 0.07f * puff).At(0.4f - 0.5f * puff, 1.55f + 0.25f * puff, 0).Paint(kWhite);
         }
-        const float degrees = 170 - 8.2f * static_cast<float>(i);
+        const float degrees = 170 - 11.6f * static_cast<float>(i);
         train.Add(*car.Build()).Turned(0, degrees, 0).At(Around(degrees, kTrackRadius));
     }
     return train.Build();
@@ -203,14 +205,14 @@ Shape Vultures() {
 void Extras(SceneObject& ground) {
     static const Shape train = Train(), vultures = Vultures();
     Spin(At(AddScenery(ground, "Train", train), {0, kValley.level, 0}), {0, 14, 0});
-    Spin(At(AddScenery(ground, "Vultures", vultures), {1.5f, 1.6f, 18}), {0, 20, 0});
+    Spin(At(AddScenery(ground, "Vultures", vultures), {0.5f, 2.2f, 18}), {0, 20, 0});
 }
 
 }  // namespace
 
 ArenaDesign DesertDesign() {
     ArenaDesign arena;
-    arena.sky = {Color::Hex(0xE86FA0), Color::Hex(0xFFF08A), kAdobe};
+    arena.sky = {Color::Hex(0xEE78A4), Color::Hex(0xFFFF8A), kAdobe};
     arena.daylight = {.sun = {0.42f, 0.42f, 0.26f}, .sky = {0.68f, 0.62f, 0.76f}, .ground = {0.76f, 0.6f, 0.56f}};
     arena.radius = 5.85f;
     arena.corners = 5;

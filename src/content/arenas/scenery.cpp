@@ -188,12 +188,9 @@ Shape Bird(Color body, Color wingTips, Color beak) {
     return MeshBuilder().Add(*bird.Build()).Turned(0, 90, 0).Build();
 }
 
-void AddEyes(MeshBuilder& builder, Vec3 between, float apart, float radius) {
-    for (const float side : {-0.5f, 0.5f}) {
-        const Vec3 eye = between + Vec3(side * apart, 0, 0);
-        builder.Sides(6).Sphere(radius).At(eye).Paint(kWhite);
-        builder.Disc(radius * 0.52f).Turned(-70, 0, 0).At(eye + Vec3(0, 0.32f, -0.92f) * radius).Paint(kInk);
-    }
+void AddEyes(MeshBuilder& builder, Vec3 between, float apart, float radius, float splay) {
+    const auto eye = MeshBuilder().Sides(8).Sphere(radius).Paint(kWhite).Sides(7).Disc(radius * 0.55f).At(0, radius, 0).Paint(kInk).Build();
+    builder.Add(*eye).Turned(-65, -splay, 0).At(apart / 2, 0, 0).Mirrored().At(between);
 }
 
 Shape IslandBody(const IslandColors& colors, int sides) {

@@ -46,8 +46,8 @@ Shape Stroke(const std::vector<Vec3>& points, float width, Color color, bool tap
 Shape Tube(const std::vector<Vec3>& points, float fromRadius, float toRadius, int sides, const std::vector<Color>& colors);
 // About 1 from wing tip to wing tip, flying along +x.
 Shape Bird(Color body, Color wingTips, Color beak);
-// Two of them, looking along -z from either side of `between`.
-void AddEyes(MeshBuilder& builder, Vec3 between, float apart, float radius);
+// Two of them, either side of `between`; each looks along -z, turned outwards by `splay` degrees.
+void AddEyes(MeshBuilder& builder, Vec3 between, float apart, float radius, float splay = 0);
 
 struct IslandColors {
     Color turf, soil, rock, deepRock;

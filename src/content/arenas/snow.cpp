@@ -12,9 +12,10 @@ constexpr Color kSnow = Color::Hex(0xF1F7FF), kBlueSnow = Color::Hex(0xDFEBFC), 
 constexpr Color kIce = Color::Hex(0xA9E6F8), kPaleIce = Color::Hex(0xD2F5FF), kDeepIce = Color::Hex(0x56B4EC);
 constexpr Color kFir = Color::Hex(0x17806E), kPaleFir = Color::Hex(0x35B58C), kBark = Color::Hex(0x8A5A48);
 constexpr Color kRed = Color::Hex(0xF4485A), kOrange = Color::Hex(0xFF9A2E), kLamp = Color::Hex(0xFFE07A);
-constexpr Expanse kSea{-2.6f, Color::Hex(0x3F9BE6), Color::Hex(0x2853B8), Color::Hex(0x4A5CCB)};
+constexpr Expanse kSea{-2.6f, Color::Hex(0x2A7BD6), Color::Hex(0x244AAE), Color::Hex(0x4A5CCB)};
 constexpr Sky kSky{Color::Hex(0x2B2F8F), Color::Hex(0xF0A8E0), kSnow};
-constexpr Vec3 kIgloo{0.9f, 0, 7.6f};
+constexpr float kBankHeight = 0.5f;
+constexpr Vec3 kIgloo{1.5f, kBankHeight, 8.2f};
 
 Shape Snowflake(Color color) {
     MeshBuilder flake;
@@ -58,27 +59,28 @@ void Body(MeshBuilder& mesh, const ArenaDesign& arena) {
         const float length = 0.35f + 0.8f * Noise(degrees) * Noise(degrees, 1);
         mesh.Sides(4).Lathe({{0, -length}, {0.14f, 0}}).At(arena.Rim(degrees, -0.08f, -0.45f)).Paint(kWhite, kPaleIce);
     }
-    mesh.Sides(12).Lathe({{2.3f, -0.55f}, {2.6f, -0.3f}, {2.4f, -0.03f}, {0, -0.02f}}).Scaled(1.3f, 1, 0.85f).At(0, 0, 7.1f).Paint(kShade, kSnow);
-    mesh.Sides(8).Lathe({{2.1f, -2.8f}, {2.35f, -0.5f}}).Scaled(1.3f, 1, 0.85f).Faceted().At(0, 0, 7.1f).Paint(kDeepIce, kIce);
+    mesh.Sides(16).Lathe({{2.3f, -0.55f}, {2.6f, -0.2f}, {2.55f, 0.25f}, {2.3f, kBankHeight}, {0, kBankHeight}}).Scaled(1.4f, 1, 0.75f).At(0, 0, 8).Paint(kShade, kSnow);
+    mesh.Sides(8).Lathe({{2.1f, -2.8f}, {2.35f, -0.5f}}).Scaled(1.4f, 1, 0.75f).Faceted().At(0, 0, 8).Paint(kDeepIce, kIce);
+ mesh.Add(*arena.Band({{1, 0}, {0.8f, 0}}, 36)).Warped(Roughen({0.14f, 0, 0.14f}, 1)).At(0, kSea.level + 0.04f, 0).Paint(kSnow);
 }
 
 Shape Igloo() {
-    const auto dome = MeshBuilder().Sides(14).Lathe({{1.4f, 0}, {1.36f, 0.42f}, {1.2f, 0.85f}, {0.9f, 1.22f}, {0.5f, 1.46f}, {0, 1.55f}}).Build();
+    const auto dome = MeshBuilder().Sides(18).Lathe({{1.4f, 0}, {1.36f, 0.42f}, {1.2f, 0.85f}, {0.9f, 1.22f}, {0.5f, 1.46f}, {0, 1.55f}}).Build();
     MeshBuilder igloo;
     igloo.Add(*Patterned(*dome, [](Vec3 p) {
         const float course = p.y < 0.42f ? 0 : p.y < 0.85f ? 1 : p.y < 1.22f ? 2 : 3;
-        const float block = std::floor(Repeat(std::atan2(p.z, p.x) * kRadToDeg, 360) * 14 / 360);
-        return Repeat(block + course, 2) < 0.5f ? kWhite : Lerp(kIce, kWhite, 0.45f);
+        const float block = std::floor(Repeat(std::atan2(p.z, p.x) * kRadToDeg, 360) * 18 / 360);
+        return Lerp(kWhite, kIce, 0.5f * Repeat(std::floor((block + course) / 2) + course, 3));
     }));
-    igloo.Sides(12).Torus(0.55f, 0.16f, 180).Scaled(1, 3, 1.6f).Turned(-90, 0, 0).At(0, 0, -1.3f).Paint(kWhite);
-    return igloo.Build();
+    igloo.Sides(12).Torus(0.55f, 0.16f, 180).Scaled(1, 3, 1.6f).Turned(-90, 0, 0).At(0, 0, -1.3f).Paint(kPaleIce, kWhite);
+ return igloo.Build();
 }
 
 Shape Penguin() {
     MeshBuilder penguin;
-    penguin.Using(Color::Hex(0x33386B)).Sides(8).Limb({0, 0.28f, 0}, {0, 0.6f, 0}, 0.27f, 0.2f);
+    penguin.Using(Color::Hex(0x2B2D4A)).Sides(8).Limb({0, 0.28f, 0}, {0, 0.6f, 0}, 0.27f, 0.2f);
     penguin.Sides(4).Sphere(0.2f).Scaled(0.3f, 1, 0.6f).Turned(0, 0, 40).At(0.32f, 0.36f, 0).Mirrored();
-    penguin.Sides(8).Sphere(0.2f).Scaled(1, 1.25f, 0.7f).At(0, 0.3f, -0.16f).Paint(kWhite);
+    penguin.Sides(8).Sphere(0.225f).Scaled(1, 1.2f, 0.7f).At(0, 0.31f, -0.15f).Paint(kWhite);
     penguin.Using(kOrange).Sides(4).Cone(0.06f, 0.16f).Turned(-90, 0, 0).At(0, 0.58f, -0.26f);
     penguin.Box({0.14f, 0.05f, 0.22f}).At(0.12f, 0.025f, -0.14f).Mirrored();
     AddEyes(penguin, {0, 0.67f, -0.14f}, 0.17f, 0.06f);
@@ -94,7 +96,7 @@ void Fixtures(MeshBuilder& mesh, const ArenaDesign& arena) {
         mesh.Add(*Tube(Trace(7, [&](float t) { return foot + kUp * (1.7f * t); }), 0.07f, 0.06f, 5, {kRed, kWhite}));
         mesh.Sides(6).Cone(0.3f, 0.22f).At(foot + kUp * 2.17f).Paint(kRed, kWhite);
     }
-    for (const float degrees : {-90.0f, 90.0f, 150.0f, 210.0f}) {
+    for (const float degrees : {150.0f, 210.0f}) {
         for (const float turn : {0.0f, 130.0f, 240.0f}) {
             mesh.Sides(5).Lathe({{0.12f, 0}, {0.16f, 0.45f}, {0, 0.7f}}).Faceted().Paint(kDeepIce, kPaleIce).Scaled(1 - turn / 600);
             mesh.Turned(14 + turn / 10, turn, 0).At(arena.Rim(degrees, 0.02f, -0.1f));
@@ -105,15 +107,16 @@ void Fixtures(MeshBuilder& mesh, const ArenaDesign& arena) {
 void Glow(MeshBuilder& mesh, const ArenaDesign& arena) {
     for (const float side : {-1.0f, 1.0f})
         mesh.Sides(6).Lathe({{0, 1.68f}, {0.13f, 1.7f}, {0.2f, 2.07f}}).At(LampPost(arena, side)).Paint(kOrange, kLamp);
-    mesh.Sides(10).Disc(0.52f).Scaled(1, 1, 1.6f).Turned(-90, 0, 0).At(0, 0.02f, -1.45f).Paint(kOrange, kLamp).Turned(0, 15, 0).At(kIgloo);
+    mesh.Sides(10).Disc(0.44f).Scaled(1, 1, 1.6f).Turned(-90, 0, 0).At(0, 0.02f, -1.52f).Paint(kOrange, kLamp).Turned(0, 15, 0).At(kIgloo);
 }
 
 FenceLook IceBlocks() {
+ constexpr Color kWallIce = Color::Hex(0x2F8FE0);
     MeshBuilder post, panel;
-    post.Box({0.38f, 0.6f, 0.38f}).At(0, 0.3f, 0).Paint(kDeepIce, kIce);
-    post.Sides(6).Lathe({{0.27f, 0.55f}, {0.29f, 0.65f}, {0.17f, 0.77f}, {0, 0.8f}}).Paint(kWhite);
-    panel.Box({0.24f, 0.4f, 1}).At(0, 0.2f, 0).Paint(kDeepIce, Color::Hex(0x7FD2F7));
-    panel.Add(*Tube({{0, 0.4f, -0.5f}, {0, 0.4f, 0.5f}}, 0.16f, 0.16f, 6, {kWhite})).Scaled(1, 0.7f, 1).At(0, 0.13f, 0);
+    post.Box({0.38f, 0.6f, 0.38f}).At(0, 0.3f, 0).Paint(kWallIce, kDeepIce);
+    post.Sides(6).Lathe({{0.2f, 0.58f}, {0.21f, 0.67f}, {0.12f, 0.77f}, {0, 0.8f}}).Paint(kWhite);
+    panel.Box({0.24f, 0.4f, 1}).At(0, 0.2f, 0).Paint(kWallIce, kDeepIce);
+    panel.Add(*Tube({{0, 0.4f, -0.5f}, {0, 0.4f, 0.5f}}, 0.11f, 0.11f, 6, {kWhite})).Scaled(1, 0.7f, 1).At(0, 0.13f, 0);
     return {post.Build(), panel.Build()};
 }
 
@@ -150,7 +153,7 @@ TreeLook Snowman() {
 
 BoxLook IceCube() {
     MeshBuilder cube;
-    cube.Box(Vec3(kBoxSide), 0.09f).Faceted().Paint(Color::Hex(0x3C9FEA), Color::Hex(0x7FD6FA));
+    cube.Box(Vec3(kBoxSide), 0.09f).Faceted().Paint(Color::Hex(0x2586E0), Color::Hex(0x56BDF5));
     const Shape flake = Snowflake(kWhite);
     cube.Add(*flake).Scaled(0.28f).At(0, 0.405f, 0);
     for (float degrees = 0; degrees < 360; degrees += 90) {
@@ -161,7 +164,7 @@ BoxLook IceCube() {
 }
 
 void Backdrop(MeshBuilder& mesh, const ArenaDesign&) {
-    for (const Vec4& berg : {Vec4(-4.6f, 30, 2.6f, 4), Vec4(-1.6f, 33, 1.8f, 2.6f), Vec4(6.2f, 34, 3, 4.2f), Vec4(-15, 26, 3, 3.6f), Vec4(16, 22, 2.4f, 3), Vec4(-12.4f, 4, 1.5f, 2.4f), Vec4(12.6f, -3, 1.4f, 2)}) {
+    for (const Vec4& berg : {Vec4(-4.6f, 30, 2.6f, 4), Vec4(-1.6f, 33, 1.8f, 2.6f), Vec4(6.2f, 34, 3, 4.2f), Vec4(-15, 26, 3, 3.6f), Vec4(16, 22, 2.4f, 3), Vec4(-21, 14, 1.8f, 2.4f), Vec4(22, 10, 1.6f, 2)}) {
         mesh.Sides(6).Lathe({{1, -0.1f}, {0.78f, 0.4f}, {0.42f, 0.68f}, {0, 1}}).Warped(Roughen({0.13f, 0.08f, 0.13f}, berg.x));
         mesh.Scaled(berg.z, berg.w, berg.z).Faceted().Paint(kDeepIce, kWhite).At(berg.x, kSea.level, berg.y);
     }
@@ -195,7 +198,7 @@ Shape PackIce() {
     MeshBuilder pack;
     for (float i = 0; i < 22; ++i) {
         const float size = 0.45f + 0.8f * Noise(i);
-        const Vec3 at = Around(i * 137.5f, 10.4f + i * 0.42f);
+        const Vec3 at = Around(i * 137.5f, 10.9f + i * 0.36f);
         pack.Sides(6).Lathe({{1.05f, 0}, {1, 0.22f}, {0, 0.22f}}).Warped(Roughen({0.18f, 0, 0.18f}, i)).Scaled(size, 1, size).Faceted();
         pack.Paint([](Vec3, Vec3 normal) { return normal.y > 0.7f ? kSnow : kIce; }).Turned(0, i * 40, 0).At(at);
         if (i == 4) pack.Add(*Penguin()).Scaled(1.2f).Turned(0, i * 137.5f + 180, 0).At(at + kUp * 0.22f);
@@ -209,7 +212,7 @@ Shape Narwhal() {
     whale.Sides(5).Limb({0, 0, 1.1f}, {0, 0.6f, 1.7f}, 0.25f, 0.1f);
     whale.Sphere(0.35f).Scaled(1, 0.25f, 0.6f).Turned(-30, -25, 0).At(0.26f, 0.7f, 1.85f).Mirrored();
     whale.Add(*Tube(Trace(6, [](float t) { return Vec3(0, 0.55f + 0.6f * t, -0.95f - 0.9f * t); }), 0.1f, 0, 5, {kLamp, kWhite}));
-    AddEyes(whale, {0, 0.52f, -0.88f}, 0.7f, 0.14f);
+    AddEyes(whale, {0, 0.48f, -0.72f}, 0.95f, 0.16f, 65);
     return MeshBuilder().Add(*whale.Build()).Turned(0, 90, 0).Build();
 }
 
@@ -217,14 +220,15 @@ void Extras(SceneObject& ground) {
     static const Shape penguin = Penguin(), pack = PackIce(), narwhal = Narwhal(), aurora = Aurora();
     Spin(At(AddScenery(ground, "PackIce", pack), {0, kSea.level, 0}), {0, -1.2f, 0});
     SceneObject& course = At(ground.AddChild("NarwhalCourse"), {0, kSea.level - 0.2f, 0});
-    Spin(course, {0, -7, 0});
-    Bob(At(AddScenery(course, "Narwhal", narwhal), {0, 0, 10.2f}), 0.3f, 1.3f);
-    for (const Vec3& at : {Vec3(-1.9f, 0, 6.6f), Vec3(-1.05f, 0, 6.35f)}) {
+    course.transform.SetLocalEuler({0, 250, 0});
+ Spin(course, {0, -7, 0});
+    Bob(At(AddScenery(course, "Narwhal", narwhal), {0, 0, 8.4f}), 0.3f, 1.3f);
+    for (const Vec3& at : {Vec3(-1.85f, kBankHeight, 7.4f), Vec3(-0.9f, kBankHeight, 6.9f)}) {
         SceneObject& stand = At(ground.AddChild("Penguin"), at);
-        stand.transform.SetLocalScale(Vec3(-0.35f * at.x + 0.95f));
+        stand.transform.SetLocalScale(Vec3(0.55f - 0.5f * at.x));
         Sway(AddScenery(stand, "Model", penguin), {0, 10, 8}, 0.6f + 0.1f * at.x);
     }
-    SceneObject& lights = At(AddUnlit(ground, "Aurora", aurora), {0, 0, 56});
+    SceneObject& lights = At(AddUnlit(ground, "Aurora", aurora), {0, -1.8f, 56});
     lights.Get<MeshRenderer>()->sharedMaterial->blend = Blend::Transparent;
     Pulse(lights, {1.25f, 1.3f, 1}, 5);
 
@@ -232,7 +236,7 @@ void Extras(SceneObject& ground) {
     snow.rateOverTime = 26;
     snow.startLifetime = 5;
     snow.startSpeed = {0.7f, 1.1f};
-    snow.startSize = {0.1f, 0.2f};
+    snow.startSize = {0.08f, 0.15f};
 }
 
 }  // namespace
@@ -247,7 +251,7 @@ ArenaDesign SnowDesign() {
     arena.expanse = kSea;
     arena.fences = {{-75, -30}, {-30, 30}, {30, 75}, {112, 150}, {210, 248}};
     arena.fence = IceBlocks();
-    arena.trees = {{arena.Rim(-32, 0.9f), SnowyFir()}, {arena.Rim(32, 0.9f), Snowman()}};
+    arena.trees = {{arena.Rim(-31, 0.8f), SnowyFir()}, {arena.Rim(32, 0.9f), Snowman()}};
     arena.boxes = {arena.Rim(-48, 1.1f), arena.Rim(120, 1.1f), arena.Rim(242, 1.1f)};
     arena.box = IceCube();
     arena.weaponCrates = {{arena.Rim(50, 1.2f), "mallet"}};

@@ -11,6 +11,7 @@ constexpr Color kBasalt = Color::Hex(0x6C6288), kPaleBasalt = Color::Hex(0x7A6F9
 constexpr Color kBlackRock = Color::Hex(0x3B3152), kHotRock = Color::Hex(0xB4432F), kAsh = Color::Hex(0xA79CBC);
 constexpr Color kLava = Color::Hex(0xFF7A1F), kBrightLava = Color::Hex(0xFFD23F), kCrust = Color::Hex(0x7A2230);
 constexpr Color kBronze = Color::Hex(0xE3A040), kGem = Color::Hex(0xC45CFF), kJade = Color::Hex(0x35C9A0);
+constexpr Color kSteel = Color::Hex(0xC9D2EC), kIdolStone = Color::Hex(0xB9C4D6);
 constexpr Expanse kLake{-3.4f, Color::Hex(0xFFC232), Color::Hex(0xFF6A1E), Color::Hex(0xF0402A)};
 constexpr Vec3 kPeak{0.4f, kLake.level, 32};
 constexpr float kPeakHeight = 4.6f;
@@ -34,10 +35,10 @@ void Body(MeshBuilder& mesh, const ArenaDesign& arena) {
         return normal.y > 0.7f ? kBasalt : Lerp(kBlackRock, kHotRock, InverseLerp(-1.2f, kLake.level, p.y));
     };
     mesh.Add(*arena.Band({{0.97f, -0.5f}, {1.025f, -0.42f}, {1.025f, -0.08f}, {1, 0}}, 8)).Faceted().Paint(kBlackRock, kBasalt);
-    mesh.Add(*arena.Band({{0.94f, -3.5f}, {0.96f, -0.4f}}, 8)).Faceted().Paint(heated);
+    mesh.Add(*arena.Band({{0.86f, -3.5f}, {0.96f, -0.4f}}, 8)).Faceted().Paint(heated);
     for (float degrees = 0; degrees < 360; degrees += 9) {
-        const float top = -0.75f - 2 * Noise(degrees);
-        mesh.Sides(6).Lathe({{0.6f, -3.5f}, {0.58f, top}, {0, top}}).Faceted().Turned(0, degrees, 0).At(arena.Rim(degrees, 0.05f - 0.12f * -top)).Paint(heated);
+        const float top = -1.1f - 1.8f * Noise(degrees);
+        mesh.Sides(6).Lathe({{0.6f, -3.5f}, {0.58f, top}, {0, top}}).Faceted().Turned(0, degrees, 0).At(arena.Rim(degrees, 0.45f + 0.15f * top)).Paint(heated);
     }
 }
 
@@ -66,7 +67,9 @@ void Glow(MeshBuilder& mesh, const ArenaDesign& arena) {
         const float out = glm::length(p) / arena.radius;
         return out > 0.95f ? kBrightLava : out > 0.7f ? kLava : kJoint;
     });
-    for (float degrees = 0; degrees < 360; degrees += 15)
+    for (const float degrees : kBrazierDegrees)
+ mesh.Sides(6).Cone(0.34f, 0.3f).At(arena.Rim(degrees, 0.2f, kBrazierHeight + 0.15f)).Paint(kLava, kBrightLava);
+ for (float degrees = 0; degrees < 360; degrees += 15)
         mesh.Add(*Decal(Outlines::Polygon(4, 0.1f), kLava)).Scaled(1.7f, 1, 1).Turned(0, degrees, 0).At(Around(degrees, 2.2f, 0.01f));
 }
 
@@ -77,7 +80,7 @@ FenceLook Chains() {
         const float z = 0.19f * static_cast<float>(link);
         if (link % 2) panel.Sides(6).Torus(0.09f, 0.032f).Scaled(1, 1, 1.45f).Turned(0, 0, 90);
         else panel.Box({0.07f, 0.06f, 0.2f});
-        panel.Turned(-70 * z, 0, 0).At(0, 0.42f + 0.75f * z * z, z).Paint(kBronze);
+        panel.Turned(-70 * z, 0, 0).At(0, 0.42f + 0.75f * z * z, z).Paint(kSteel);
     }
     return {post.Build(), panel.Build()};
 }
@@ -85,10 +88,10 @@ FenceLook Chains() {
 TreeLook Idol(float turn, Color gem) {
     MeshBuilder plinth, body, head;
     plinth.Box({0.95f, 0.36f, 0.85f}, 0.06f).At(0, 0.16f, 0).Paint(kBasalt);
-    body.Using(kAsh).Box({0.72f, 0.7f, 0.6f}, 0.1f).At(0, 0.66f, 0);
+    body.Using(kIdolStone).Box({0.72f, 0.7f, 0.6f}, 0.1f).At(0, 0.66f, 0);
     body.Box({0.2f, 0.46f, 0.3f}, 0.06f).Turned(0, 0, -14).At(0.4f, 0.72f, -0.14f).Mirrored();
     body.Sides(4).Sphere(0.15f).Faceted().At(0, 0.68f, -0.3f).Paint(gem);
-    head.Using(kAsh).Box({0.95f, 1.05f, 0.8f}, 0.12f).At(0, 1.5f, 0);
+    head.Using(kIdolStone).Box({0.95f, 1.05f, 0.8f}, 0.12f).At(0, 1.5f, 0);
     head.Box({0.16f, 0.5f, 0.26f}).At(0.52f, 1.5f, 0).Paint(kBronze).Mirrored();
     head.Box({0.4f, 0.12f, 0.16f}).Turned(0, 0, 14).At(0.22f, 1.82f, -0.42f).Paint(kBasalt).Mirrored();
     head.Box({0.22f, 0.15f, 0.06f}).At(0.22f, 1.67f, -0.4f).Paint(kBrightLava).Mirrored();
@@ -118,7 +121,7 @@ BoxLook GoldOre() {
 Vec2 Flank(float t) { return {Lerp(6.0f, 1.35f, std::pow(t, 0.65f)), kPeakHeight * t}; }
 
 void Backdrop(MeshBuilder& mesh, const ArenaDesign&) {
-    mesh.Sides(12).Lathe({Flank(0), Flank(0.3f), Flank(0.65f), Flank(1)}).Faceted().Paint(kCrust, kBlackRock).At(kPeak);
+    mesh.Sides(14).Lathe({Flank(0), Flank(0.15f), Flank(0.4f), Flank(0.7f), Flank(1)}).Faceted().Paint(kCrust, kBlackRock).At(kPeak);
     for (const Vec4& crag : {Vec4(-7, 36, 2.4f, 3.6f), Vec4(7.6f, 35, 2, 3), Vec4(-16, 28, 3, 4.4f), Vec4(17, 27, 3, 3.6f), Vec4(-12.4f, 3, 1.2f, 2.8f), Vec4(12.6f, -1, 1.1f, 2.4f), Vec4(-4, 15, 0.9f, 1.8f), Vec4(4.4f, -12, 0.9f, 1.6f)}) {
         mesh.Sides(6).Lathe({{1, -0.1f}, {0.6f, 0.35f}, {0.35f, 0.75f}, {0, 1}}).Warped(Roughen({0.12f, 0.06f, 0.12f}, crag.x));
         mesh.Scaled(crag.z, crag.w, crag.z).Faceted().Paint(kCrust, kBlackRock).At(crag.x, kLake.level, crag.y);
@@ -128,13 +131,13 @@ void Backdrop(MeshBuilder& mesh, const ArenaDesign&) {
 // The plates of crust that float on the lake, further apart where it is hotter.
 Shape Crust() {
     MeshBuilder crust;
-    for (const Outline& plate : Flagstones(Outlines::Polygon(10, 24), 3.7f, 0.7f, 0.3f)) {
+    for (const Outline& plate : Flagstones(Outlines::Polygon(12, 32), 3.9f, 0.7f, 0.3f)) {
         const Vec2 middle = Middle(plate);
         const Vec3 at{middle.x, 0, middle.y};
         const float out = glm::length(middle);
-        if (out < 8.5f) continue;
+        if (out < 9.2f || out > 29) continue;
         crust.Add(*Decal(plate, Lerp(Color::Hex(0xD9402A), kCrust, InverseLerp(8, 15, out) * (0.7f + 0.3f * Noise(out)))));
-        crust.At(-at).Scaled(Lerp(0.62f, 1.0f, InverseLerp(8, 15, out))).At(at);
+        crust.At(-at).Scaled(Lerp(0.55f, 1.0f, std::min(InverseLerp(8, 15, out), InverseLerp(30, 21, out)))).At(at);
     }
     return crust.Build();
 }
@@ -142,43 +145,45 @@ Shape Crust() {
 Shape Eruption() {
     MeshBuilder lava;
     lava.Sides(12).Lathe({{1.5f, -0.25f}, {1.5f, 0}, {1, 0.15f}, {0, 0.2f}}).At(0, kPeakHeight, 0).Paint(kLava, kBrightLava);
-    for (const float degrees : {128.0f, 160.0f, 192.0f, 226.0f}) {
-        const float length = 0.55f + 0.45f * Noise(degrees);
+    for (const float degrees : {118.0f, 166.0f, 214.0f}) {
         const auto course = [=](float t) {
-            const Vec2 flank = Flank(1 - t * length);
-            return Around(degrees + 5 * std::sin(t * 9 + degrees), flank.x, flank.y);
+            const Vec2 flank = Flank(1 - t);
+            return Around(degrees + 6 * std::sin(t * 7 + degrees), flank.x - 0.1f, flank.y + 0.1f);
         };
-        lava.Add(*Tube(Trace(8, course), 0.3f, 0.1f, 4, {kLava})).Paint(kLava, kBrightLava);
+        lava.Add(*Stroke(Trace(12, course), 0.75f, kLava, false)).At(0, 0.12f, 0);
+        lava.Add(*Stroke(Trace(12, course), 0.3f, kBrightLava, false)).At(0, 0.2f, -0.05f);
     }
     return lava.Build();
 }
 
 Shape Flame() {
     MeshBuilder flame;
-    flame.Sides(7).Lathe({{0.22f, 0}, {0.33f, 0.2f}, {0.2f, 0.5f}, {0, 0.85f}}).Paint(kLava, Color::Hex(0xFF4A2A));
-    return flame.Lathe({{0.12f, 0}, {0.2f, 0.17f}, {0, 0.55f}}).At(0, 0.03f, -0.17f).Paint(kWhite, kBrightLava).Build();
+    flame.Sides(7).Lathe({{0.22f, 0}, {0.33f, 0.2f}, {0.2f, 0.5f}, {0, 0.85f}}).Paint(Color::Hex(0xFF5A1F), Color::Hex(0xE82A2A));
+    return flame.Lathe({{0.12f, 0}, {0.2f, 0.17f}, {0, 0.55f}}).At(0, 0.03f, -0.17f).Paint(Color::Hex(0xFFF6C8), kBrightLava).Build();
 }
 
 Shape Serpent() {
-    constexpr float kCourse = 10;
+    constexpr float kCourse = 8;
     MeshBuilder serpent, head;
     for (const float hump : {1.0f, 2.0f, 3.0f}) {
-        const auto arch = [=](float t) { return Around(-10.5f * hump + 3 * std::cos(t * kPi), kCourse, (0.95f - 0.14f * hump) * std::sin(t * kPi) - 0.15f); };
+        const auto arch = [=](float t) { return Around(-12.5f * hump + 4 * std::cos(t * kPi), kCourse, (0.95f - 0.14f * hump) * std::sin(t * kPi) - 0.15f); };
         serpent.Add(*Tube(Trace(7, arch), 0.3f - 0.03f * hump, 0.3f - 0.03f * hump, 6, {kJade}));
         for (const float t : {0.3f, 0.5f, 0.7f}) serpent.Sides(4).Cone(0.13f, 0.3f).At(arch(t) + kUp * 0.32f).Paint(kGem);
     }
     head.Add(*Tube({{0, -0.2f, 0.4f}, {0, 0.6f, 0.35f}, {0, 1.2f, 0.1f}}, 0.32f, 0.27f, 6, {kJade}));
     head.Sides(8).Limb({0, 1.35f, 0}, {0, 1.25f, -0.5f}, 0.42f, 0.3f).Paint(kJade);
     head.Sides(4).Cone(0.1f, 0.45f).Turned(25, 0, -15).At(0.22f, 1.85f, 0.2f).Paint(kWhite).Mirrored();
-    AddEyes(head, {0, 1.66f, -0.2f}, 0.44f, 0.16f);
+    AddEyes(head, {0, 1.66f, -0.2f}, 0.48f, 0.18f, 55);
     return serpent.Add(*head.Build()).Turned(0, -90, 0).At(0, 0, kCourse).Build();
 }
 
 void Extras(SceneObject& ground) {
     static const Shape crust = Crust(), eruption = Eruption(), flame = Flame(), serpent = Serpent();
-    static const Shape puff = MeshBuilder().Sides(7).Sphere(0.5f).Build();
+    static const Shape puff = MeshBuilder().Sides(10).Sphere(0.5f).Build();
     Spin(At(AddUnlit(ground, "Crust", crust), {0, kLake.level + 0.03f, 0}), {0, -0.8f, 0});
-    Spin(At(AddScenery(ground, "Serpent", serpent), {0, kLake.level, 0}), {0, 9, 0});
+    SceneObject& swimmer = At(AddScenery(ground, "Serpent", serpent), {0, kLake.level, 0});
+ swimmer.transform.SetLocalEuler({0, 100, 0});
+ Spin(swimmer, {0, 9, 0});
     At(AddUnlit(ground, "Eruption", eruption), kPeak);
     for (const float degrees : kBrazierDegrees)
         Pulse(At(AddUnlit(ground, "Flame", flame), Around(degrees, 6.4f, kBrazierHeight)), {0.88f, 1.25f, 0.88f}, 0.3f + 0.1f * Noise(degrees));
@@ -191,7 +196,16 @@ void Extras(SceneObject& ground) {
     smoke.startSpeed = {0.7f, 1};
     smoke.startSize = {1.3f, 2.2f};
 
-    ParticleSystem& embers = AddDrift(ground, "Embers", {0, kLake.level, 0}, {26, 0, 26});
+    ParticleSystem& bubbles = AddDrift(ground, "Bubbles", {0, kLake.level, 0}, {17, 0, 19});
+ bubbles.mesh = puff;
+ bubbles.material = Material::Lit(kLava);
+ bubbles.material->emission = {0.3f, 0.2f, 0};
+ bubbles.rateOverTime = 5;
+ bubbles.startLifetime = 2;
+ bubbles.startSpeed = 0;
+ bubbles.startSize = {0.35f, 0.8f};
+
+ ParticleSystem& embers = AddDrift(ground, "Embers", {0, kLake.level, 0}, {24, 0, 26});
     embers.rateOverTime = 14;
     embers.startLifetime = 4;
     embers.startSpeed = {0.9f, 1.8f};
@@ -204,7 +218,7 @@ void Extras(SceneObject& ground) {
 ArenaDesign VolcanoDesign() {
     ArenaDesign arena;
     arena.sky = {Color::Hex(0x3A1A52), Color::Hex(0xFF6A3A), kLava};
-    arena.daylight = {.sun = {0.52f, 0.44f, 0.3f}, .sky = {0.6f, 0.6f, 0.76f}, .ground = {0.95f, 0.62f, 0.46f}, .rim = {1, 0.8f, 0.55f}};
+    arena.daylight = {.sun = {0.52f, 0.44f, 0.3f}, .sky = {0.6f, 0.6f, 0.76f}, .ground = {0.92f, 0.68f, 0.58f}, .rim = {1, 0.8f, 0.55f}};
     arena.radius = 6.1f;
     arena.corners = 8;
     arena.body = Body;
