@@ -186,7 +186,8 @@ void AddZones(SceneObject& ground) {
 
 Vec3 ArenaDesign::Rim(float degrees, float inset, float y) const {
     const Vec3 way = glm::abs(Around(degrees, 1));
-    float reach = std::pow(std::pow(way.x / stretch.x, squareness) + std::pow(way.z / stretch.y, squareness), -1 / squareness);
+    float reach =
+        std::pow(std::pow(way.x / stretch.x, squareness) + std::pow(way.z / stretch.y, squareness), -1 / squareness);
     if (corners > 0) {
         const float side = 360.0f / static_cast<float>(corners);
         reach = 1 / std::cos((Repeat(degrees + side / 2, side) - side / 2) * kDegToRad);
@@ -264,14 +265,17 @@ std::shared_ptr<Texture> ArenaModel::TakePicture(int size) {
     for (const Shape& part : {body, fixtures})
         if (part) island.Add(*part);
     for (const auto& tree : design->trees) {
-        for (const Shape& part : {tree.look.bottom, tree.look.middle, tree.look.top}) island.Add(*part).Scaled(kPictureTreeScale).At(tree.position);
+        for (const Shape& part : {tree.look.bottom, tree.look.middle, tree.look.top})
+            island.Add(*part).Scaled(kPictureTreeScale).At(tree.position);
     }
     for (const Vec3& position : design->boxes) island.Add(*design->box.model).At(position + kUp * (kBoxSide / 2));
     if (glow) unlit.Add(*glow);
     if (const auto& around = design->expanse) {
- unlit.Sides(40).Disc(8.4f, 6.4f).Paint([&](Vec3 p, Vec3) { return glm::length(p) > 8 ? around->open : around->shore; });
- unlit.At(0, around->level, 0).Disc(6.4f).At(0, around->level, 0).Paint(around->shore);
-}
+        unlit.Sides(40).Disc(8.4f, 6.4f).Paint([&](Vec3 p, Vec3) {
+            return glm::length(p) > 8 ? around->open : around->shore;
+        });
+        unlit.At(0, around->level, 0).Disc(6.4f).At(0, around->level, 0).Paint(around->shore);
+    }
 
     SceneObject& model = SceneObject::Create("ArenaModel");
     model.SetActive(false);
@@ -279,7 +283,8 @@ std::shared_ptr<Texture> ArenaModel::TakePicture(int size) {
     AddScenery(model, "Island", island.Build());
     if (glow || design->expanse) AddUnlit(model, "Glow", unlit.Build());
     auto picture = TakePortrait(
-        model, {.width = size, .height = size, .viewAngles = {33, -14, 0}, .fill = 0.98f, .daylight = design->daylight});
+        model,
+        {.width = size, .height = size, .viewAngles = {33, -14, 0}, .fill = 0.98f, .daylight = design->daylight});
     model.Destroy();
     return picture;
 }

@@ -11,7 +11,8 @@ struct Theme {
 };
 
 constexpr Theme kThemes[] = {
-    {"meadow", MeadowDesign}, {"beach", BeachDesign}, {"candy", CandyDesign}, {"snow", SnowDesign}, {"desert", DesertDesign}, {"volcano", VolcanoDesign},
+    {"meadow", MeadowDesign}, {"beach", BeachDesign},   {"candy", CandyDesign},
+    {"snow", SnowDesign},     {"desert", DesertDesign}, {"volcano", VolcanoDesign},
 };
 
 constexpr int kPictureSize = 384;
@@ -26,19 +27,20 @@ ThemeArt ThemeArtOf(std::string_view themeId) {
     const Theme* theme = std::ranges::find(kThemes, themeId, &Theme::id);
     if (theme == std::end(kThemes)) throw std::invalid_argument("No arena is called " + std::string(themeId));
     const auto arena = std::make_shared<ArenaModel>(theme->design);
-    const auto picture = Texture::Deferred(kPictureSize, kPictureSize, [arena] { return arena->TakePicture(kPictureSize)->Pixels(); });
+    const auto picture =
+        Texture::Deferred(kPictureSize, kPictureSize, [arena] { return arena->TakePicture(kPictureSize)->Pixels(); });
     picture->mipmaps = true;
     return {GroundOf(theme->id, arena), Sprite::Create(picture)};
 }
 
 Template GreenScreenArena() {
     return GroundOf("green_screen", std::make_shared<ArenaModel>([] {
-        static constexpr Color kKey = Color::Hex(0x00FF00);
-        ArenaDesign design;
-        design.sky = {kKey, kKey, kKey};
-        design.tileColor = [](int, int) { return kKey; };
-        return design;
-    }));
+                        static constexpr Color kKey = Color::Hex(0x00FF00);
+                        ArenaDesign design;
+                        design.sky = {kKey, kKey, kKey};
+                        design.tileColor = [](int, int) { return kKey; };
+                        return design;
+                    }));
 }
 
 }  // namespace kb

@@ -14,16 +14,20 @@ constexpr Color kShell = Color::Hex(0xFFC9B0), kPaleShell = Color::Hex(0xFFE3D0)
 constexpr Color kWood = Color::Hex(0xB57A48), kPaleWood = Color::Hex(0xD9A066);
 constexpr Color kFrond = Color::Hex(0x1FA95C), kPaleFrond = Color::Hex(0x7BDD55);
 constexpr Expanse kSea{-3.8f, Color::Hex(0x6FF0DC), Color::Hex(0x1FBDE6), Color::Hex(0x2A9BEA)};
-constexpr Vec3 kCastle{-2.1f, 0, 7}, kCamp{2.3f, 0, 6.8f}, kLighthouse{0.6f, kSea.level, 31};
+constexpr Vec3 kCastle{-1.9f, 0, 7}, kCamp{2, 0, 6.9f}, kLighthouse{0.2f, kSea.level, 31};
 
 // Fans out along +z from its hinge, 1 long.
 Shape Scallop(Color rib, Color otherRib) {
     MeshBuilder shell;
     shell.Add(*Decal({{-0.3f, -0.1f}, {0.3f, -0.1f}, {0.24f, 0.2f}, {-0.24f, 0.2f}}, rib));
-    const Outline petal{{0, 0}, {-0.165f, 0.85f}, {-0.14f, 0.94f}, {-0.06f, 1}, {0.06f, 1}, {0.14f, 0.94f}, {0.165f, 0.85f}};
+    const Outline petal{{0, 0},     {-0.165f, 0.85f}, {-0.14f, 0.94f}, {-0.06f, 1},
+                        {0.06f, 1}, {0.14f, 0.94f},   {0.165f, 0.85f}};
     for (int i = -3; i <= 3; ++i) {
         const auto n = static_cast<float>(i);
-        shell.Add(*Decal(petal, i % 2 ? rib : otherRib)).Scaled(1 - 0.02f * n * n).Turned(0, 22 * n, 0).At(0, 0.002f, 0);
+        shell.Add(*Decal(petal, i % 2 ? rib : otherRib))
+            .Scaled(1 - 0.02f * n * n)
+            .Turned(0, 22 * n, 0)
+            .At(0, 0.002f, 0);
     }
     return shell.Build();
 }
@@ -60,20 +64,29 @@ void Markings(MeshBuilder& mesh, const ArenaDesign& arena) {
     for (const float degrees : {-52.0f, -8.0f, 103.0f, 142.0f, 208.0f, 262.0f}) {
         mesh.Add(*Starfish(Noise(degrees) < 0.5f ? kCoral : Color::Hex(0xFF9F43)));
         mesh.Turned(0, degrees, 0).At(arena.Rim(degrees, 0.9f + Noise(degrees, 1)));
-        mesh.Add(*Scallop(kShell, kWhite)).Scaled(0.26f).Turned(-14, degrees * 3, 0).At(arena.Rim(degrees + 24, 0.8f, 0.03f));
+        mesh.Add(*Scallop(kShell, kWhite))
+            .Scaled(0.26f)
+            .Turned(-14, degrees * 3, 0)
+            .At(arena.Rim(degrees + 24, 0.8f, 0.03f));
     }
 }
 
 void Body(MeshBuilder& mesh, const ArenaDesign& arena) {
     mesh.Add(*arena.Band({{0.98f, -0.6f}, {1.035f, -0.4f}, {1.03f, -0.14f}, {1, 0}})).Paint(kCliff, kWetSand);
-    const auto stack = MeshBuilder()
-        .Add(*arena.Band({{0.84f, -4}, {0.78f, -3}, {0.83f, -2.1f}, {0.93f, -1.3f}, {0.97f, -0.4f}}, 22))
-        .Warped(Roughen({0.18f, 0.12f, 0.18f}, 1)).Faceted().Build();
+    const auto stack =
+        MeshBuilder()
+            .Add(*arena.Band({{0.84f, -4}, {0.78f, -3}, {0.83f, -2.1f}, {0.93f, -1.3f}, {0.97f, -0.4f}}, 22))
+            .Warped(Roughen({0.18f, 0.12f, 0.18f}, 1))
+            .Faceted()
+            .Build();
     mesh.Add(*Patterned(*stack, [](Vec3 p) { return p.y < -3 || (p.y > -2.1f && p.y < -1.3f) ? kDarkCliff : kCliff; }));
     for (const float degrees : {92.0f, 131.0f, 142.0f, 188.0f, 228.0f, 262.0f})
         mesh.Add(*Boulder(kRock, degrees)).Scaled(1 + 0.8f * Noise(degrees)).At(arena.Rim(degrees, 0.9f, kSea.level));
     for (const Vec3& bank : {kCastle, kCamp}) {
-        mesh.Sides(14).Lathe({{1.3f, -0.6f}, {1.62f, -0.3f}, {1.5f, -0.06f}, {0, -0.02f}}).At(bank).Paint(kCliff, kSand);
+        mesh.Sides(14)
+            .Lathe({{1.3f, -0.6f}, {1.62f, -0.3f}, {1.5f, -0.06f}, {0, -0.02f}})
+            .At(bank)
+            .Paint(kCliff, kSand);
         mesh.Sides(7).Lathe({{1.6f, -4}, {1.2f, -2}, {1.4f, -0.5f}}).Faceted().At(bank).Paint(kDarkCliff, kCliff);
     }
 }
@@ -81,10 +94,17 @@ void Body(MeshBuilder& mesh, const ArenaDesign& arena) {
 Shape Sandcastle() {
     MeshBuilder castle;
     const auto tower = [&](Vec3 at, float radius, float height) {
-        castle.Sides(8).Lathe({{radius * 1.15f, 0}, {radius * 0.9f, height}, {radius * 1.15f, height}, {radius * 1.15f, height + 0.14f}, {0, height + 0.14f}});
+        castle.Sides(8).Lathe({{radius * 1.15f, 0},
+                               {radius * 0.9f, height},
+                               {radius * 1.15f, height},
+                               {radius * 1.15f, height + 0.14f},
+                               {0, height + 0.14f}});
         castle.At(at).Paint(kCliff, kSand);
         for (float degrees = 0; degrees < 360; degrees += 72)
-            castle.Box(Vec3(radius * 0.55f)).Turned(0, degrees, 0).At(at + Around(degrees, radius * 0.85f, height + 0.2f)).Paint(kSand);
+            castle.Box(Vec3(radius * 0.55f))
+                .Turned(0, degrees, 0)
+                .At(at + Around(degrees, radius * 0.85f, height + 0.2f))
+                .Paint(kSand);
         castle.Quad({0.13f, 0.24f}).At(at + Vec3(0, height - 0.25f, -radius)).Paint(kWood);
     };
     tower({-0.75f, 0, -0.1f}, 0.3f, 1);
@@ -108,11 +128,14 @@ void Fixtures(MeshBuilder& mesh, const ArenaDesign& arena) {
     parasol.Add(*Gored({{0, 1.85f}, {1.25f, 1.75f}, {1.2f, 1.92f}, {0.7f, 2.25f}, {0, 2.4f}}, 10, {kCoral, kWhite}));
     parasol.Sides(5).Cylinder(0.045f, 2.55f).At(0, 1.27f, 0).Paint(kWhite);
     mesh.Add(*parasol.Build()).Turned(-6, 0, 10).At(kCamp + Vec3(0.2f, 0, 0.2f));
-    mesh.Add(*Gored({{0, -0.36f}, {0.21f, -0.29f}, {0.34f, -0.11f}, {0.34f, 0.11f}, {0.21f, 0.29f}, {0, 0.36f}}, 6, {kCoral, kWhite, kYellow, kWhite, kTeal, kWhite}, 2));
-    mesh.Turned(-50, 20, 0).At(kCamp + Vec3(-0.7f, 0.34f, -0.3f));
+    mesh.Add(*Gored({{0, -0.36f}, {0.21f, -0.29f}, {0.34f, -0.11f}, {0.34f, 0.11f}, {0.21f, 0.29f}, {0, 0.36f}}, 6,
+                    {kCoral, kWhite, kYellow, kWhite, kTeal, kWhite}, 2));
+    mesh.Turned(-50, 20, 0).At(kCamp + Vec3(-0.85f, 0.34f, 0.1f));
     mesh.Add(*Surfboard(kYellow)).Turned(8, 25, -8).At(arena.Rim(52, -0.05f));
     mesh.Add(*Surfboard(kTeal)).Turned(8, 30, -16).At(arena.Rim(58, -0.05f));
-    const Shape lifebelt = Gored({{0.2f, -0.07f}, {0.33f, -0.07f}, {0.37f, 0}, {0.33f, 0.07f}, {0.2f, 0.07f}, {0.17f, 0}, {0.2f, -0.07f}}, 8, {kCoral, kWhite});
+    const Shape lifebelt =
+        Gored({{0.2f, -0.07f}, {0.33f, -0.07f}, {0.37f, 0}, {0.33f, 0.07f}, {0.2f, 0.07f}, {0.17f, 0}, {0.2f, -0.07f}},
+              8, {kCoral, kWhite});
     for (const float degrees : {-58.0f, 140.0f})
         mesh.Add(*lifebelt).Turned(82, degrees, 0).At(arena.Rim(degrees, degrees > 90 ? 0 : 0.4f, 0.48f));
 }
@@ -130,7 +153,10 @@ TreeLook Palm(float lean) {
     MeshBuilder stump, crown;
     stump.Sides(7).Lathe({{0.34f, 0}, {0.23f, 0.36f}, {0, 0.36f}}).Paint(kWood, kPaleWood);
     for (float i = 0; i < 7; ++i) {
-        crown.Sides(4).Lathe({{0, 0}, {0.24f, 0.4f}, {0.3f, 0.85f}, {0.2f, 1.25f}, {0, 1.6f}}).Scaled(1, 1, 0.25f).Paint(kFrond, kPaleFrond);
+        crown.Sides(4)
+            .Lathe({{0, 0}, {0.24f, 0.4f}, {0.3f, 0.85f}, {0.2f, 1.25f}, {0, 1.6f}})
+            .Scaled(1, 1, 0.25f)
+            .Paint(kFrond, kPaleFrond);
         crown.Warped([](Vec3 p) { return Vec3(p.x, p.y * (0.75f - 0.6f * p.y) - p.z, p.y * 0.92f); });
         crown.Turned(-14 * Repeat(i, 2), i * 360 / 7, 0).At(spine(1));
     }
@@ -181,12 +207,13 @@ Shape Surf() {
     MeshBuilder surf;
     surf.Sides(72).Disc(5.95f, 4).Warped([](Vec3 p) { return p * (1 + 0.025f * std::sin(12 * std::atan2(p.x, p.z))); });
     surf.Scaled(1.1f, 1, 0.95f).Paint(kFoam);
-    const Shape wave = Stroke(Trace(7, [](float t) { return Vec3(1.5f * t, 0, 0.11f * std::sin(t * 3 * kPi)); }), 0.13f, Color::Hex(0xB9F6FA));
+    const Shape wave = Stroke(Trace(7, [](float t) { return Vec3(1.5f * t, 0, 0.11f * std::sin(t * 3 * kPi)); }), 0.13f,
+                              Color::Hex(0xB9F6FA));
     for (float degrees = 0; degrees < 360; degrees += 30) {
-  const auto crest = [=](float t) { return Around(degrees + 20 * t, 6.45f + 0.16f * std::sin(t * kPi)); };
-  surf.Add(*Stroke(Trace(6, crest), 0.14f, kFoam)).Scaled(1.1f, 1, 0.95f);
-}
-for (float i = 0; i < 80; ++i) surf.Add(*wave).At(Around(i * 137.5f, std::sqrt(68 + i * 6.5f)) - Vec3(0.75f, 0, 0));
+        const auto crest = [=](float t) { return Around(degrees + 20 * t, 6.45f + 0.16f * std::sin(t * kPi)); };
+        surf.Add(*Stroke(Trace(6, crest), 0.14f, kFoam)).Scaled(1.1f, 1, 0.95f);
+    }
+    for (float i = 0; i < 80; ++i) surf.Add(*wave).At(Around(i * 137.5f, std::sqrt(68 + i * 6.5f)) - Vec3(0.75f, 0, 0));
     return surf.Build();
 }
 
@@ -194,7 +221,8 @@ Shape Regatta() {
     MeshBuilder fleet;
     for (const auto& [degrees, color] : {std::pair(168.0f, kCoral), {290.0f, kYellow}, {40.0f, kTeal}}) {
         MeshBuilder boat;
-        boat.Add(*Decal({{1, 0}, {0.5f, 0.42f}, {-0.5f, 0.5f}, {-2, 0.1f}, {-0.5f, -0.5f}, {0.5f, -0.42f}}, kFoam)).At(0, 0.06f, 0);
+        boat.Add(*Decal({{1, 0}, {0.5f, 0.42f}, {-0.5f, 0.5f}, {-2, 0.1f}, {-0.5f, -0.5f}, {0.5f, -0.42f}}, kFoam))
+            .At(0, 0.06f, 0);
         boat.Sides(8).Lathe({{0.25f, 0}, {0.42f, 0.36f}}).Scaled(2.2f, 1, 1).Paint(color);
         boat.Disc(0.42f).Scaled(2.2f, 1, 1).At(0, 0.35f, 0).Paint(kPaleWood);
         boat.Box({0.06f, 1.8f, 0.06f}).At(0.1f, 1.2f, 0).Paint(kWood);
@@ -208,7 +236,10 @@ Shape Regatta() {
 Shape Gulls() {
     MeshBuilder gulls;
     for (const float degrees : {0.0f, 110.0f, 230.0f})
-        gulls.Add(*Bird(kWhite, kRock, kYellow)).Scaled(1.3f).Turned(-20, degrees, 0).At(Around(degrees, 3, Noise(degrees)));
+        gulls.Add(*Bird(kWhite, kRock, kYellow))
+            .Scaled(1.3f)
+            .Turned(-20, degrees, 0)
+            .At(Around(degrees, 3, Noise(degrees)));
     return gulls.Build();
 }
 
@@ -226,12 +257,24 @@ Shape Crab() {
 Shape Dolphin() {
     constexpr Color kBack = Color::Hex(0x5E86D8);
     MeshBuilder dolphin;
-    dolphin.Sides(7).Lathe({{0, -0.8f}, {0.07f, -0.75f}, {0.2f, -0.25f}, {0.26f, 0.2f}, {0.2f, 0.52f}, {0.07f, 0.66f}, {0.06f, 0.85f}, {0, 0.88f}}).Turned(0, 0, -90);
+    dolphin.Sides(7)
+        .Lathe({{0, -0.8f},
+                {0.07f, -0.75f},
+                {0.2f, -0.25f},
+                {0.26f, 0.2f},
+                {0.2f, 0.52f},
+                {0.07f, 0.66f},
+                {0.06f, 0.85f},
+                {0, 0.88f}})
+        .Turned(0, 0, -90);
     dolphin.Paint([=](Vec3, Vec3 normal) { return Lerp(kFoam, kBack, normal.y + 0.8f); });
     dolphin.Using(kBack).Extrude({{0.15f, 0}, {-0.25f, 0.3f}, {-0.2f, 0}}, 0.05f).Turned(-90, 0, 0).At(0, 0.2f, 0);
     dolphin.Extrude({{-0.65f, 0}, {-1, 0.32f}, {-0.88f, 0}, {-1, -0.32f}}, 0.05f);
     dolphin.Sides(4).Sphere(0.045f).At(0.48f, 0.1f, -0.18f).Paint(kInk);
-    return MeshBuilder().Add(*dolphin.Build()).Warped([](Vec3 p) { return Vec3(p.x, p.y + 1.6f - 0.3f * p.x * p.x, p.z); }).Build();
+    return MeshBuilder()
+        .Add(*dolphin.Build())
+        .Warped([](Vec3 p) { return Vec3(p.x, p.y + 1.6f - 0.3f * p.x * p.x, p.z); })
+        .Build();
 }
 
 void Extras(SceneObject& ground) {
@@ -240,9 +283,9 @@ void Extras(SceneObject& ground) {
     Spin(At(AddScenery(ground, "Boats", regatta), {0, kSea.level, 0}), {0, 4, 0});
     Spin(At(AddScenery(ground, "Gulls", gulls), {0, 1.2f, 17}), {0, 24, 0});
     // It wheels about a point under the surface, and so leaps once a turn.
- for (const Vec3& at : {Vec3(-1.2f, kSea.level - 0.7f, -7.4f), Vec3(1.5f, kSea.level - 0.7f, 16.5f)})
-   Spin(At(AddScenery(ground, "Dolphin", dolphin), at), {0, 0, -80 - at.z});
- SceneObject& beat = At(ground.AddChild("CrabBeat"), {0, 0, -5.35f});
+    for (const Vec3& at : {Vec3(-1.2f, kSea.level - 0.7f, -7.4f), Vec3(1.5f, kSea.level - 0.7f, 16.5f)})
+        Spin(At(AddScenery(ground, "Dolphin", dolphin), at), {0, 0, -80 - at.z});
+    SceneObject& beat = At(ground.AddChild("CrabBeat"), {0, 0, -5.35f});
     Tweens::LocalMove(beat.transform, Axis::X, 1.6f, 3).SetEase(Ease::InOutSine).SetLoops(-1, LoopType::Yoyo);
     Sway(AddScenery(beat, "Crab", crab), {0, 0, 6}, 0.16f);
 }
@@ -258,7 +301,7 @@ ArenaDesign BeachDesign() {
     arena.expanse = kSea;
     arena.fences = {{-76, 76}, {122, 158}, {202, 238}};
     arena.fence = Ropes();
-    arena.trees = {{arena.Rim(-40, 0.55f), Palm(0.45f)}, {arena.Rim(40, 0.55f), Palm(0.3f)}};
+    arena.trees = {{arena.Rim(-38, 0.55f), Palm(-0.35f)}, {arena.Rim(38, 0.55f), Palm(0.4f)}};
     arena.boxes = {arena.Rim(-23, 1.2f), arena.Rim(120, 1.2f), arena.Rim(243, 1.2f)};
     arena.box = TreasureChest();
     arena.weaponCrates = {{arena.Rim(22, 1.3f), "guitar"}};

@@ -22,9 +22,13 @@ void Markings(MeshBuilder& mesh, const ArenaDesign& arena) {
         mesh.Add(*Decal(slab, Lerp(kClay, kPaleClay, Noise(middle.x, middle.y))));
     }
     float y = 0.003f;
-    const auto weave = [&](const Outline& outline, Color color, Vec2 at = {}) { mesh.Add(*Decal(outline, color)).At(at.x, y, at.y); };
-    const auto diamond = [](float size) { return Outline{{size * 1.15f, 0}, {0, size}, {-size * 1.15f, 0}, {0, -size}}; };
-    weave(Outlines::RoundedRect({4.6f, 3.6f}, 0), kRust);
+    const auto weave = [&](const Outline& outline, Color color, Vec2 at = {}) {
+        mesh.Add(*Decal(outline, color)).At(at.x, y, at.y);
+    };
+    const auto diamond = [](float size) {
+        return Outline{{size * 1.15f, 0}, {0, size}, {-size * 1.15f, 0}, {0, -size}};
+    };
+    weave(Outlines::RoundedRect({4.6f, 3.6f}, 0), Color::Hex(0xE37F55));
     for (float z = -1.65f; z < 1.7f; z += 0.3f) {
         for (const float x : {-2.42f, 2.42f}) weave(Outlines::RoundedRect({0.24f, 0.11f}, 0), kAdobe, {x, z});
     }
@@ -33,7 +37,8 @@ void Markings(MeshBuilder& mesh, const ArenaDesign& arena) {
     for (float z = -1.4f; z < 1.5f; z += 0.56f) {
         for (const float x : {-2.03f, 2.03f}) weave(diamond(0.18f), kGold, {x, z});
     }
-    for (const auto& [size, color] : {std::pair(1.42f, Color::Hex(0x7ED6C4)), {1.14f, kAdobe}, {0.9f, kPaleClay}, {0.5f, kAdobe}}) {
+    for (const auto& [size, color] :
+         {std::pair(1.42f, Color::Hex(0x7ED6C4)), {1.14f, kAdobe}, {0.9f, kPaleClay}, {0.5f, kAdobe}}) {
         y += 0.003f;
         weave(diamond(size), color);
     }
@@ -43,7 +48,10 @@ void Markings(MeshBuilder& mesh, const ArenaDesign& arena) {
     const Shape tuft = Tuft(Color::Hex(0xB99A3E), Color::Hex(0xF4E08A));
     for (float i = 0; i < 12; ++i) {
         mesh.Add(*tuft).Scaled(1.2f).At(arena.Rim(i * 137.5f, 0.5f + 1.2f * Noise(i)));
-        if (i < 7) mesh.Add(*Boulder(kRust, i)).Scaled(0.2f + 0.15f * Noise(i, 2)).At(arena.Rim(i * 137.5f + 55, 0.5f + Noise(i, 1)));
+        if (i < 7)
+            mesh.Add(*Boulder(kRust, i))
+                .Scaled(0.2f + 0.15f * Noise(i, 2))
+                .At(arena.Rim(i * 137.5f + 55, 0.5f + Noise(i, 1)));
     }
 }
 
@@ -65,11 +73,21 @@ Shape Butte(float seed) {
 void Body(MeshBuilder& mesh, const ArenaDesign& arena) {
     mesh.Add(*arena.Band({{0.95f, -0.5f}, {1.025f, -0.42f}, {1.025f, -0.1f}, {1, 0}}, 5)).Faceted().Paint(kBuff, kClay);
     MeshBuilder cliff;
-    cliff.Add(*arena.Band({{0.84f, -4.1f}, {0.76f, -3.2f}, {0.77f, -2.4f}, {0.87f, -1.6f}, {0.88f, -0.8f}, {0.97f, -0.3f}}, 25));
+    cliff.Add(*arena.Band(
+        {{0.84f, -4.1f}, {0.76f, -3.2f}, {0.77f, -2.4f}, {0.87f, -1.6f}, {0.88f, -0.8f}, {0.97f, -0.3f}}, 25));
     mesh.Add(*Bedded(cliff.Warped(Roughen({0.2f, 0.06f, 0.2f}, 3)).Faceted(), 0.8f));
     // A shelf at the back, which the train passes under.
- mesh.Sides(10).Lathe({{0.3f, -1.8f}, {0.96f, -0.45f}}).Scaled(3.6f, 1, 2.5f).Faceted().At(0, 0, 6.1f).Paint(kRust, kBuff);
- mesh.Lathe({{0.96f, -0.45f}, {1, -0.4f}, {1, -0.1f}, {0.96f, -0.02f}, {0, -0.02f}}).Scaled(3.6f, 1, 2.5f).Faceted().At(0, 0, 6.1f).Paint(kBuff, kClay);
+    mesh.Sides(10)
+        .Lathe({{0.3f, -1.8f}, {0.96f, -0.45f}})
+        .Scaled(3.6f, 1, 2.5f)
+        .Faceted()
+        .At(0, 0, 6.1f)
+        .Paint(kRust, kBuff);
+    mesh.Lathe({{0.96f, -0.45f}, {1, -0.4f}, {1, -0.1f}, {0.96f, -0.02f}, {0, -0.02f}})
+        .Scaled(3.6f, 1, 2.5f)
+        .Faceted()
+        .At(0, 0, 6.1f)
+        .Paint(kBuff, kClay);
 }
 
 Shape WaterTower() {
@@ -86,7 +104,9 @@ Shape WaterTower() {
 Shape Wagon() {
     MeshBuilder wagon;
     wagon.Box({1.7f, 0.4f, 0.9f}).At(0, 0.62f, 0).Paint(kTurquoise);
-    wagon.Add(*Tube(Trace(6, [](float t) { return Vec3(1.6f * t - 0.8f, 0, 0); }), 0.52f, 0.52f, 10, {kWhite, kAdobe})).Scaled(1, 1.25f, 0.9f).At(0, 1.15f, 0);
+    wagon.Add(*Tube(Trace(6, [](float t) { return Vec3(1.6f * t - 0.8f, 0, 0); }), 0.52f, 0.52f, 10, {kWhite, kAdobe}))
+        .Scaled(1, 1.25f, 0.9f)
+        .At(0, 1.15f, 0);
     wagon.Sides(10).Cylinder(0.45f, 1.5f).Turned(0, 0, 90).Scaled(1, 1.25f, 0.9f).At(0, 1.15f, 0).Paint(kWood);
     MeshBuilder wheel;
     wheel.Sides(10).Disc(0.42f, 0.32f).Paint(kWood).Sides(6).Disc(0.09f).At(0, 0.02f, 0).Paint(kGold);
@@ -121,16 +141,29 @@ FenceLook AdobeWall() {
 TreeLook Saguaro(float flip, bool wearsHat) {
     MeshBuilder stump, arms, top;
     const std::vector<Color> ribs{kCactus, kPaleCactus};
-    stump.Add(*Gored({{0.28f, 0}, {0.32f, 0.4f}}, 12, ribs)).Sides(12).Disc(0.32f).At(0, 0.4f, 0).Paint(Color::Hex(0xD5F2A6));
+    stump.Add(*Gored({{0.28f, 0}, {0.32f, 0.4f}}, 12, ribs))
+        .Sides(12)
+        .Disc(0.32f)
+        .At(0, 0.4f, 0)
+        .Paint(Color::Hex(0xD5F2A6));
     arms.Add(*Gored({{0.32f, 0.4f}, {0.35f, 1.9f}, {0.29f, 2.18f}, {0.16f, 2.34f}, {0, 2.38f}}, 12, ribs));
     for (const Vec2& arm : {Vec2(flip, 0.85f), Vec2(-flip, 1.2f)}) {
         const Vec3 elbow{0.72f * arm.x, arm.y + 0.12f, 0};
-        arms.Add(*Tube({{0.2f * arm.x, arm.y - 0.05f, 0}, {0.55f * arm.x, arm.y - 0.04f, 0}, elbow, elbow + kUp * 0.15f}, 0.18f, 0.19f, 8, {kCactus}));
+        arms.Add(
+            *Tube({{0.2f * arm.x, arm.y - 0.05f, 0}, {0.55f * arm.x, arm.y - 0.04f, 0}, elbow, elbow + kUp * 0.15f},
+                  0.18f, 0.19f, 8, {kCactus}));
         arms.Add(*Gored({{0.19f, 0.1f}, {0.21f, 0.5f}, {0.14f, 0.68f}, {0, 0.73f}}, 8, ribs)).At(elbow);
         top.Add(*Flower(kBloom, kGold)).Scaled(1.4f).Turned(-30, 0, 0).At(elbow + Vec3(0, 0.68f, -0.02f));
     }
     if (wearsHat) {
-        const auto hat = MeshBuilder().Sides(12).Lathe({{0, 0}, {0.55f, 0}, {0.72f, 0.16f}, {0.52f, 0.08f}, {0.27f, 0.08f}, {0.17f, 0.48f}, {0, 0.54f}}).Paint(kGold).Lathe({{0.285f, 0.08f}, {0.25f, 0.22f}}).Paint(kRust).Build();
+        const auto hat =
+            MeshBuilder()
+                .Sides(12)
+                .Lathe({{0, 0}, {0.55f, 0}, {0.72f, 0.16f}, {0.52f, 0.08f}, {0.27f, 0.08f}, {0.17f, 0.48f}, {0, 0.54f}})
+                .Paint(kGold)
+                .Lathe({{0.285f, 0.08f}, {0.25f, 0.22f}})
+                .Paint(kRust)
+                .Build();
         top.Add(*hat).Turned(8, 0, 10).At(0, 2.24f, 0);
         AddEyes(top, {0, 1.88f, -0.3f}, 0.26f, 0.1f);
     }
@@ -139,37 +172,69 @@ TreeLook Saguaro(float flip, bool wearsHat) {
 
 BoxLook Barrel() {
     MeshBuilder barrel;
-    barrel.Add(*Gored({{0, -0.4f}, {0.34f, -0.4f}, {0.43f, -0.14f}, {0.43f, 0.14f}, {0.34f, 0.42f}, {0.3f, 0.42f}, {0.3f, 0.37f}, {0, 0.37f}}, 12, {kWood, kPaleWood}));
-    barrel.Sides(12).Using(Color::Hex(0x5B5470)).Lathe({{0.405f, -0.26f}, {0.44f, -0.16f}}).Lathe({{0.44f, 0.16f}, {0.408f, 0.26f}});
+    barrel.Add(*Gored({{0, -0.4f},
+                       {0.34f, -0.4f},
+                       {0.43f, -0.14f},
+                       {0.43f, 0.14f},
+                       {0.34f, 0.42f},
+                       {0.3f, 0.42f},
+                       {0.3f, 0.37f},
+                       {0, 0.37f}},
+                      12, {kWood, kPaleWood}));
+    barrel.Sides(12)
+        .Using(Color::Hex(0x5B5470))
+        .Lathe({{0.405f, -0.26f}, {0.44f, -0.16f}})
+        .Lathe({{0.44f, 0.16f}, {0.408f, 0.26f}});
     barrel.Add(*Decal(Outlines::Star(5, 0.23f, 0.11f), kGold)).At(0, 0.38f, 0);
     return {barrel.Build(), kPaleWood};
 }
 
 void Backdrop(MeshBuilder& mesh, const ArenaDesign&) {
-    for (const Vec4& butte : {Vec4(-6, 34, 1.7f, 0.8f), Vec4(6.4f, 33, 1.5f, 0.95f), Vec4(4.1f, 35, 0.5f, 0.7f), Vec4(-16, 27, 2.6f, 0.9f), Vec4(17, 29, 3, 0.7f), Vec4(-13.4f, 5, 1, 0.6f), Vec4(13.6f, 1, 1, 0.5f)}) {
-        mesh.Add(*Hazed(*Butte(butte.x), kValley.horizon, butte.y / 110)).At(0, 5, 0).Scaled(butte.z, butte.w, butte.z).At(butte.x, kValley.level, butte.y);
+    for (const Vec4& butte :
+         {Vec4(-6, 34, 1.7f, 0.8f), Vec4(6.4f, 33, 1.5f, 0.95f), Vec4(4.1f, 35, 0.5f, 0.7f), Vec4(-16, 27, 2.6f, 0.9f),
+          Vec4(17, 29, 3, 0.7f), Vec4(-13.4f, 5, 1, 0.6f), Vec4(13.6f, 1, 1, 0.5f)}) {
+        mesh.Add(*Hazed(*Butte(butte.x), kValley.horizon, butte.y / 110))
+            .At(0, 5, 0)
+            .Scaled(butte.z, butte.w, butte.z)
+            .At(butte.x, kValley.level, butte.y);
     }
     MeshBuilder distant;
     distant.Using(kCactus).Sides(5).Lathe({{0.17f, 0}, {0.19f, 1.15f}, {0, 1.35f}});
-    distant.Add(*Tube({{0, 0.5f, 0}, {0.4f, 0.55f, 0}, {0.44f, 0.95f, 0}, {0.44f, 1.02f, 0}}, 0.13f, 0.07f, 4, {kCactus})).Mirrored();
+    distant
+        .Add(*Tube({{0, 0.5f, 0}, {0.4f, 0.55f, 0}, {0.44f, 0.95f, 0}, {0.44f, 1.02f, 0}}, 0.13f, 0.07f, 4, {kCactus}))
+        .Mirrored();
     const Shape cactus = Hazed(*distant.Build(), kValley.open, 0.2f);
-    for (float i = 0; i < 13; ++i) { mesh.Add(*cactus).At(Around(i * 137.5f + 35, 9 + 0.7f * i, kValley.level));
-        mesh.Add(*Boulder(kDarkRust, i)).Scaled(0.5f + 0.7f * Noise(i, 1)).At(Around(i * 137.5f + 50, 9.2f + 0.7f * i, kValley.level));
+    for (float i = 0; i < 13; ++i) {
+        mesh.Add(*cactus).At(Around(i * 137.5f + 35, 9 + 0.7f * i, kValley.level));
+        mesh.Add(*Boulder(kDarkRust, i))
+            .Scaled(0.5f + 0.7f * Noise(i, 1))
+            .At(Around(i * 137.5f + 50, 9.2f + 0.7f * i, kValley.level));
     }
     const float y = kValley.level;
- const Shape dune = Stroke(Trace(8, [](float t) { return Vec3(3.4f * t - 1.7f, 0, 0.3f * std::sin(t * 2 * kPi)); }), 0.2f, Color::Hex(0xC472A0));
- for (float i = 0; i < 44; ++i) mesh.Add(*dune).At(Around(i * 137.5f, std::sqrt(105 + i * 10), y + 0.01f));
+    for (float i = 0; i < 26; ++i) {
+        mesh.Sides(6)
+            .Lathe({{1, -0.02f}, {0.45f, 0.3f}, {0, 0.38f}})
+            .Warped(Roughen({0.12f, 0, 0.12f}, i))
+            .Scaled(2.2f + Noise(i), 1.6f, 1.3f)
+            .Faceted();
+        mesh.Paint(kValley.open, Color::Hex(0xDC86A0)).At(Around(i * 137.5f, std::sqrt(150 + i * 18), y));
+    }
+    for (const Vec2& at : {Vec2(-4.2f, 15.5f), Vec2(3.4f, 16.5f), Vec2(0.2f, 19)}) mesh.Add(*cactus).At(at.x, y, at.y);
     mesh.Sides(40).Disc(kTrackRadius + 0.65f, kTrackRadius - 0.65f).At(0, y + 0.01f, 0).Paint(Color::Hex(0xC472A0));
-    for (float degrees = 0; degrees < 360; degrees += 4.5f) mesh.Plane({0.22f, 0.95f}).Turned(0, degrees, 0).At(Around(degrees, kTrackRadius, y + 0.02f)).Paint(kWood);
-    for (const float rail : {-0.28f, 0.28f}) mesh.Disc(kTrackRadius + rail + 0.04f, kTrackRadius + rail - 0.04f).At(0, y + 0.04f, 0).Paint(kAdobe);
+    for (float degrees = 0; degrees < 360; degrees += 4.5f)
+        mesh.Plane({0.22f, 0.95f}).Turned(0, degrees, 0).At(Around(degrees, kTrackRadius, y + 0.02f)).Paint(kWood);
+    for (const float rail : {-0.28f, 0.28f})
+        mesh.Disc(kTrackRadius + rail + 0.04f, kTrackRadius + rail - 0.04f).At(0, y + 0.04f, 0).Paint(kAdobe);
 }
 
 void Sunset(MeshBuilder& mesh, const ArenaDesign&) {
     mesh.Sides(32).Disc(4.3f).Turned(-90, 0, 0).At(1.2f, -4.2f, 57).Paint(Color::Hex(0xFFD98A), Color::Hex(0xFFC078));
     mesh.Disc(3.4f).Turned(-90, 0, 0).At(1.2f, -4.2f, 56).Paint(kGold, Color::Hex(0xFFF8C4));
-    for (const Vec3& at : {Vec3(-6, 0.6f, 54), Vec3(7, 2, 54), Vec3(-22, -1.5f, 54), Vec3(21, -1, 54)}) {
+    for (const Vec3& at : {Vec3(-8, -0.4f, 54), Vec3(8, 0.8f, 54), Vec3(-22, -1.5f, 54), Vec3(21, -1, 54)}) {
         mesh.Add(*Decal(Outlines::RoundedRect({7, 0.7f}, 0.35f), Color::Hex(0xFFC9B8))).Turned(-90, 0, 0).At(at);
-        mesh.Add(*Decal(Outlines::RoundedRect({4, 0.7f}, 0.35f), Color::Hex(0xFFC9B8))).Turned(-90, 0, 0).At(at + Vec3(0.7f, 0.6f, 0));
+        mesh.Add(*Decal(Outlines::RoundedRect({4, 0.7f}, 0.35f), Color::Hex(0xFFC9B8)))
+            .Turned(-90, 0, 0)
+            .At(at + Vec3(0.7f, 0.6f, 0));
     }
 }
 
@@ -179,7 +244,8 @@ Shape Train() {
     for (int i = 0; i < 4; ++i) {
         MeshBuilder car;
         car.Box({1.5f, 0.14f, 0.6f}).At(0, 0.3f, 0).Paint(kInk);
-        for (const float x : {-0.4f, 0.4f}) car.Sides(7).Cylinder(0.2f, 0.76f).Turned(90, 0, 0).At(x, 0.22f, 0).Paint(kDarkRust);
+        for (const float x : {-0.4f, 0.4f})
+            car.Sides(7).Cylinder(0.2f, 0.76f).Turned(90, 0, 0).At(x, 0.22f, 0).Paint(kDarkRust);
         const float length = i == 0 ? 0.55f : 1.25f, x = i == 0 ? -0.38f : 0;
         car.Box({length, 0.7f, 0.7f}).At(x, 0.72f, 0).Paint(paints[i]);
         car.Box({length * 0.7f, 0.24f, 0.72f}).At(x, 0.82f, 0).Paint(kInk);
@@ -187,7 +253,8 @@ Shape Train() {
         if (i == 0) {
             car.Sides(8).Cylinder(0.28f, 0.85f).Turned(0, 0, 90).At(0.3f, 0.62f, 0).Paint(kTurquoise);
             car.Cone(0.08f, 0.45f, 0.2f).At(0.5f, 1.08f, 0).Paint(kGold);
-            for (const float puff : {0.0f, 1.0f, 2.0f}) car.Sides(7).Sphere(0.18f + 0.07f * puff).At(0.4f - 0.5f * puff, 1.55f + 0.25f * puff, 0).Paint(kWhite);
+            for (const float puff : {0.0f, 1.0f, 2.0f})
+                car.Sides(7).Sphere(0.18f + 0.07f * puff).At(0.4f - 0.5f * puff, 1.55f + 0.25f * puff, 0).Paint(kWhite);
         }
         const float degrees = 170 - 11.6f * static_cast<float>(i);
         train.Add(*car.Build()).Turned(0, degrees, 0).At(Around(degrees, kTrackRadius));
@@ -198,13 +265,16 @@ Shape Train() {
 Shape Vultures() {
     MeshBuilder birds;
     for (const float degrees : {0.0f, 170.0f})
-        birds.Add(*Bird(Color::Hex(0x6B3550), kInk, kGold)).Scaled(1.6f).Turned(-25, degrees, 0).At(Around(degrees, 2.6f, degrees / 300));
+        birds.Add(*Bird(Color::Hex(0x6B3550), kInk, kGold))
+            .Scaled(1.6f)
+            .Turned(-25, degrees, 0)
+            .At(Around(degrees, 2.6f, degrees / 300));
     return birds.Build();
 }
 
 void Extras(SceneObject& ground) {
     static const Shape train = Train(), vultures = Vultures();
-    Spin(At(AddScenery(ground, "Train", train), {0, kValley.level, 0}), {0, 14, 0});
+    Spin(At(AddScenery(ground, "Train", train), {0, kValley.level, 0}), {0, 18, 0});
     Spin(At(AddScenery(ground, "Vultures", vultures), {0.5f, 2.2f, 18}), {0, 20, 0});
 }
 

@@ -8,7 +8,8 @@ namespace {
 constexpr Color kCream = Color::Hex(0xFFF4DE);
 constexpr Color kWicker = Color::Hex(0xB9804A);
 
-void AddFacingUp(std::vector<std::uint32_t>& indices, const std::vector<MeshVertex>& vertices, std::uint32_t a, std::uint32_t b, std::uint32_t c) {
+void AddFacingUp(std::vector<std::uint32_t>& indices, const std::vector<MeshVertex>& vertices, std::uint32_t a,
+                 std::uint32_t b, std::uint32_t c) {
     const Vec3 origin = vertices[a].position;
     if (glm::cross(vertices[b].position - origin, vertices[c].position - origin).y < 0) std::swap(b, c);
     indices.insert(indices.end(), {a, b, c});
@@ -63,7 +64,8 @@ Shape Patterned(const Mesh& mesh, const std::function<Color(Vec3)>& colorAt) {
         vertices.push_back(mesh.Vertices()[index]);
         if (vertices.size() % 3 != 0) continue;
         const auto corners = std::span(vertices).last(3);
-        const Pixel color = Pixel::From(colorAt((corners[0].position + corners[1].position + corners[2].position) / 3.0f));
+        const Pixel color =
+            Pixel::From(colorAt((corners[0].position + corners[1].position + corners[2].position) / 3.0f));
         for (MeshVertex& corner : corners) corner.color = color;
     }
     return std::make_shared<Mesh>(std::move(vertices), std::move(indices));
@@ -148,7 +150,8 @@ Shape Stroke(const std::vector<Vec3>& points, float width, Color color, bool tap
     for (std::uint32_t i = 0; i <= last; ++i) {
         const Vec3 across = Normalized(glm::cross(kUp, points[std::min(i + 1, last)] - points[i > 0 ? i - 1 : 0]));
         const float half = tapered && (i == 0 || i == last) ? 0 : width / 2;
-        for (const float side : {-half, half}) vertices.push_back({points[i] + across * side, kUp, {}, Pixel::From(color)});
+        for (const float side : {-half, half})
+            vertices.push_back({points[i] + across * side, kUp, {}, Pixel::From(color)});
         if (i == 0) continue;
         if (!tapered || i > 1) AddFacingUp(indices, vertices, 2 * i - 2, 2 * i - 1, 2 * i);
         if (!tapered || i < last) AddFacingUp(indices, vertices, 2 * i - 1, 2 * i, 2 * i + 1);
@@ -156,12 +159,14 @@ Shape Stroke(const std::vector<Vec3>& points, float width, Color color, bool tap
     return std::make_shared<Mesh>(std::move(vertices), std::move(indices));
 }
 
-Shape Tube(const std::vector<Vec3>& points, float fromRadius, float toRadius, int sides, const std::vector<Color>& colors) {
+Shape Tube(const std::vector<Vec3>& points, float fromRadius, float toRadius, int sides,
+           const std::vector<Color>& colors) {
     const std::size_t last = points.size() - 1;
     std::vector<Quat> turns;
     for (std::size_t i = 0; i <= last; ++i) {
         const Quat before = turns.empty() ? Quat() : turns.back();
-        turns.push_back(FromToRotation(before * kUp, points[std::min(i + 1, last)] - points[i > 0 ? i - 1 : 0]) * before);
+        turns.push_back(FromToRotation(before * kUp, points[std::min(i + 1, last)] - points[i > 0 ? i - 1 : 0]) *
+                        before);
     }
     std::vector<MeshVertex> vertices;
     std::vector<std::uint32_t> indices;
@@ -184,12 +189,23 @@ Shape Bird(Color body, Color wingTips, Color beak) {
     bird.Sides(5).Limb({0, 0, 0.14f}, {0, 0, -0.2f}, 0.08f, 0.03f).Paint(body);
     bird.Sides(3).Cone(0.04f, 0.12f).Turned(90, 0, 0).At(0, 0, 0.26f).Paint(beak);
     bird.Add(*Stroke({{0, 0, 0.03f}, {0.26f, 0.14f, 0.07f}}, 0.2f, body, false)).Mirrored();
-    bird.Add(*Decal({{0, -0.1f}, {0, 0.1f}, {0.3f, -0.14f}}, wingTips)).Turned(0, 0, -14).At(0.25f, 0.14f, 0.07f).Mirrored();
+    bird.Add(*Decal({{0, -0.1f}, {0, 0.1f}, {0.3f, -0.14f}}, wingTips))
+        .Turned(0, 0, -14)
+        .At(0.25f, 0.14f, 0.07f)
+        .Mirrored();
     return MeshBuilder().Add(*bird.Build()).Turned(0, 90, 0).Build();
 }
 
 void AddEyes(MeshBuilder& builder, Vec3 between, float apart, float radius, float splay) {
-    const auto eye = MeshBuilder().Sides(8).Sphere(radius).Paint(kWhite).Sides(7).Disc(radius * 0.55f).At(0, radius, 0).Paint(kInk).Build();
+    const auto eye = MeshBuilder()
+                         .Sides(8)
+                         .Sphere(radius)
+                         .Paint(kWhite)
+                         .Sides(7)
+                         .Disc(radius * 0.55f)
+                         .At(0, radius, 0)
+                         .Paint(kInk)
+                         .Build();
     builder.Add(*eye).Turned(-65, -splay, 0).At(apart / 2, 0, 0).Mirrored().At(between);
 }
 

@@ -43,7 +43,8 @@ Shape Decal(const Outline& outline, Color color);
 // A flat line that faces up; a tapered one comes to a point at both ends.
 Shape Stroke(const std::vector<Vec3>& points, float width, Color color, bool tapered = true);
 // Open-ended, with its colours taking turns from segment to segment.
-Shape Tube(const std::vector<Vec3>& points, float fromRadius, float toRadius, int sides, const std::vector<Color>& colors);
+Shape Tube(const std::vector<Vec3>& points, float fromRadius, float toRadius, int sides,
+           const std::vector<Color>& colors);
 // About 1 from wing tip to wing tip, flying along +x.
 Shape Bird(Color body, Color wingTips, Color beak);
 // Two of them, either side of `between`; each looks along -z, turned outwards by `splay` degrees.

@@ -22,7 +22,9 @@ Shape Snowflake(Color color) {
     for (float degrees = 0; degrees < 360; degrees += 60) {
         flake.Add(*Stroke({{0, 0, 0.2f}, {0, 0, 1}}, 0.075f, color, false)).Turned(0, degrees, 0);
         for (const Vec2& twig : {Vec2(0.48f, 0.22f), Vec2(0.74f, 0.15f)}) {
-            flake.Add(*Stroke({{0, 0, twig.x}, {twig.y, 0, twig.x + twig.y * 0.8f}}, 0.06f, color, false)).Mirrored().Turned(0, degrees, 0);
+            flake.Add(*Stroke({{0, 0, twig.x}, {twig.y, 0, twig.x + twig.y * 0.8f}}, 0.06f, color, false))
+                .Mirrored()
+                .Turned(0, degrees, 0);
         }
     }
     return flake.Sides(6).Disc(0.27f, 0.18f).Turned(0, 30, 0).Paint(color).Build();
@@ -32,48 +34,88 @@ void Markings(MeshBuilder& mesh, const ArenaDesign& arena) {
     mesh.Add(*arena.Band({{1, 0}, {0.75f, 0}}, 6)).Paint(kSnow);
     for (const Outline& pane : Flagstones(arena.Edge(), 1.7f, 0.75f, 0)) {
         const Vec2 middle = Middle(pane);
-        mesh.Add(*Decal(pane, Lerp(kIce, kPaleIce, 0.1f + 0.5f * Noise(middle.x, middle.y)))).Scaled(0.8f).At(0, -0.004f, 0);
+        mesh.Add(*Decal(pane, Lerp(kIce, kPaleIce, 0.1f + 0.5f * Noise(middle.x, middle.y))))
+            .Scaled(0.8f)
+            .At(0, -0.004f, 0);
     }
     // The snow's wavy edge, where it has been swept off the ice.
     for (float degrees = 0; degrees < 360; degrees += 12) {
         const float size = 0.55f + 0.3f * Noise(degrees);
         const Vec3 at = arena.Rim(degrees) * 0.8f;
-        mesh.Sides(12).Disc(size + 0.07f).At(at - kUp * 0.002f).Paint(kShade).Disc(size).At(at + kUp * 0.003f).Paint(kSnow);
+        mesh.Sides(12)
+            .Disc(size + 0.07f)
+            .At(at - kUp * 0.002f)
+            .Paint(kShade)
+            .Disc(size)
+            .At(at + kUp * 0.003f)
+            .Paint(kSnow);
     }
     mesh.Add(*Snowflake(kSnow)).Scaled(2.1f).Turned(0, 30, 0).At(0, 0.004f, 0);
     for (const float degrees : {20.0f, 140.0f, 255.0f}) {
         const auto curve = [=](float t) { return Around(degrees + 70 * t, 2.7f + 0.9f * t * t, 0.001f); };
-        mesh.Add(*Stroke(Trace(10, curve), 0.045f, kSnow)).Add(*Stroke(Trace(10, curve), 0.04f, kSnow)).Scaled(1.06f).Turned(0, 8, 0);
+        mesh.Add(*Stroke(Trace(10, curve), 0.045f, kSnow))
+            .Add(*Stroke(Trace(10, curve), 0.04f, kSnow))
+            .Scaled(1.06f)
+            .Turned(0, 8, 0);
     }
     for (float step = 0; step < 16; ++step) {
         const float degrees = 128 + 4.6f * step;
-        mesh.Sides(6).Disc(0.075f).Scaled(1.6f, 1, 1).Turned(0, degrees, 0).At(arena.Rim(degrees, 0.55f + 0.22f * Repeat(step, 2), 0.008f)).Paint(kShade);
+        mesh.Sides(6)
+            .Disc(0.075f)
+            .Scaled(1.6f, 1, 1)
+            .Turned(0, degrees, 0)
+            .At(arena.Rim(degrees, 0.55f + 0.22f * Repeat(step, 2), 0.008f))
+            .Paint(kShade);
     }
 }
 
 void Body(MeshBuilder& mesh, const ArenaDesign& arena) {
     mesh.Add(*arena.Band({{0.98f, -0.62f}, {1.04f, -0.45f}, {1.035f, -0.14f}, {1, 0}}, 24)).Paint(kShade, kSnow);
-    mesh.Add(*arena.Band({{0.93f, -2.8f}, {0.9f, -1.7f}, {0.97f, -0.4f}}, 24)).Warped(Roughen({0.22f, 0.15f, 0.22f}, 2)).Faceted();
-    mesh.Paint([](Vec3 p, Vec3 normal) { return Lerp(kDeepIce, kPaleIce, 1 + p.y / 3.5f + 0.6f * normal.y - 0.3f * Noise(normal.x)); });
+    mesh.Add(*arena.Band({{0.93f, -2.8f}, {0.9f, -1.7f}, {0.97f, -0.4f}}, 24))
+        .Warped(Roughen({0.22f, 0.15f, 0.22f}, 2))
+        .Faceted();
+    mesh.Paint([](Vec3 p, Vec3 normal) {
+        return Lerp(kDeepIce, kPaleIce, 1 + p.y / 3.5f + 0.6f * normal.y - 0.3f * Noise(normal.x));
+    });
     for (float degrees = 86; degrees < 278; degrees += 4.5f) {
         const float length = 0.35f + 0.8f * Noise(degrees) * Noise(degrees, 1);
         mesh.Sides(4).Lathe({{0, -length}, {0.14f, 0}}).At(arena.Rim(degrees, -0.08f, -0.45f)).Paint(kWhite, kPaleIce);
     }
-    mesh.Sides(16).Lathe({{2.3f, -0.55f}, {2.6f, -0.2f}, {2.55f, 0.25f}, {2.3f, kBankHeight}, {0, kBankHeight}}).Scaled(1.4f, 1, 0.75f).At(0, 0, 8).Paint(kShade, kSnow);
-    mesh.Sides(8).Lathe({{2.1f, -2.8f}, {2.35f, -0.5f}}).Scaled(1.4f, 1, 0.75f).Faceted().At(0, 0, 8).Paint(kDeepIce, kIce);
- mesh.Add(*arena.Band({{1, 0}, {0.8f, 0}}, 36)).Warped(Roughen({0.14f, 0, 0.14f}, 1)).At(0, kSea.level + 0.04f, 0).Paint(kSnow);
+    mesh.Sides(16)
+        .Lathe({{2.3f, -0.55f}, {2.6f, -0.2f}, {2.55f, 0.25f}, {2.3f, kBankHeight}, {0, kBankHeight}})
+        .Scaled(1.4f, 1, 0.75f)
+        .At(0, 0, 8)
+        .Paint(kShade, kSnow);
+    mesh.Sides(8)
+        .Lathe({{2.1f, -2.8f}, {2.35f, -0.5f}})
+        .Scaled(1.4f, 1, 0.75f)
+        .Faceted()
+        .At(0, 0, 8)
+        .Paint(kDeepIce, kIce);
+    mesh.Add(*arena.Band({{1, 0}, {0.8f, 0}}, 36))
+        .Warped(Roughen({0.14f, 0, 0.14f}, 1))
+        .At(0, kSea.level + 0.04f, 0)
+        .Paint(kSnow);
 }
 
 Shape Igloo() {
-    const auto dome = MeshBuilder().Sides(18).Lathe({{1.4f, 0}, {1.36f, 0.42f}, {1.2f, 0.85f}, {0.9f, 1.22f}, {0.5f, 1.46f}, {0, 1.55f}}).Build();
+    const auto dome = MeshBuilder()
+                          .Sides(18)
+                          .Lathe({{1.4f, 0}, {1.36f, 0.42f}, {1.2f, 0.85f}, {0.9f, 1.22f}, {0.5f, 1.46f}, {0, 1.55f}})
+                          .Build();
     MeshBuilder igloo;
     igloo.Add(*Patterned(*dome, [](Vec3 p) {
         const float course = p.y < 0.42f ? 0 : p.y < 0.85f ? 1 : p.y < 1.22f ? 2 : 3;
         const float block = std::floor(Repeat(std::atan2(p.z, p.x) * kRadToDeg, 360) * 18 / 360);
         return Lerp(kWhite, kIce, 0.5f * Repeat(std::floor((block + course) / 2) + course, 3));
     }));
-    igloo.Sides(12).Torus(0.55f, 0.16f, 180).Scaled(1, 3, 1.6f).Turned(-90, 0, 0).At(0, 0, -1.3f).Paint(kPaleIce, kWhite);
- return igloo.Build();
+    igloo.Sides(12)
+        .Torus(0.55f, 0.16f, 180)
+        .Scaled(1, 3, 1.6f)
+        .Turned(-90, 0, 0)
+        .At(0, 0, -1.3f)
+        .Paint(kPaleIce, kWhite);
+    return igloo.Build();
 }
 
 Shape Penguin() {
@@ -98,7 +140,11 @@ void Fixtures(MeshBuilder& mesh, const ArenaDesign& arena) {
     }
     for (const float degrees : {150.0f, 210.0f}) {
         for (const float turn : {0.0f, 130.0f, 240.0f}) {
-            mesh.Sides(5).Lathe({{0.12f, 0}, {0.16f, 0.45f}, {0, 0.7f}}).Faceted().Paint(kDeepIce, kPaleIce).Scaled(1 - turn / 600);
+            mesh.Sides(5)
+                .Lathe({{0.12f, 0}, {0.16f, 0.45f}, {0, 0.7f}})
+                .Faceted()
+                .Paint(kDeepIce, kPaleIce)
+                .Scaled(1 - turn / 600);
             mesh.Turned(14 + turn / 10, turn, 0).At(arena.Rim(degrees, 0.02f, -0.1f));
         }
     }
@@ -107,11 +153,18 @@ void Fixtures(MeshBuilder& mesh, const ArenaDesign& arena) {
 void Glow(MeshBuilder& mesh, const ArenaDesign& arena) {
     for (const float side : {-1.0f, 1.0f})
         mesh.Sides(6).Lathe({{0, 1.68f}, {0.13f, 1.7f}, {0.2f, 2.07f}}).At(LampPost(arena, side)).Paint(kOrange, kLamp);
-    mesh.Sides(10).Disc(0.44f).Scaled(1, 1, 1.6f).Turned(-90, 0, 0).At(0, 0.02f, -1.52f).Paint(kOrange, kLamp).Turned(0, 15, 0).At(kIgloo);
+    mesh.Sides(10)
+        .Disc(0.44f)
+        .Scaled(1, 1, 1.6f)
+        .Turned(-90, 0, 0)
+        .At(0, 0.02f, -1.52f)
+        .Paint(kOrange, kLamp)
+        .Turned(0, 15, 0)
+        .At(kIgloo);
 }
 
 FenceLook IceBlocks() {
- constexpr Color kWallIce = Color::Hex(0x2F8FE0);
+    constexpr Color kWallIce = Color::Hex(0x2F8FE0);
     MeshBuilder post, panel;
     post.Box({0.38f, 0.6f, 0.38f}).At(0, 0.3f, 0).Paint(kWallIce, kDeepIce);
     post.Sides(6).Lathe({{0.2f, 0.58f}, {0.21f, 0.67f}, {0.12f, 0.77f}, {0, 0.8f}}).Paint(kWhite);
@@ -145,9 +198,17 @@ TreeLook Snowman() {
     head.Sides(12).Sphere(0.36f).At(0, 1.7f, 0).Paint(kWhite);
     head.Sides(5).Sphere(0.05f).At(0.13f, 1.8f, -0.31f).Paint(kInk).Mirrored();
     head.Cone(0.07f, 0.36f).Turned(-90, 0, 0).At(0, 1.69f, -0.5f).Paint(kOrange);
-    const auto hat = MeshBuilder().Sides(10).Lathe({{0.36f, 0}, {0.36f, 0.05f}, {0.22f, 0.05f}, {0.25f, 0.42f}, {0, 0.42f}}).Paint(kInk).Lathe({{0.235f, 0.05f}, {0.24f, 0.16f}}).Paint(kRed).Build();
+    const auto hat = MeshBuilder()
+                         .Sides(10)
+                         .Lathe({{0.36f, 0}, {0.36f, 0.05f}, {0.22f, 0.05f}, {0.25f, 0.42f}, {0, 0.42f}})
+                         .Paint(kInk)
+                         .Lathe({{0.235f, 0.05f}, {0.24f, 0.16f}})
+                         .Paint(kRed)
+                         .Build();
     head.Add(*hat).Turned(12, 0, -10).At(0.04f, 1.97f, 0.06f);
-    const auto facingIn = [](const MeshBuilder& part) { return MeshBuilder().Add(*part.Build()).Turned(0, 18, 0).Build(); };
+    const auto facingIn = [](const MeshBuilder& part) {
+        return MeshBuilder().Add(*part.Build()).Turned(0, 18, 0).Build();
+    };
     return {facingIn(base), facingIn(chest), facingIn(head)};
 }
 
@@ -164,8 +225,12 @@ BoxLook IceCube() {
 }
 
 void Backdrop(MeshBuilder& mesh, const ArenaDesign&) {
-    for (const Vec4& berg : {Vec4(-4.6f, 30, 2.6f, 4), Vec4(-1.6f, 33, 1.8f, 2.6f), Vec4(6.2f, 34, 3, 4.2f), Vec4(-15, 26, 3, 3.6f), Vec4(16, 22, 2.4f, 3), Vec4(-21, 14, 1.8f, 2.4f), Vec4(22, 10, 1.6f, 2)}) {
-        mesh.Sides(6).Lathe({{1, -0.1f}, {0.78f, 0.4f}, {0.42f, 0.68f}, {0, 1}}).Warped(Roughen({0.13f, 0.08f, 0.13f}, berg.x));
+    for (const Vec4& berg :
+         {Vec4(-4.6f, 30, 2.6f, 4), Vec4(-1.6f, 33, 1.8f, 2.6f), Vec4(6.2f, 34, 3, 4.2f), Vec4(-15, 26, 3, 3.6f),
+          Vec4(16, 22, 2.4f, 3), Vec4(-21, 14, 1.8f, 2.4f), Vec4(22, 10, 1.6f, 2)}) {
+        mesh.Sides(6)
+            .Lathe({{1, -0.1f}, {0.78f, 0.4f}, {0.42f, 0.68f}, {0, 1}})
+            .Warped(Roughen({0.13f, 0.08f, 0.13f}, berg.x));
         mesh.Scaled(berg.z, berg.w, berg.z).Faceted().Paint(kDeepIce, kWhite).At(berg.x, kSea.level, berg.y);
     }
 }
@@ -173,7 +238,10 @@ void Backdrop(MeshBuilder& mesh, const ArenaDesign&) {
 void Stars(MeshBuilder& mesh, const ArenaDesign&) {
     for (float i = 0; i < 46; ++i) {
         const float x = 56 * Noise(i) * Noise(i, 3) * (Repeat(i, 2) < 0.5f ? 0.5f : -0.5f);
-        mesh.Add(*Decal(Outlines::Star(4, 0.2f, 0.06f), kWhite)).Scaled(0.5f + Noise(i, 1)).Turned(-90, 0, 0).At(x, 5 - 7 * Noise(i, 2), 62);
+        mesh.Add(*Decal(Outlines::Star(4, 0.2f, 0.06f), kWhite))
+            .Scaled(0.5f + Noise(i, 1))
+            .Turned(-90, 0, 0)
+            .At(x, 5 - 7 * Noise(i, 2), 62);
     }
 }
 
@@ -181,7 +249,8 @@ void Stars(MeshBuilder& mesh, const ArenaDesign&) {
 Shape Aurora() {
     std::vector<MeshVertex> vertices;
     std::vector<std::uint32_t> indices;
-    const Color colors[] = {Color::Hex(0x5CFFC0).WithAlpha(0), Color::Hex(0x5CFFC0).WithAlpha(0.8f), Color::Hex(0x59C8FF).WithAlpha(0)};
+    const Color colors[] = {Color::Hex(0x5CFFC0).WithAlpha(0), Color::Hex(0x5CFFC0).WithAlpha(0.8f),
+                            Color::Hex(0x59C8FF).WithAlpha(0)};
     for (std::uint32_t i = 0; i <= 60; ++i) {
         const float x = static_cast<float>(i) * 1.3f - 39, y = 0.9f * std::sin(x * 0.36f) + 0.3f * std::sin(x * 0.9f);
         const float heights[] = {-0.4f, 0, 2.6f + 1.2f * Noise(x)};
@@ -199,7 +268,11 @@ Shape PackIce() {
     for (float i = 0; i < 22; ++i) {
         const float size = 0.45f + 0.8f * Noise(i);
         const Vec3 at = Around(i * 137.5f, 10.9f + i * 0.36f);
-        pack.Sides(6).Lathe({{1.05f, 0}, {1, 0.22f}, {0, 0.22f}}).Warped(Roughen({0.18f, 0, 0.18f}, i)).Scaled(size, 1, size).Faceted();
+        pack.Sides(6)
+            .Lathe({{1.05f, 0}, {1, 0.22f}, {0, 0.22f}})
+            .Warped(Roughen({0.18f, 0, 0.18f}, i))
+            .Scaled(size, 1, size)
+            .Faceted();
         pack.Paint([](Vec3, Vec3 normal) { return normal.y > 0.7f ? kSnow : kIce; }).Turned(0, i * 40, 0).At(at);
         if (i == 4) pack.Add(*Penguin()).Scaled(1.2f).Turned(0, i * 137.5f + 180, 0).At(at + kUp * 0.22f);
     }
@@ -211,7 +284,8 @@ Shape Narwhal() {
     whale.Using(Color::Hex(0x8FA6E8)).Sides(10).Limb({0, 0.1f, -0.5f}, {0, 0, 1.1f}, 0.7f, 0.25f);
     whale.Sides(5).Limb({0, 0, 1.1f}, {0, 0.6f, 1.7f}, 0.25f, 0.1f);
     whale.Sphere(0.35f).Scaled(1, 0.25f, 0.6f).Turned(-30, -25, 0).At(0.26f, 0.7f, 1.85f).Mirrored();
-    whale.Add(*Tube(Trace(6, [](float t) { return Vec3(0, 0.55f + 0.6f * t, -0.95f - 0.9f * t); }), 0.1f, 0, 5, {kLamp, kWhite}));
+    whale.Add(*Tube(Trace(6, [](float t) { return Vec3(0, 0.55f + 0.6f * t, -0.95f - 0.9f * t); }), 0.1f, 0, 5,
+                    {kLamp, kWhite}));
     AddEyes(whale, {0, 0.48f, -0.72f}, 0.95f, 0.16f, 65);
     return MeshBuilder().Add(*whale.Build()).Turned(0, 90, 0).Build();
 }
@@ -221,7 +295,7 @@ void Extras(SceneObject& ground) {
     Spin(At(AddScenery(ground, "PackIce", pack), {0, kSea.level, 0}), {0, -1.2f, 0});
     SceneObject& course = At(ground.AddChild("NarwhalCourse"), {0, kSea.level - 0.2f, 0});
     course.transform.SetLocalEuler({0, 250, 0});
- Spin(course, {0, -7, 0});
+    Spin(course, {0, -7, 0});
     Bob(At(AddScenery(course, "Narwhal", narwhal), {0, 0, 8.4f}), 0.3f, 1.3f);
     for (const Vec3& at : {Vec3(-1.85f, kBankHeight, 7.4f), Vec3(-0.9f, kBankHeight, 6.9f)}) {
         SceneObject& stand = At(ground.AddChild("Penguin"), at);

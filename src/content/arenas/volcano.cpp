@@ -34,18 +34,28 @@ void Body(MeshBuilder& mesh, const ArenaDesign& arena) {
     const auto heated = [](Vec3 p, Vec3 normal) {
         return normal.y > 0.7f ? kBasalt : Lerp(kBlackRock, kHotRock, InverseLerp(-1.2f, kLake.level, p.y));
     };
-    mesh.Add(*arena.Band({{0.97f, -0.5f}, {1.025f, -0.42f}, {1.025f, -0.08f}, {1, 0}}, 8)).Faceted().Paint(kBlackRock, kBasalt);
+    mesh.Add(*arena.Band({{0.97f, -0.5f}, {1.025f, -0.42f}, {1.025f, -0.08f}, {1, 0}}, 8))
+        .Faceted()
+        .Paint(kBlackRock, kBasalt);
     mesh.Add(*arena.Band({{0.86f, -3.5f}, {0.96f, -0.4f}}, 8)).Faceted().Paint(heated);
     for (float degrees = 0; degrees < 360; degrees += 9) {
         const float top = -1.1f - 1.8f * Noise(degrees);
-        mesh.Sides(6).Lathe({{0.6f, -3.5f}, {0.58f, top}, {0, top}}).Faceted().Turned(0, degrees, 0).At(arena.Rim(degrees, 0.45f + 0.15f * top)).Paint(heated);
+        mesh.Sides(6)
+            .Lathe({{0.6f, -3.5f}, {0.58f, top}, {0, top}})
+            .Faceted()
+            .Turned(0, degrees, 0)
+            .At(arena.Rim(degrees, 0.45f + 0.15f * top))
+            .Paint(heated);
     }
 }
 
 Shape Crystals(Color color) {
     MeshBuilder cluster;
     for (const float turn : {0.0f, 120.0f, 250.0f}) {
-        cluster.Sides(5).Lathe({{0.1f, 0}, {0.16f, 0.5f}, {0, 0.75f}}).Faceted().Paint(color, Lerp(color, kWhite, 0.6f));
+        cluster.Sides(5)
+            .Lathe({{0.1f, 0}, {0.16f, 0.5f}, {0, 0.75f}})
+            .Faceted()
+            .Paint(color, Lerp(color, kWhite, 0.6f));
         cluster.Scaled(1 - turn / 600).Turned(8 + turn / 7, turn, 0);
     }
     return cluster.Build();
@@ -55,10 +65,16 @@ void Fixtures(MeshBuilder& mesh, const ArenaDesign& arena) {
     for (const float degrees : kBrazierDegrees) {
         const Vec3 foot = arena.Rim(degrees, 0.2f);
         mesh.Sides(6).Lathe({{0.36f, 0}, {0.24f, 0.95f}}).Faceted().At(foot).Paint(kBlackRock, kPaleBasalt);
-        mesh.Sides(8).Lathe({{0.2f, 0.92f}, {0.4f, 1.08f}, {0.45f, 1.3f}, {0.36f, 1.3f}, {0, 1.2f}}).At(foot).Paint(kBronze);
+        mesh.Sides(8)
+            .Lathe({{0.2f, 0.92f}, {0.4f, 1.08f}, {0.45f, 1.3f}, {0.36f, 1.3f}, {0, 1.2f}})
+            .At(foot)
+            .Paint(kBronze);
     }
     for (const float degrees : {-55.0f, -4.0f, 58.0f, 146.0f, 214.0f})
-        mesh.Add(*Crystals(Noise(degrees) < 0.5f ? kGem : kJade)).Scaled(1.1f).Turned(0, degrees, 0).At(arena.Rim(degrees, 0.55f));
+        mesh.Add(*Crystals(Noise(degrees) < 0.5f ? kGem : kJade))
+            .Scaled(1.1f)
+            .Turned(0, degrees, 0)
+            .At(arena.Rim(degrees, 0.55f));
 }
 
 // The lava shows in the joints, more brightly towards the edge.
@@ -68,9 +84,12 @@ void Glow(MeshBuilder& mesh, const ArenaDesign& arena) {
         return out > 0.95f ? kBrightLava : out > 0.7f ? kLava : kJoint;
     });
     for (const float degrees : kBrazierDegrees)
- mesh.Sides(6).Cone(0.34f, 0.3f).At(arena.Rim(degrees, 0.2f, kBrazierHeight + 0.15f)).Paint(kLava, kBrightLava);
- for (float degrees = 0; degrees < 360; degrees += 15)
-        mesh.Add(*Decal(Outlines::Polygon(4, 0.1f), kLava)).Scaled(1.7f, 1, 1).Turned(0, degrees, 0).At(Around(degrees, 2.2f, 0.01f));
+        mesh.Sides(6).Cone(0.34f, 0.3f).At(arena.Rim(degrees, 0.2f, kBrazierHeight + 0.15f)).Paint(kLava, kBrightLava);
+    for (float degrees = 0; degrees < 360; degrees += 15)
+        mesh.Add(*Decal(Outlines::Polygon(4, 0.1f), kLava))
+            .Scaled(1.7f, 1, 1)
+            .Turned(0, degrees, 0)
+            .At(Around(degrees, 2.2f, 0.01f));
 }
 
 FenceLook Chains() {
@@ -78,8 +97,10 @@ FenceLook Chains() {
     post.Sides(5).Lathe({{0.21f, 0}, {0.16f, 0.7f}, {0, 0.95f}}).Faceted().Paint(kBlackRock, kAsh);
     for (int link = -2; link <= 2; ++link) {
         const float z = 0.19f * static_cast<float>(link);
-        if (link % 2) panel.Sides(6).Torus(0.09f, 0.032f).Scaled(1, 1, 1.45f).Turned(0, 0, 90);
-        else panel.Box({0.07f, 0.06f, 0.2f});
+        if (link % 2)
+            panel.Sides(6).Torus(0.09f, 0.032f).Scaled(1, 1, 1.45f).Turned(0, 0, 90);
+        else
+            panel.Box({0.07f, 0.06f, 0.2f});
         panel.Turned(-70 * z, 0, 0).At(0, 0.42f + 0.75f * z * z, z).Paint(kSteel);
     }
     return {post.Build(), panel.Build()};
@@ -102,7 +123,9 @@ TreeLook Idol(float turn, Color gem) {
         head.Sides(4).Lathe({{0.04f, 0.3f}, {0.17f, 0.85f}, {0, 1.1f}}).Scaled(1, 1, 0.4f).Faceted();
         head.Paint(std::abs(lean) == 22 ? kBronze : gem).Turned(0, 0, lean).At(0, 1.6f, 0.1f);
     }
-    const auto turned = [=](const MeshBuilder& part) { return MeshBuilder().Add(*part.Build()).Turned(0, turn, 0).Build(); };
+    const auto turned = [=](const MeshBuilder& part) {
+        return MeshBuilder().Add(*part.Build()).Turned(0, turn, 0).Build();
+    };
     return {turned(plinth), turned(body), turned(head)};
 }
 
@@ -112,7 +135,12 @@ BoxLook GoldOre() {
     ore.Box(Vec3(kBoxSide), 0.14f).Warped(Roughen(Vec3(0.03f), 1)).Faceted().Paint(kOre, Color::Hex(0xC98462));
     for (float i = 0; i < 7; ++i) {
         const Vec3 at = i < 5 ? Around(72 * i, 0.4f, 0.4f * Noise(i) - 0.15f) : Around(170 * i, 0.13f, 0.38f);
-        ore.Sides(4).Lathe({{0, -0.16f}, {0.17f, 0}, {0, 0.16f}}).Faceted().Turned(i * 40, i * 70, 0).At(at).Paint(kBrightLava);
+        ore.Sides(4)
+            .Lathe({{0, -0.16f}, {0.17f, 0}, {0, 0.16f}})
+            .Faceted()
+            .Turned(i * 40, i * 70, 0)
+            .At(at)
+            .Paint(kBrightLava);
     }
     return {ore.Build(), kOre};
 }
@@ -121,9 +149,17 @@ BoxLook GoldOre() {
 Vec2 Flank(float t) { return {Lerp(6.0f, 1.35f, std::pow(t, 0.65f)), kPeakHeight * t}; }
 
 void Backdrop(MeshBuilder& mesh, const ArenaDesign&) {
-    mesh.Sides(14).Lathe({Flank(0), Flank(0.15f), Flank(0.4f), Flank(0.7f), Flank(1)}).Faceted().Paint(kCrust, kBlackRock).At(kPeak);
-    for (const Vec4& crag : {Vec4(-7, 36, 2.4f, 3.6f), Vec4(7.6f, 35, 2, 3), Vec4(-16, 28, 3, 4.4f), Vec4(17, 27, 3, 3.6f), Vec4(-12.4f, 3, 1.2f, 2.8f), Vec4(12.6f, -1, 1.1f, 2.4f), Vec4(-4, 15, 0.9f, 1.8f), Vec4(4.4f, -12, 0.9f, 1.6f)}) {
-        mesh.Sides(6).Lathe({{1, -0.1f}, {0.6f, 0.35f}, {0.35f, 0.75f}, {0, 1}}).Warped(Roughen({0.12f, 0.06f, 0.12f}, crag.x));
+    mesh.Sides(14)
+        .Lathe({Flank(0), Flank(0.15f), Flank(0.4f), Flank(0.7f), Flank(1)})
+        .Faceted()
+        .Paint(kCrust, kBlackRock)
+        .At(kPeak);
+    for (const Vec4& crag : {Vec4(-7, 36, 2.4f, 3.6f), Vec4(7.6f, 35, 2, 3), Vec4(-16, 28, 3, 4.4f),
+                             Vec4(17, 27, 3, 3.6f), Vec4(-12.4f, 3, 1.2f, 2.8f), Vec4(12.6f, -1, 1.1f, 2.4f),
+                             Vec4(-4, 15, 0.9f, 1.8f), Vec4(4.4f, -12, 0.9f, 1.6f)}) {
+        mesh.Sides(6)
+            .Lathe({{1, -0.1f}, {0.6f, 0.35f}, {0.35f, 0.75f}, {0, 1}})
+            .Warped(Roughen({0.12f, 0.06f, 0.12f}, crag.x));
         mesh.Scaled(crag.z, crag.w, crag.z).Faceted().Paint(kCrust, kBlackRock).At(crag.x, kLake.level, crag.y);
     }
 }
@@ -136,7 +172,8 @@ Shape Crust() {
         const Vec3 at{middle.x, 0, middle.y};
         const float out = glm::length(middle);
         if (out < 9.2f || out > 29) continue;
-        crust.Add(*Decal(plate, Lerp(Color::Hex(0xD9402A), kCrust, InverseLerp(8, 15, out) * (0.7f + 0.3f * Noise(out)))));
+        crust.Add(
+            *Decal(plate, Lerp(Color::Hex(0xD9402A), kCrust, InverseLerp(8, 15, out) * (0.7f + 0.3f * Noise(out)))));
         crust.At(-at).Scaled(Lerp(0.55f, 1.0f, std::min(InverseLerp(8, 15, out), InverseLerp(30, 21, out)))).At(at);
     }
     return crust.Build();
@@ -144,11 +181,14 @@ Shape Crust() {
 
 Shape Eruption() {
     MeshBuilder lava;
-    lava.Sides(12).Lathe({{1.5f, -0.25f}, {1.5f, 0}, {1, 0.15f}, {0, 0.2f}}).At(0, kPeakHeight, 0).Paint(kLava, kBrightLava);
-    for (const float degrees : {118.0f, 166.0f, 214.0f}) {
+    lava.Sides(12)
+        .Lathe({{1.5f, -0.25f}, {1.5f, 0}, {1, 0.15f}, {0, 0.2f}})
+        .At(0, kPeakHeight, 0)
+        .Paint(kLava, kBrightLava);
+    for (const float degrees : {142.0f, 181.0f, 220.0f}) {
         const auto course = [=](float t) {
             const Vec2 flank = Flank(1 - t);
-            return Around(degrees + 6 * std::sin(t * 7 + degrees), flank.x - 0.1f, flank.y + 0.1f);
+            return Around(degrees + 6 * std::sin(t * 7 + degrees), flank.x, flank.y + 0.1f);
         };
         lava.Add(*Stroke(Trace(12, course), 0.75f, kLava, false)).At(0, 0.12f, 0);
         lava.Add(*Stroke(Trace(12, course), 0.3f, kBrightLava, false)).At(0, 0.2f, -0.05f);
@@ -158,17 +198,26 @@ Shape Eruption() {
 
 Shape Flame() {
     MeshBuilder flame;
-    flame.Sides(7).Lathe({{0.22f, 0}, {0.33f, 0.2f}, {0.2f, 0.5f}, {0, 0.85f}}).Paint(Color::Hex(0xFF5A1F), Color::Hex(0xE82A2A));
-    return flame.Lathe({{0.12f, 0}, {0.2f, 0.17f}, {0, 0.55f}}).At(0, 0.03f, -0.17f).Paint(Color::Hex(0xFFF6C8), kBrightLava).Build();
+    flame.Sides(7)
+        .Lathe({{0.22f, 0}, {0.33f, 0.2f}, {0.2f, 0.5f}, {0, 0.85f}})
+        .Paint(Color::Hex(0xFF5A1F), Color::Hex(0xE82A2A));
+    return flame.Lathe({{0.12f, 0}, {0.2f, 0.17f}, {0, 0.55f}})
+        .At(0, 0.03f, -0.17f)
+        .Paint(Color::Hex(0xFFF6C8), kBrightLava)
+        .Build();
 }
 
 Shape Serpent() {
     constexpr float kCourse = 8;
     MeshBuilder serpent, head;
     for (const float hump : {1.0f, 2.0f, 3.0f}) {
-        const auto arch = [=](float t) { return Around(-12.5f * hump + 4 * std::cos(t * kPi), kCourse, (0.95f - 0.14f * hump) * std::sin(t * kPi) - 0.15f); };
+        const auto arch = [=](float t) {
+            return Around(-12.5f * hump + 4 * std::cos(t * kPi), kCourse,
+                          (0.95f - 0.14f * hump) * std::sin(t * kPi) - 0.15f);
+        };
         serpent.Add(*Tube(Trace(7, arch), 0.3f - 0.03f * hump, 0.3f - 0.03f * hump, 6, {kJade}));
-        for (const float t : {0.3f, 0.5f, 0.7f}) serpent.Sides(4).Cone(0.13f, 0.3f).At(arch(t) + kUp * 0.32f).Paint(kGem);
+        for (const float t : {0.3f, 0.5f, 0.7f})
+            serpent.Sides(4).Cone(0.13f, 0.3f).At(arch(t) + kUp * 0.32f).Paint(kGem);
     }
     head.Add(*Tube({{0, -0.2f, 0.4f}, {0, 0.6f, 0.35f}, {0, 1.2f, 0.1f}}, 0.32f, 0.27f, 6, {kJade}));
     head.Sides(8).Limb({0, 1.35f, 0}, {0, 1.25f, -0.5f}, 0.42f, 0.3f).Paint(kJade);
@@ -182,11 +231,12 @@ void Extras(SceneObject& ground) {
     static const Shape puff = MeshBuilder().Sides(10).Sphere(0.5f).Build();
     Spin(At(AddUnlit(ground, "Crust", crust), {0, kLake.level + 0.03f, 0}), {0, -0.8f, 0});
     SceneObject& swimmer = At(AddScenery(ground, "Serpent", serpent), {0, kLake.level, 0});
- swimmer.transform.SetLocalEuler({0, 100, 0});
- Spin(swimmer, {0, 9, 0});
+    swimmer.transform.SetLocalEuler({0, 100, 0});
+    Spin(swimmer, {0, 9, 0});
     At(AddUnlit(ground, "Eruption", eruption), kPeak);
     for (const float degrees : kBrazierDegrees)
-        Pulse(At(AddUnlit(ground, "Flame", flame), Around(degrees, 6.4f, kBrazierHeight)), {0.88f, 1.25f, 0.88f}, 0.3f + 0.1f * Noise(degrees));
+        Pulse(At(AddUnlit(ground, "Flame", flame), Around(degrees, 6.4f, kBrazierHeight)), {0.88f, 1.25f, 0.88f},
+              0.3f + 0.1f * Noise(degrees));
 
     ParticleSystem& smoke = AddDrift(ground, "Smoke", kPeak + kUp * kPeakHeight, {1, 0.2f, 1}, {0, 0, -18});
     smoke.mesh = puff;
@@ -197,15 +247,15 @@ void Extras(SceneObject& ground) {
     smoke.startSize = {1.3f, 2.2f};
 
     ParticleSystem& bubbles = AddDrift(ground, "Bubbles", {0, kLake.level, 0}, {17, 0, 19});
- bubbles.mesh = puff;
- bubbles.material = Material::Lit(kLava);
- bubbles.material->emission = {0.3f, 0.2f, 0};
- bubbles.rateOverTime = 5;
- bubbles.startLifetime = 2;
- bubbles.startSpeed = 0;
- bubbles.startSize = {0.35f, 0.8f};
+    bubbles.mesh = puff;
+    bubbles.material = Material::Lit(kLava);
+    bubbles.material->emission = {0.3f, 0.2f, 0};
+    bubbles.rateOverTime = 5;
+    bubbles.startLifetime = 2;
+    bubbles.startSpeed = 0;
+    bubbles.startSize = {0.35f, 0.8f};
 
- ParticleSystem& embers = AddDrift(ground, "Embers", {0, kLake.level, 0}, {24, 0, 26});
+    ParticleSystem& embers = AddDrift(ground, "Embers", {0, kLake.level, 0}, {24, 0, 26});
     embers.rateOverTime = 14;
     embers.startLifetime = 4;
     embers.startSpeed = {0.9f, 1.8f};
@@ -218,7 +268,10 @@ void Extras(SceneObject& ground) {
 ArenaDesign VolcanoDesign() {
     ArenaDesign arena;
     arena.sky = {Color::Hex(0x3A1A52), Color::Hex(0xFF6A3A), kLava};
-    arena.daylight = {.sun = {0.52f, 0.44f, 0.3f}, .sky = {0.6f, 0.6f, 0.76f}, .ground = {0.92f, 0.68f, 0.58f}, .rim = {1, 0.8f, 0.55f}};
+    arena.daylight = {.sun = {0.52f, 0.44f, 0.3f},
+                      .sky = {0.6f, 0.6f, 0.76f},
+                      .ground = {0.92f, 0.68f, 0.58f},
+                      .rim = {1, 0.8f, 0.55f}};
     arena.radius = 6.1f;
     arena.corners = 8;
     arena.body = Body;
