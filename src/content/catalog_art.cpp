@@ -10,7 +10,10 @@ namespace kb {
 CatalogArt GameCatalogArt() {
     CatalogArt art;
     art.character = AuthorCharacter;
-    art.weapon = [](WeaponData& weapon) { weapon.gameObject = WeaponTemplate(weapon.id); };
+    art.weapon = [](WeaponData& weapon) {
+        weapon.gameObject = WeaponTemplate(weapon.id);
+        weapon.main = WeaponPicture(weapon.id);
+    };
     art.theme = [](ThemeData& theme) {
         const ThemeArt arena = ThemeArtOf(theme.id);
         theme.planePrefab = arena.ground;

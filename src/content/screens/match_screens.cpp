@@ -60,9 +60,9 @@ void BuildBuffs(RectTransform& rect, UIInGame& hud, GameUIManager& router) {
                              hud.shieldFreeCount, hud.shieldFree, hud.shieldAds);
     router.buffDamage = wire(BuffButton(rect, 2, "BuffDamage", kOrange, Art::Glove, "base_BuffDamage"),
                              hud.damageUpButton, hud.damageUpFreeCount, hud.damageUpFree, hud.damageUpAds);
-    const BuffParts weapon = BuffButton(rect, 3, "BuffWeapon", kPurple, Art::Sword, "base_BuffWeapon");
+    const BuffParts weapon = BuffButton(rect, 3, "BuffWeapon", kBlue, Art::Sword, "base_BuffWeapon");
     router.buffWeapon = wire(weapon, hud.weaponButton, hud.weaponFreeCount, hud.weaponFree, hud.weaponAds);
-    hud.weaponImage = weapon.picture;
+    hud.weaponImage = Sized(Vec2(84), weapon.picture);
 }
 
 void BuildRankBoard(RectTransform& hud) {
@@ -128,9 +128,10 @@ void BuildFeed(RectTransform& screens) {
     RectTransform& corner = At(Anchor::kTopRight, {-kMargin, -120}, Box(screens, "Feed", {400, 200}));
     auto& feed = corner.object.Add<StatusUIManager>();
     feed.killStatus = FeedLine(corner, "Kill", 0, Art::Glove, true);
-    feed.joinStatus = FeedLine(corner, "Join", -48, "login");
-    feed.reviceStatus = FeedLine(corner, "Revive", -96, Art::Heart);
-    feed.leaveStatus = FeedLine(corner, "Leave", -144, "logout");
+    feed.reviceStatus = FeedLine(corner, "Revive", -48, Art::Heart);
+    feed.leaveStatus = FeedLine(corner, "Leave", -96, "logout");
+    // Under the tip, which is still up while the rivals arrive.
+    feed.joinStatus = FeedLine(corner, "Join", -144, "login");
 }
 
 void BuildCentreText(RectTransform& screens) {

@@ -48,15 +48,15 @@ Image& Ring(RectTransform& dial, float size, Color color) {
 
 SceneObject& Verdict(RectTransform& panel, std::string name, const Words& words, const Swatch& swatch, Art art) {
     RectTransform& verdict = Popping(Over(Anchor::kTop, {0, -168}, Box(panel, std::move(name), {480, 104})));
-    if (art == Art::Trophy) {
-        Over(Anchor::kCenter, {0, 50}, Sunburst(verdict, 620, kYellow.light.WithAlpha(0.8f)));
-        for (const float side : {-1.0f, 1.0f}) {
-            Image& star = Popping(Over(Anchor::kTop, {side * 112, 30}, Picture(verdict, Art::Star, 84)), 0.4f);
-            star.transform.SetLocalEuler({0, 0, side * -16});
-        }
-    }
-    Bobbing(Popping(Over(Anchor::kTop, {0, 44}, Picture(verdict, art, 128)), 0.2f), 3);
+    const bool won = art == Art::Trophy;
+    if (won) Over(Anchor::kCenter, {0, 50}, Sunburst(verdict, 620, kYellow.light.WithAlpha(0.8f)));
+    Bobbing(Popping(Over(Anchor::kTop, {0, 48}, Picture(verdict, art, 120)), 0.2f), 3);
     Banner(verdict, words, swatch, 480);
+    if (!won) return verdict.object;
+    for (const float side : {-1.0f, 1.0f}) {
+        Image& star = Popping(Over(Anchor::kCenter, {side * 216, 6}, Picture(verdict, Art::Star, 92)), 0.4f);
+        star.transform.SetLocalEuler({0, 0, side * -16});
+    }
     return verdict.object;
 }
 
@@ -78,15 +78,15 @@ UIReward& BuildOutfitBar(RectTransform& parent) {
 }
 
 void BuildCoins(RectTransform& parent, UIGameOver& screen) {
-    RectTransform& row = Box(parent, "Coins", {640, 124});
+    RectTransform& row = Row(Box(parent, "Coins", {640, 124}), kMargin);
     // A button only because the screen shows and hides it as one; it pays on leaving.
-    RectTransform& earned = At(Anchor::kLeft, {}, Card(row, {288, 124}, kPaper, "CoinsEarned")).rect;
+    RectTransform& earned = Card(row, {288, 124}, kPaper, "CoinsEarned").rect;
     screen.coinNormalButton = earned.object.Add<Button>();
     screen.coinNormalButton->SetEnabled(false);
     Pulsing(Over(Anchor::kLeft, {62, 5}, Picture(earned, Art::Coin, 84)), 0.06f);
     screen.coinNormal = At(Anchor::kRight, {-20, 5}, Tinted(kYellow.light, Label(earned, "0", 60, 160)));
 
-    const ButtonParts video = Pulsing(Over(Anchor::kRight, {-168, 0}, BlankButton(row, "CoinsX5", kPurple, {328, 124})));
+    const ButtonParts video = Pulsing(BlankButton(row, "CoinsX5", kPurple, {328, 124}));
     screen.coinScaleButton = video.button;
     RectTransform& content = Row(video.face, 10);
     Picture(content, Art::Video, 68);
@@ -98,12 +98,13 @@ void BuildCoins(RectTransform& parent, UIGameOver& screen) {
 }
 
 void BuildWaysOn(RectTransform& parent, UIGameOver& screen) {
-    constexpr Vec2 kMain{368, 116};
-    RectTransform& row = Box(parent, "WaysOn", {640, kMain.y});
-    screen.backButton = Popping(Over(Anchor::kLeft, {56, 0}, IconButton(row, "Back", kBlue, "home", 112))).button;
+    constexpr Vec2 kMain{400, 116};
+    // The box holds the row's place while its buttons are hidden.
+    RectTransform& row = Row(Box(parent, "WaysOn", {640, kMain.y}), kMargin);
+    screen.backButton = Popping(IconButton(row, "Back", kBlue, "home", 112)).button;
     screen.nextButton = Popping(PushButton(row, "Next", kGreen, "play_arrow", Tr("base_Next"), kMain)).button;
     screen.restartButton = Popping(PushButton(row, "Restart", kGreen, "replay", Tr("base_Restart"), kMain)).button;
-    const ButtonParts share = Over(Anchor::kRight, {-56, 0}, BlankButton(row, "Share", kBlue, {112, kMain.y}));
+    const ButtonParts share = BlankButton(row, "Share", kBlue, {112, kMain.y});
     screen.shareButton = Popping(share).button;
     screen.shareImage = At(Anchor::kLeft, {14, 0}, Picture(share.face, nullptr, {52, 80}, "Screenshot"));
     At(Anchor::kRight, {-8, 0}, Glyph(share.face, "share", 52));

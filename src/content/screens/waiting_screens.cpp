@@ -2,6 +2,9 @@
 
 #include "content/look/look.h"
 #include "content/look/sketch.h"
+#include "engine/canvas/canvas.h"
+#include "engine/core/frame_time.h"
+#include "match/game_state_manager.h"
 #include "screens/ui_load_game.h"
 
 namespace kb {
@@ -89,6 +92,19 @@ void Hint(RectTransform& parent, const Symbol& symbol, const Words& words) {
     At(Anchor::kBottom, {0, 16}, Label(plate, words, 30, 248));
 }
 
+// Lifts once the match is being set up, so that the mission is read over the arena as the rivals arrive.
+class Curtain final : public Component {
+public:
+    void WhenEnabled() override { group.alpha = 1; }
+    void AfterFrame() override {
+        if (group.alpha < 1 || GameStateManager::CurrentState() == GameState::Init)
+            group.alpha = MoveTowards(group.alpha, 0, Time::RealDelta() / 0.35f);
+    }
+
+private:
+    CanvasGroup& group = object.Add<CanvasGroup>();
+};
+
 }  // namespace
 
 UIAnimation& BuildSplash(RectTransform& parent) {
@@ -106,18 +122,20 @@ void BuildLoadingScreen(RectTransform& parent) {
     const Panel panel = ScreenPanel(parent, "Loading");
     auto& screen = panel.rect.object.Add<UILoadGame>();
     screen.anim = panel.anim;
-    Backdrop(panel.rect);
-    Over(Anchor::kCenter, {0, 190}, Sunburst(panel.rect, 900, kWhite.WithAlpha(0.25f)));
-    Over(Anchor::kCenter, {0, 190}, Crest(panel.rect, BurstSprite(), 340));
+    RectTransform& curtain = Area(panel.rect, "Curtain");
+    curtain.object.Add<Curtain>();
+    Backdrop(curtain);
+    Over(Anchor::kCenter, {0, 190}, Sunburst(curtain, 900, kWhite.WithAlpha(0.25f)));
+    Over(Anchor::kCenter, {0, 190}, Crest(curtain, BurstSprite(), 340));
 
-    const BarParts bar = Over(Anchor::kCenter, {0, -70}, Bar(panel.rect, "Progress", kYellow, {560, 60}));
+    const BarParts bar = Over(Anchor::kCenter, {0, -70}, Bar(curtain, "Progress", kYellow, {560, 60}));
     screen.processSlider = bar.slider;
     RectTransform& percent = Over(Anchor::kCenter, {}, Row(bar.rect, 2));
     screen.percentLabel = Snug(Label(percent, "0", 36, 100));
     Snug(Label(percent, "%", 28, 60));
-    screen.statusLabel = Over(Anchor::kCenter, {0, -142}, Label(panel.rect, "", 30, 640));
+    screen.statusLabel = Over(Anchor::kCenter, {0, -142}, Label(curtain, "", 30, 640));
 
-    RectTransform& hints = Over(Anchor::kCenter, {0, -350}, Row(panel.rect));
+    RectTransform& hints = Over(Anchor::kCenter, {0, -350}, Row(curtain));
     Hint(hints, Art::Hand, Tr("base_DragToMove"));
     Hint(hints, Art::Glove, Tr("base_TapToAttack"));
 }

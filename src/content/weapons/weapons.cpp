@@ -8,6 +8,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/portrait.h"
 #include "engine/render/shapes.h"
 #include "fighters/attack_part.h"
 #include "fighters/weapons/interactable_object.h"
@@ -188,6 +189,17 @@ const Template& WeaponTemplate(const std::string& id) {
     const auto found = templates.find(id);
     if (found == templates.end()) throw std::invalid_argument("There is no weapon '" + id + "'");
     return found->second;
+}
+
+std::shared_ptr<Sprite> WeaponPicture(const std::string& id) {
+    SceneObject& stand = SceneObject::Create("Stand");
+    stand.SetActive(false);
+    const auto design = std::ranges::find(WeaponDesigns(), id, &WeaponDesign::id);
+    if (design == WeaponDesigns().end()) throw std::invalid_argument("There is no weapon '" + id + "'");
+    for (const auto& piece : design->model()) stand.AddChild("Piece").Add<MeshRenderer>(piece);
+    const auto picture = TakePortrait(stand, {.width = 160, .height = 160, .viewAngles{65, -45, 0}, .fill = 0.98f});
+    stand.Destroy();
+    return Sprite::Create(picture);
 }
 
 std::vector<Template> WeaponTemplates(WeaponType type) {

@@ -7,6 +7,7 @@
 
 namespace kb {
 
+struct Sprite;
 enum class WeaponType;
 
 // Melee: "bat", "pan", "mallet", "guitar". Throwable: "bottle", "brick", "pin", "melon".
@@ -14,6 +15,7 @@ std::vector<std::string> WeaponIds(WeaponType type);
 // The same template on every call. Throws for an unknown id.
 const Template& WeaponTemplate(const std::string& id);
 std::vector<Template> WeaponTemplates(WeaponType type);
+std::shared_ptr<Sprite> WeaponPicture(const std::string& id);
 
 // Both stand on their origin.
 const Template& HealthItemTemplate();

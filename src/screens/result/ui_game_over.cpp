@@ -116,6 +116,7 @@ void UIGameOver::CountCoins() {
     SoundManager::Play(won ? "sfx_results_win" : "sfx_results_lose");
     if (userData()->updateData()->level == 0) earned = std::max(earned, CoinManager::CoinUpgrade());
     GameStatistics::coinScale = Capped(std::int64_t{coinScaleValue} * earned);
+    SetShown(coinScaleButton, earned > 0);  // Nobody should watch a video for nothing.
     Write(coinNormal, ToText(earned));
     Write(coinScale, ToText(GameStatistics::coinScale));
 }

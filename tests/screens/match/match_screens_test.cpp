@@ -45,6 +45,7 @@ protected:
         Await([] { return Result().Status == UIAnimStatus::IsShow; });
     }
     void Lose() {
+        GameStatistics::coinEarn = 30;
         GameStateManager::WaitGameOver();
         AwaitResult();
     }
