@@ -24,7 +24,10 @@ BoxCollider& AddSlab(const char* name, int layer, float width, float top) {
 
 }  // namespace
 
-FightTest::FightTest() {
+FightTest::FightTest() { OpenArena(); }
+
+void FightTest::OpenArena() {
+    entered = 0;
     scene->Build([] {
         BuildData().data.loadOnStart = true;
         Layers::ApplyMeetingRules();
@@ -53,7 +56,10 @@ CharacterControl& FightTest::Enter(bool playable, Vec3 position, Vec3 facing, st
         record->index = entered;
         record->isUser = playable;
     }
-    auto& fighter = *RivalTemplates().at(entered++ % RivalTemplates().size()).Make(position, LookRotation(facing)).Get<CharacterControl>();
+    auto& fighter = *RivalTemplates()
+                         .at(entered++ % RivalTemplates().size())
+                         .Make(position, LookRotation(facing))
+                         .Get<CharacterControl>();
     fighter.Playable = playable;
     fighter.RegisterCharacter(record);
     fighter.template_->CurrentHp = fighter.template_->BaseHp = 100;
@@ -99,7 +105,8 @@ bool FightTest::RunUntilIn(const CharacterControl& fighter, const std::string& s
     return RunUntil([&] { return StateOf(fighter) == state; }, seconds);
 }
 
-std::vector<std::string> FightTest::StatesUntil(const CharacterControl& fighter, const std::string& last, const Action& eachFrame) {
+std::vector<std::string> FightTest::StatesUntil(const CharacterControl& fighter, const std::string& last,
+                                                const Action& eachFrame) {
     std::vector<std::string> states;
     std::string previous = StateOf(fighter);
     RunUntil([&] {

@@ -20,6 +20,8 @@ namespace kb {
 class FightTest : public SceneTest {
 protected:
     FightTest();
+    // Needed again after a restart.
+    void OpenArena();
 
     // Each has 100 hit points and deals 10. The player and a dummy do nothing unless told to; a rival hunts.
     CharacterControl& Player(Vec3 position = {}, Vec3 facing = kForward);
@@ -32,7 +34,8 @@ protected:
     static std::string StateOf(const CharacterControl& fighter);
     bool RunUntilIn(const CharacterControl& fighter, const std::string& state, float seconds = 6);
     // The states that the fighter passes through, after the present one, until it is next in `last`.
-    std::vector<std::string> StatesUntil(const CharacterControl& fighter, const std::string& last, const Action& eachFrame = {});
+    std::vector<std::string> StatesUntil(const CharacterControl& fighter, const std::string& last,
+                                         const Action& eachFrame = {});
     // One attack, from its request until the fighter stands again.
     void Strike(CharacterControl& fighter);
     static void Kill(CharacterControl& fighter) { fighter.damageDetector->DamageByEnviroiment({}, 2, 0); }

@@ -20,34 +20,36 @@ struct Role {
     Costume costume;
     ClipRef (*entrance)();
     ClipRef (*victory)();
+    ClipRef (*portrait)();
+    float portraitTime;
     std::uint32_t backdrop;
 };
 
 const Role& RoleOf(const std::string& id) {
     static const Role roles[] = {
-        {"rookie", Looks::Rookie(), Appear, VictoryJump, 0xFFD04A},
-        {"boxer", Looks::Boxer(), AppearShadowBox, VictoryFlex, 0x6FD0FF},
-        {"chef", Looks::Chef(), AppearBow, VictoryBellyLaugh, 0xFF8F7A},
-        {"pirate", Looks::Pirate(), AppearLookout, VictoryJig, 0x4FDCCB},
-        {"ninja", Looks::Ninja(), AppearFlip, VictoryWhirl, 0xFFB3C8},
-        {"robot", Looks::Robot(), AppearWindUp, VictoryRobot, 0xB48CFF},
-        {"viking", Looks::Viking(), AppearRoar, VictoryBellyLaugh, 0x9AD8FF},
-        {"astronaut", Looks::Astronaut(), AppearFlip, VictoryFloat, 0x6A63D8},
-        {"dino", Looks::Dino(), AppearRoar, VictoryDance, 0xFFB060},
-        {"knight", Looks::Knight(), AppearBow, VictoryFlex, 0x9BE36A},
-        {"wizard", Looks::Wizard(), Appear, VictoryFloat, 0xFFE27A},
-        {"king", Looks::King(), AppearLookout, VictoryWave, 0x7FB2FF},
+        {"rookie", Looks::Rookie(), Appear, VictoryJump, Appear, 0.75f, 0xFFD04A},
+        {"boxer", Looks::Boxer(), AppearShadowBox, VictoryFlex, IdleBounce, 0, 0x6FD0FF},
+        {"chef", Looks::Chef(), AppearBow, VictoryBellyLaugh, VictoryWave, 0, 0xFF8F7A},
+        {"pirate", Looks::Pirate(), AppearLookout, VictoryJig, VictoryJig, 0.18f, 0x4FDCCB},
+        {"ninja", Looks::Ninja(), AppearFlip, VictoryWhirl, VictoryWhirl, 1.05f, 0xFFB3C8},
+        {"robot", Looks::Robot(), AppearWindUp, VictoryRobot, VictoryRobot, 0, 0xC77BF5},
+        {"viking", Looks::Viking(), AppearRoar, VictoryBellyLaugh, AppearRoar, 0.2f, 0x9AD8FF},
+        {"astronaut", Looks::Astronaut(), AppearFlip, VictoryFloat, VictoryFloat, 0.9f, 0x6A63D8},
+        {"dino", Looks::Dino(), AppearRoar, VictoryDance, VictoryDance, 1.1f, 0xFFB060},
+        {"knight", Looks::Knight(), AppearBow, VictoryFlex, VictoryFlex, 0.25f, 0x9BE36A},
+        {"wizard", Looks::Wizard(), Appear, VictoryFloat, VictoryFloat, 1.3f, 0xFFE27A},
+        {"king", Looks::King(), AppearLookout, VictoryWave, VictoryWave, 1.6f, 0x7FB2FF},
     };
     const auto role = std::ranges::find(roles, id, &Role::id);
     if (role == std::end(roles)) throw std::runtime_error("No character is called " + id);
     return *role;
 }
 
-std::shared_ptr<Sprite> Portrait(const Costume& costume) {
+std::shared_ptr<Sprite> Portrait(const Role& role) {
     SceneObject& sitter = SceneObject::Create("Sitter");
     sitter.SetActive(false);
-    IdleBounce()->Apply(BuildFighterRig(sitter, costume).model.transform, 0);
-    const auto picture = TakePortrait(sitter, {.width = 320, .height = 320, .viewAngles{6, 200, 0}, .fill = 0.96f});
+    role.portrait()->Apply(BuildFighterRig(sitter, role.costume).model.transform, role.portraitTime);
+    const auto picture = TakePortrait(sitter, {.width = 320, .height = 320, .viewAngles{8, 192, 0}, .fill = 0.96f});
     sitter.Destroy();
     return Sprite::Create(picture);
 }
@@ -74,7 +76,7 @@ void AuthorCharacter(CharacterData& character) {
     const Role& role = RoleOf(character.id);
     character.gameObject = FighterTemplate(character.name, role.costume);
     character.anims = {{CharacterAnimEnum::Appear, role.entrance()}, {CharacterAnimEnum::Victory, role.victory()}};
-    character.main = Portrait(role.costume);
+    character.main = Portrait(role);
     character.background = Backdrop(Color::Hex(role.backdrop));
 }
 

@@ -24,6 +24,9 @@ void Moustache(MeshBuilder& head, Color color, Vec3 tip, float thickness) {
         .Mirrored();
 }
 
+// Over the ears and down to the nape.
+void Hair(MeshBuilder& head, Color color) { Hood(head.Sides(14).Using(color), 0.358f, {88, 92}).Turned(30, 0, 0); }
+
 // A ring of fur or cloth under the chin.
 void Collar(MeshBuilder& chest, Color color, float radius, float thickness) {
     const float t = thickness;
@@ -55,22 +58,21 @@ MeshBuilder& Star(MeshBuilder& mesh, float radius, Color color) {
 
 FighterLook Looks::Rookie() {
     const auto head = [](MeshBuilder& mesh, Look look) {
-        Dome(mesh.Sides(14).Using(Color::Hex(0x1F7BF0)), 0.35f, 20).Turned(-16, 0, 0);
+        const Color roots = Color::Hex(0x1F7BF0);
+        Hood(mesh.Sides(14).Using(roots), 0.35f, {95, 92}).Turned(34, 0, 0);
         mesh.Sides(6);
         for (const Vec3& tip : {Vec3{0, 0.55f, 0.2f}, Vec3{0, 0.58f, -0.16f}, Vec3{0, 0.33f, -0.47f}}) {
-            Spike(mesh, tip * 0.45f - kForward * 0.02f, tip, 0.13f).Paint(Color::Hex(0x1F7BF0), look.suit);
+            Spike(mesh, tip * 0.45f - kForward * 0.02f, tip, 0.13f).Paint(roots, look.suit);
         }
         for (const Vec3& tip : {Vec3{0.3f, 0.49f, 0.04f}, Vec3{0.37f, 0.37f, -0.27f}}) {
-            Spike(mesh, tip * 0.45f, tip, 0.12f).Paint(Color::Hex(0x1F7BF0), look.suit).Mirrored();
+            Spike(mesh, tip * 0.45f, tip, 0.12f).Paint(roots, look.suit).Mirrored();
         }
-        Strap(mesh.Sides(14).Using(look.trim), {0.328f, 0.08f}, {0.305f, 0.18f}, 0.022f)
+        Strap(mesh.Sides(14).Using(look.trim), {0.338f, 0.08f}, {0.312f, 0.18f}, 0.022f)
             .Scaled(kWide, 1, 1)
             .Turned(-16, 0, 0);
         Curl(mesh.Sides(5), {0, 0.04f, -0.34f}, {0.08f, 0.06f, -0.5f}, {0.17f, -0.14f, -0.52f},
              {0.025f, 0.045f, 0.05f, 0})
             .Mirrored();
-        Paste(mesh.Extrude(Outlines::RoundedRect({0.11f, 0.045f}, 0.02f, 1), 0.006f).Turned(0, 25, 0).Paint(kCream),
-              {-0.2f, -0.125f}, 0.008f);
     };
     const auto chest = [](MeshBuilder& mesh, Look) { Star(mesh, 0.1f, kWhite).At(0, 0, 0.2f); };
     return {.headgear = head, .chestGear = chest};
@@ -78,22 +80,25 @@ FighterLook Looks::Rookie() {
 
 FighterLook Looks::Boxer() {
     const auto head = [](MeshBuilder& mesh, Look look) {
-        Hood(mesh.Sides(14).Using(look.gloves), 0.385f, {52, 46}).Turned(12, 0, 0).Warped([](Vec3 p) {
-            return Vec3{p.x, std::min(p.y, 0.27f), p.z};
-        });
-        Ball(mesh.Sides(9), {0, 0.3f, -0.01f}, {0.25f, 0.16f, 0.24f}).Paint(Color::Hex(0x2C2030));
-        Stud(mesh.Sides(8), {}, 0.11f, kWhite).Turned(0, 90, 0).At(0.41f, -0.02f, 0).Mirrored();
-        Plate(mesh, Outlines::RoundedRect({0.2f, 0.05f}, 0.02f, 1), 0.04f)
-            .Turned(-35, 0, 0)
-            .At(0, 0.235f, 0.29f)
-            .Paint(kWhite);
+        // Curls that burst out of a padded guard.
+        mesh.Sides(7).Using(Color::Hex(0x3A2630));
+        for (int curl = 0; curl < 6; ++curl) {
+            Ball(mesh, {0, 0.33f, 0.2f}, Vec3{0.16f}).Turned(0, 60.0f * static_cast<float>(curl), 0).Turned(-12, 0, 0);
+        }
+        Ball(mesh, {0, 0.41f, -0.085f}, {0.2f, 0.16f, 0.2f});
+        Strap(mesh.Sides(14).Using(look.gloves), {0.335f, 0.115f}, {0.315f, 0.255f}, 0.04f)
+            .Scaled(kWide, 1, 1)
+            .Turned(-12, 0, 0);
+        Ball(mesh.Sides(9), {0.315f, -0.04f, 0.03f}, {0.1f, 0.21f, 0.18f}).Mirrored();
+        Stud(mesh.Sides(8), {}, 0.07f, kWhite).Turned(0, 90, 0).At(0.405f, -0.03f, 0.03f).Mirrored();
+        Star(mesh, 0.06f, kWhite).Turned(-20, 0, 0).At(0, 0.255f, 0.305f);
         Nose(mesh, look, 0.042f);
     };
     const auto chest = [](MeshBuilder& mesh, Look) {
         Stud(mesh.Sides(10), {0, -0.15f, 0.225f}, 0.115f, kGold);
         Star(mesh, 0.07f, kWhite).At(0, -0.15f, 0.235f);
     };
-    const Color skin = Color::Hex(0xA8683F);
+    const Color skin = Color::Hex(0xBC7A4C);
     return {.suit = skin,
             .trousers = kWhite,
             .skin = skin,
@@ -103,8 +108,8 @@ FighterLook Looks::Boxer() {
             .shorts = true,
             .girth = 1.14f,
             .gloveSize = 1.35f,
-            .eyes = Sleepy,
             .frown = 20,
+            .blushes = false,
             .headgear = head,
             .chestGear = chest};
 }
@@ -113,7 +118,7 @@ FighterLook Looks::Chef() {
     const auto head = [](MeshBuilder& mesh, Look look) {
         mesh.Sides(12)
             .Using(kWhite)
-            .Lathe({{0.24f, 0.19f}, {0.285f, 0.19f}, {0.27f, 0.5f}})
+            .Lathe({{0.24f, 0.19f}, {0.315f, 0.19f}, {0.27f, 0.5f}})
             .Scaled(kWide, 1, 1)
             .Paint(Color::Hex(0xDDE4F5), kWhite)
             .Turned(-10, 0, 0);
@@ -122,7 +127,7 @@ FighterLook Looks::Chef() {
                 .Turned(0, 72.0f * static_cast<float>(puff), 0)
                 .Turned(-10, 0, 0);
         }
-        Dome(mesh.Sides(10).Using(look.brows), 0.35f, 25).Turned(-85, 0, 0);
+        Hair(mesh, look.brows);
         Nose(mesh, look, 0.048f);
         Moustache(mesh, look.brows, {0.26f, -0.05f, 0.3f}, 0.042f);
     };
@@ -139,7 +144,7 @@ FighterLook Looks::Chef() {
             .sleeves = true,
             .girth = 1.25f,
             .eyes = Beady,
-            .frown = -6,
+            .frown = 8,
             .brows = Color::Hex(0x4A2A1E),
             .headgear = head,
             .chestGear = chest};
@@ -161,18 +166,19 @@ FighterLook Looks::Pirate() {
             mesh.Box({0.27f, 0.032f, 0.04f}).Turned(0, 0, tilt).Turned(-28, 0, 0).At(0, 0.36f, 0.2f).Paint(kWhite);
         Ball(mesh.Sides(7), {0, 0.4f, 0.2f}, {0.078f, 0.078f, 0.045f}).Paint(kWhite);
         Stud(mesh.Sides(4), {0.03f, 0.4f, 0.232f}, 0.02f, kInk).Mirrored();
-        Paste(mesh.Sides(10).Lathe({{0.115f, -0.03f}, {0.1f, 0.004f}, {0, 0.012f}}).Paint(kInk), {-0.13f, 0.005f},
+        Paste(mesh.Sides(12).Lathe({{0.105f, -0.03f}, {0.1f, 0.004f}, {0, 0.012f}}).Paint(kInk), {-0.13f, 0.005f},
               0.03f);
-        mesh.Sides(14)
-            .Lathe({{0.338f, -0.015f}, {0.338f, 0.015f}})
-            .Turned(0, 0, 32)
-            .Scaled(kWide, 1, 1)
-            .At(0, 0.04f, 0)
-            .Scaled(1.02f)
-            .Paint(kInk);
+        Curl(mesh.Sides(4).Using(kInk), {-0.08f, 0.06f, 0.335f}, {0.03f, 0.16f, 0.32f}, {0.13f, 0.23f, 0.22f},
+             {0.016f, 0.016f, 0.016f, 0.016f});
+        Curl(mesh, {-0.2f, -0.02f, 0.29f}, {-0.38f, -0.06f, 0.17f}, {-0.355f, 0.04f, -0.08f},
+             {0.016f, 0.016f, 0.016f, 0.016f});
+        Curl(mesh.Sides(5).Using(kRed), {0, -0.02f, -0.32f}, {0.08f, -0.02f, -0.48f}, {0.15f, -0.24f, -0.46f},
+             {0.03f, 0.05f, 0.05f, 0})
+            .Mirrored();
         mesh.Sides(7).Torus(0.05f, 0.014f).Turned(90, 30, 0).At(0.36f, -0.12f, 0.04f).Paint(kGold);
-        Curl(mesh.Sides(6).Using(look.brows), {0, -0.24f, 0.17f}, {0, -0.36f, 0.26f}, {0, -0.37f, 0.37f},
-             {0.1f, 0.075f, 0.045f, 0});
+        Curl(mesh.Sides(6).Using(look.brows), {0, -0.25f, 0.13f}, {0, -0.37f, 0.22f}, {0, -0.37f, 0.35f},
+             {0.1f, 0.075f, 0.045f, 0})
+            .Scaled(1.3f, 1, 1);
     };
     const auto chest = [](MeshBuilder& mesh, Look look) {
         Plate(mesh, {{-0.1f, 0.14f}, {0.1f, 0.14f}, {0.045f, -0.13f}, {-0.045f, -0.13f}}, 0.05f)
@@ -197,8 +203,8 @@ FighterLook Looks::Pirate() {
 
 FighterLook Looks::Ninja() {
     const auto head = [](MeshBuilder& mesh, Look look) {
-        Hood(mesh.Sides(16).Using(look.suit), 0.362f, {50, 23}).Turned(-5, 0, 0);
-        Strap(mesh.Sides(14).Using(look.trim), {0.335f, 0.13f}, {0.285f, 0.225f}, 0.02f)
+        Hood(mesh.Sides(16).Using(look.suit), 0.372f, {50, 23}).Turned(-5, 0, 0);
+        Strap(mesh.Sides(14).Using(look.trim), {0.345f, 0.13f}, {0.295f, 0.225f}, 0.02f)
             .Scaled(kWide, 1, 1)
             .Turned(-9, 0, 0);
         mesh.Box({0.2f, 0.085f, 0.04f}, 0.012f).Turned(-32, 0, 0).At(0, 0.228f, 0.29f).Paint(kSteel);
@@ -208,7 +214,7 @@ FighterLook Looks::Ninja() {
     };
     const auto chest = [](MeshBuilder& mesh, Look look) {
         Collar(mesh, look.trim, 0.22f, 0.055f);
-        const auto slung = [&](Color color) { mesh.Turned(0, 0, -52).At(0.05f, 0.05f, -0.27f).Paint(color); };
+        const auto slung = [&](Color color) { mesh.Turned(0, 0, -58).At(0.2f, 0.04f, -0.27f).Paint(color); };
         mesh.Sides(6).Cylinder(0.04f, 0.85f).At(0, -0.03f, 0);
         slung(kInk);
         mesh.Cylinder(0.085f, 0.03f).At(0, 0.41f, 0);
@@ -240,8 +246,16 @@ FighterLook Looks::Ninja() {
 FighterLook Looks::Robot() {
     // The round face bulges from the cabinet like the glass of an old television.
     const auto head = [](MeshBuilder& mesh, Look look) {
-        mesh.Sides(18).Box({0.8f, 0.69f, 0.54f}, 0.09f).At(0, 0.01f, -0.08f).Paint(look.suit);
-        Stud(mesh.Sides(14), {0, 0, 0.19f}, 0.3f, kInk).Scaled(1.1f, 1, 1);
+        mesh.Sides(18)
+            .Box({0.8f, 0.69f, 0.54f}, 0.09f)
+            .At(0, 0.01f, -0.08f)
+            .Paint(Color::Hex(0x7F9FDC), Color::Hex(0xB5CDF5));
+        mesh.Sides(20)
+            .Lathe({{0.305f, 0.18f}, {0.295f, 0.225f}, {0.22f, 0.225f}})
+            .Turned(90, 0, 0)
+            .Scaled(1.1f, 1, 1)
+            .Paint(kInk);
+        for (const float y : {-0.1f, 0.02f, 0.14f}) mesh.Box({0.42f, 0.05f, 0.02f}).At(0, y, -0.35f).Paint(kInk);
         mesh.Sides(8).Cone(0.12f, 0.1f, 0.08f).Turned(0, 0, -90).At(0.44f, 0, -0.06f).Paint(look.gloves).Mirrored();
         mesh.Sides(5).Cone(0.045f, 0.22f, 0.015f).At(0, 0.45f, -0.06f).Paint(kIron);
         Ball(mesh.Sides(8), {0, 0.6f, -0.06f}, Vec3{0.075f}).Paint(look.gloves);
@@ -254,7 +268,7 @@ FighterLook Looks::Robot() {
             Stud(mesh.Sides(6), {x, 0, 0.228f}, 0.032f, lamp);
             x += 0.085f;
         }
-        mesh.Sides(5).Using(kSteel).Cylinder(0.035f, 0.3f).Turned(90, 0, 0).At(0, -0.03f, -0.35f);
+        mesh.Sides(5).Using(kRed).Cylinder(0.035f, 0.3f).Turned(90, 0, 0).At(0, -0.03f, -0.35f);
         mesh.Sides(8).Torus(0.095f, 0.035f).Turned(0, 0, 25).At(0.11f, 0.02f, -0.54f).Mirrored();
     };
     return {.suit = Color::Hex(0xFFB520),
@@ -263,6 +277,7 @@ FighterLook Looks::Robot() {
             .gloves = kRed,
             .shoes = kRed,
             .trim = kIron,
+            .sleeves = true,
             .girth = 0.95f,
             .eyes = Beady,
             .frown = 4,
@@ -273,13 +288,13 @@ FighterLook Looks::Robot() {
 
 FighterLook Looks::Viking() {
     const auto head = [](MeshBuilder& mesh, Look look) {
-        Dome(mesh.Sides(12).Using(kSteel), 0.365f, 25).Scaled(1, 1.12f, 1).Turned(-13, 0, 0);
-        Strap(mesh.Using(kLeather), {0.335f, 0.105f}, {0.32f, 0.195f}, 0.025f).Scaled(kWide, 1, 1).Turned(-13, 0, 0);
+        Dome(mesh.Sides(14).Using(kSteel), 0.372f, 25).Scaled(1, 1.12f, 1).Turned(-13, 0, 0);
+        Strap(mesh.Using(kLeather), {0.345f, 0.105f}, {0.325f, 0.195f}, 0.025f).Scaled(kWide, 1, 1).Turned(-13, 0, 0);
         Curl(mesh.Sides(7), {0.27f, 0.24f, -0.04f}, {0.62f, 0.26f, -0.02f}, {0.54f, 0.64f, 0.04f},
              {0.105f, 0.095f, 0.075f, 0.048f, 0})
             .Paint(Color::Hex(0xF0D4A0), kWhite)
             .Mirrored();
-        Dome(mesh.Sides(10).Using(look.brows), 0.36f, 20).Turned(-105, 0, 0);
+        Hair(mesh, look.brows);
         Curl(mesh.Sides(8), {0, -0.17f, 0.07f}, {0, -0.36f, 0.24f}, {0, -0.52f, 0.33f}, {0.22f, 0.19f, 0.13f, 0})
             .Scaled(1.45f, 1, 1);
         Moustache(mesh, look.brows, {0.22f, -0.25f, 0.3f}, 0.05f);
@@ -291,7 +306,7 @@ FighterLook Looks::Viking() {
             Stud(mesh, {0, -0.04f, depth}, radius, color).Turned(0, 180, 0);
         };
         mesh.Sides(10);
-        shield(0.27f, 0.25f, kIron);
+        mesh.Cylinder(0.27f, 0.05f).Turned(90, 0, 0).At(0, -0.04f, -0.24f).Paint(kIron);
         shield(0.225f, 0.27f, kRed);
         mesh.Sides(6);
         shield(0.075f, 0.305f, kGold);
@@ -320,7 +335,7 @@ FighterLook Looks::Astronaut() {
         mesh.Sides(8).Cone(0.14f, 0.1f, 0.11f).Turned(0, 0, -90).At(0.47f, 0, 0).Paint(kSky).Mirrored();
         mesh.Sides(4).Cone(0.018f, 0.42f, 0.012f).At(0.49f, 0.3f, 0).Paint(kIron);
         Ball(mesh.Sides(6), {0.49f, 0.53f, 0}, Vec3{0.05f}).Paint(kRed);
-        Star(mesh, 0.12f, kSky).At(0, 0, 0.42f).Turned(-72, 0, 0);
+        Ball(mesh.Sides(10), {0, 0.08f, -0.11f}, {0.14f, 0.42f, 0.4f}).Paint(kSky);  // A ridge over the crown.
     };
     const auto chest = [](MeshBuilder& mesh, Look look) {
         mesh.Box({0.22f, 0.14f, 0.08f}, 0.02f).At(0, -0.04f, 0.2f).Paint(kIron);
@@ -341,7 +356,7 @@ FighterLook Looks::Astronaut() {
             .trim = kSky,
             .sleeves = true,
             .girth = 1.16f,
-            .frown = -4,
+            .frown = 10,
             .headgear = head,
             .chestGear = chest};
 }
@@ -349,13 +364,14 @@ FighterLook Looks::Astronaut() {
 // A child in a monster suit, who looks out between its jaws.
 FighterLook Looks::Dino() {
     const auto head = [](MeshBuilder& mesh, Look look) {
-        Hood(mesh.Sides(12).Using(look.suit), 0.385f, {50, 46}).Turned(6, 0, 0);
-        Ball(mesh.Sides(10), {0, 0.29f, 0.22f}, {0.28f, 0.125f, 0.27f});
-        Ball(mesh.Sides(7), {0.17f, 0.41f, 0.08f}, Vec3{0.095f}).Paint(kWhite).Mirrored();
+        Hood(mesh.Sides(16).Using(look.suit), 0.385f, {50, 46}).Turned(6, 0, 0);
+        Ball(mesh.Sides(12), {0, 0.3f, 0.22f}, {0.29f, 0.125f, 0.28f});
+        Ball(mesh.Sides(5), {0.08f, 0.37f, 0.41f}, Vec3{0.03f}).Paint(Color::Hex(0x0E6A30)).Mirrored();
+        Ball(mesh.Sides(8), {0.17f, 0.41f, 0.08f}, Vec3{0.095f}).Paint(kWhite).Mirrored();
         Stud(mesh.Sides(6), {0.17f, 0.44f, 0.162f}, 0.042f, kInk).Mirrored();
         mesh.Sides(4).Using(kWhite);
         for (const Vec2& tooth : {Vec2{0.07f, 0.42f}, Vec2{0.185f, 0.345f}}) {
-            mesh.Cone(0.045f, 0.1f).Turned(180, 0, 0).At(tooth.x, 0.205f, tooth.y).Mirrored();
+            Spike(mesh, {tooth.x, 0.27f, tooth.y}, {tooth.x, 0.15f, tooth.y}, 0.045f).Mirrored();
         }
         for (const float pitch : {-18.0f, -55.0f, -92.0f}) {
             Spike(mesh.Using(look.shoes), {0, 0.34f, 0}, {0, 0.58f, 0}, 0.13f).Scaled(0.6f, 1, 1).Turned(pitch, 0, 0);
@@ -389,7 +405,7 @@ FighterLook Looks::Dino() {
 
 FighterLook Looks::Knight() {
     const auto head = [](MeshBuilder& mesh, Look) {
-        Hood(mesh.Sides(14).Using(kSteel), 0.385f, {48, 36}).Turned(4, 0, 0);
+        Hood(mesh.Sides(16).Using(kSteel), 0.385f, {48, 36}).Turned(4, 0, 0);
         // The visor, raised.
         mesh.Sides(8)
             .Lathe({{0, 0}, {0.4f, 0}, {0.35f, 0.15f}, {0, 0.17f}})
@@ -409,8 +425,8 @@ FighterLook Looks::Knight() {
                 .Mirrored();
         }
         Stud(mesh.Sides(6), {}, 0.075f, kGold).Turned(0, 90, 0).At(0.42f, 0.09f, -0.02f).Mirrored();
-        Curl(mesh.Sides(7), {0, 0.34f, 0}, {0, 0.9f, -0.12f}, {0, 0.22f, -0.62f},
-             {0.04f, 0.11f, 0.14f, 0.13f, 0.09f, 0})
+        Curl(mesh.Sides(8), {0, 0.34f, 0}, {0, 0.95f, -0.2f}, {0, 0.15f, -0.68f},
+             {0.04f, 0.1f, 0.135f, 0.15f, 0.15f, 0.13f, 0.09f, 0})
             .Paint(kRed, Color::Hex(0xFF6A5A));
     };
     const auto chest = [](MeshBuilder& mesh, Look) {
@@ -441,7 +457,7 @@ FighterLook Looks::Wizard() {
         Star(hat, 0.085f, kGold).Turned(-25, 0, 0).At(0.01f, 0.26f, 0.205f);
         Ball(hat.Sides(6), {0.31f, 0.59f, -0.12f}, Vec3{0.055f}).Paint(kGold);
         mesh.Add(*hat.Build()).At(0, 0.17f, 0).Turned(-17, 0, 0);
-        Dome(mesh.Sides(10).Using(kWhite), 0.36f, 15).Turned(-105, 0, 0);
+        Hair(mesh, kWhite);
         Curl(mesh.Sides(8), {0, -0.18f, 0.1f}, {0, -0.44f, 0.3f}, {0, -0.7f, 0.3f}, {0.19f, 0.15f, 0.09f, 0})
             .Scaled(1.35f, 1, 1);
         Moustache(mesh, kWhite, {0.25f, -0.2f, 0.29f}, 0.042f);
@@ -455,8 +471,8 @@ FighterLook Looks::Wizard() {
             .trim = kGold,
             .sleeves = true,
             .girth = 0.92f,
-            .eyes = Sleepy,
-            .frown = 8,
+            .eyes = Beady,
+            .frown = 22,
             .brows = kWhite,
             .headgear = head,
             .chestGear = chest};
@@ -481,7 +497,7 @@ FighterLook Looks::King() {
             Ball(crown.Sides(5), {0, 0.36f, 0.355f}, Vec3{0.042f}).Turned(0, yaw, 0).Paint(kWhite);
         }
         mesh.Add(*crown.Build()).At(0, 0.2f, 0).Turned(-9, 0, -6);
-        Dome(mesh.Sides(10).Using(look.brows), 0.365f, 5).Turned(-80, 0, 0);
+        Hair(mesh, look.brows);
         Moustache(mesh, look.brows, {0.24f, -0.07f, 0.3f}, 0.04f);
         Nose(mesh, look, 0.042f);
     };
@@ -491,6 +507,7 @@ FighterLook Looks::King() {
     };
     const auto cape = [](MeshBuilder& mesh, Look) {
         Cape(mesh.Sides(10), 0.72f, 0.27f, 0.47f).Paint(Color::Hex(0xC41E3A), kRed);
+        Star(mesh, 0.14f, kGold).Turned(17, 0, 0).At(0, -0.38f, -0.145f);
     };
     return {.suit = Color::Hex(0x8A2FC8),
             .trousers = kWhite,
@@ -500,7 +517,7 @@ FighterLook Looks::King() {
             .sleeves = true,
             .girth = 1.18f,
             .eyes = Sleepy,
-            .frown = -8,
+            .frown = 6,
             .brows = Color::Hex(0x8A4A22),
             .headgear = head,
             .chestGear = chest,

@@ -48,9 +48,9 @@ ClipRef FighterClips::AppearShadowBox() {
 // Peers to each side, and stands proud.
 ClipRef FighterClips::AppearLookout() {
     const Stance peer = akimbo.Hips({0.08f, 0.53f, 0})
-                            .Trunk({6, 18, -6}, {8, 20, -6})
-                            .Head({-18, 18, 8})
-                            .RightFist({0.1f, 0.28f, 0.36f})
+                            .Trunk({6, 8, -6}, {8, 12, -6})
+                            .Head({-18, 12, 8})
+                            .RightFist({0.2f, 0.36f, 0.26f})
                             .Face(0.6f, 0.5f);
     const Stance proud = akimbo.Trunk({-4, 0, 0}, {-12, 0, 0}).Head({-8, 0, 0}).Face(1, 2.2f);
     static const ClipRef clip = BakeClip("AppearLookout", {{0, guard},
@@ -211,8 +211,8 @@ ClipRef FighterClips::VictoryWave() {
     static const ClipRef clip = Loop("VictoryWave", 3, [](float t) {
         const float turn = Wave(t), wave = Wave(6 * t);
         return akimbo.Hips({0.03f * turn, 0.585f + 0.012f * wave, 0})
-            .Trunk({-3, 14 * turn, 0}, {-8, 14 * turn, 6})
-            .Head({-6, 12 * turn, 4 + 3 * wave})
+            .Trunk({-3, 8 * turn, 0}, {-8, 10 * turn, 6})
+            .Head({-6, 8 * turn, 4 + 3 * wave})
             .RightFist({0.35f + 0.08f * wave, 0.28f - 0.06f * wave, 0.12f})
             .Face(0.9f, 1.8f);
     });

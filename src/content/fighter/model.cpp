@@ -66,7 +66,7 @@ struct SharedMeshes {
     MeshRef pelvis = MeshBuilder().Sides(10).Sphere(0.2f).Scaled(1.18f, 0.78f, 0.95f).At(0, -0.01f, 0).Build();
     // clang-format off
     MeshRef glove = MeshBuilder()
-        .Sides(11).Sphere(0.145f).Scaled(0.98f, 1.05f, 1).At(0, -0.01f, 0)
+        .Sides(12).Sphere(0.145f).Scaled(0.98f, 1.05f, 1).At(0, -0.01f, 0)
         .Sides(6).Sphere(0.062f).Scaled(1, 1.3f, 1).At(0, 0.02f, 0.125f)
         .Sides(8).Cone(0.095f, 0.07f, 0.11f).At(0, 0.135f, 0).Paint(kShade)
         .Build();
@@ -90,7 +90,7 @@ const SharedMeshes& Shared() {
 
 MeshRef Head(const FighterLook& look) {
     MeshBuilder head;
-    head.Sides(16).Sphere(kRadius).Scaled(kHeadWidth, 1, 1).Paint(look.skin);
+    head.Sides(18).Sphere(kRadius).Scaled(kHeadWidth, 1, 1).Paint(look.skin);
     if (look.blushes) {
         head.Sides(8).Disc(0.045f).Scaled(1.15f, 1, 0.7f).Paint(look.skin * Color::Hex(0xFFC2C2));
         Gear::Paste(head, {0.2f, -0.105f}, 0.003f).Mirrored();
@@ -205,8 +205,10 @@ void DressFighter(SceneObject& model, const Costume& costume) {
     const FighterLook& look = costume.Look();
     const Costume::Meshes& own = costume.OwnMeshes();
     const auto bone = [&](const char* name) -> SceneObject& { return model.transform.FindDeep(name)->object; };
-    const auto limb = [&](const char* name, Color tint, float thickness) {
-        Hang(bone(name), "Limb", Shared().limb, tint, {}, {thickness * look.girth, 1, thickness * look.girth});
+    // A lower limb is inset from its joints, or its round ends would show through elbow and shoe.
+    const auto limb = [&](const char* name, Color tint, float thickness, float inset = 0) {
+        const float width = thickness * look.girth;
+        Hang(bone(name), "Limb", Shared().limb, tint, -kUp * inset, {width, 1 - 1.7f * inset / kLimbLength, width});
     };
     const Vec3 build{look.girth, 1, look.girth};
     Hang(bone("Hips"), "Pelvis", Shared().pelvis, look.trousers, {}, build);
@@ -215,9 +217,9 @@ void DressFighter(SceneObject& model, const Costume& costume) {
     DressFace(bone("Head"), look);
     for (const Side& side : {kLeftSide, kRightSide}) {
         limb(side.upperArm, look.suit, 1.05f);
-        limb(side.forearm, look.sleeves ? look.suit : look.skin, 0.72f);
+        limb(side.forearm, look.sleeves ? look.suit : look.skin, 0.72f, 0.035f);
         limb(side.thigh, look.trousers, 1.25f);
-        limb(side.shin, look.shorts ? look.skin : look.trousers, look.shorts ? 0.8f : 0.98f);
+        limb(side.shin, look.shorts ? look.skin : look.trousers, look.shorts ? 0.8f : 0.98f, 0.025f);
         // Clips swell the glove, so its size goes on a child.
         SceneObject& glove = bone(side.hand).AddChild(side.glove);
         Hang(glove, "Leather", Shared().glove, look.gloves, {}, Vec3{look.gloveSize}).sharedMaterial->gloss = 0.3f;

@@ -1,0 +1,67 @@
+#include <bit>
+
+#include "content/match/camera_rig.h"
+#include "engine/core/random.h"
+#include "engine/physics/rigid_body.h"
+#include "engine/render/camera.h"
+#include "engine/render/graphics.h"
+#include "fighters/body/ragdoll.h"
+#include "fighters/fight_fixture.h"
+
+namespace kb {
+namespace {
+
+class Knockout : public FightTest {
+protected:
+    // A fatal punch and the fall. Gives the bits of every bone's place in each frame, until the body sleeps.
+    std::vector<std::uint32_t> Play(bool drawn) {
+        Restart();
+        SeedRandom(7);
+        OpenArena();
+        BuildSun();
+        Spawn<Camera>().transform.SetPosition({0, 2, -9});
+        CharacterControl &player = Player(), &victim = Dummy();
+        victim.template_->CurrentHp = 1;
+        const std::vector<RigidBody*> bones = victim.SkinnedMeshAnimator->object.GetAllInChildren<RigidBody>();
+
+        std::vector<std::uint32_t> trace;
+        player.Attack = true;
+        EXPECT_TRUE(RunUntil([&] {
+            if (drawn) Graphics::DrawFrame();
+            for (const RigidBody* bone : bones) {
+                const Vec3 at = bone->transform.Position();
+                const Quat turn = bone->transform.Rotation();
+                for (const float value : {at.x, at.y, at.z, turn.x, turn.y, turn.z, turn.w})
+                    trace.push_back(std::bit_cast<std::uint32_t>(value));
+            }
+            return !bones[0]->IsKinematic() && bones[0]->IsSleeping();
+        }));
+        EXPECT_TRUE(victim.IsDead());
+        const Vec3 hips = bones[0]->transform.Position();
+        EXPECT_NEAR(hips.y, 0.25, 0.2);
+        EXPECT_GT(hips.z, 2) << "The blow throws the body back";
+        return trace;
+    }
+};
+
+TEST_F(Knockout, APunchedFighterFallsAndRestsBitForBitTheSameDrawnOrNot) {
+    const auto unseen = Play(false), seen = Play(true);
+    EXPECT_GT(Graphics::TrianglesDrawn(), 1000);
+    EXPECT_TRUE(seen == unseen);
+}
+
+TEST_F(Knockout, AFighterKilledInMidPunchLosesItsSwollenGlove) {
+    CharacterControl& fighter = Player();
+    const auto swelling = [&] {
+        return std::max(fighter.transform.FindDeep("GloveL")->LocalScale().x,
+                        fighter.transform.FindDeep("GloveR")->LocalScale().x);
+    };
+    fighter.Attack = true;
+    ASSERT_TRUE(RunUntil([&] { return swelling() > 1.2f; }));
+    fighter.subComponentProcessor->ragdollData->RagdollTriggered = true;
+    RunSeconds(0.5f);
+    EXPECT_EQ(swelling(), 1);
+}
+
+}  // namespace
+}  // namespace kb
