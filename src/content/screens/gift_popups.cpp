@@ -83,6 +83,8 @@ void BuildRewardPopup(RectTransform& parent, GameUIManager& router) {
     const Panel panel = PopupPanel(parent, "PopupReward");
     auto& popup = panel.rect.object.Add<PopupReward>();
     popup.anim = panel.anim;
+    // With no card behind the words, the screen under them must recede further.
+    panel.rect.object.GetInChildren<Image>()->color.a = 0.9f;
     router.SetBackAction(panel.anim, [&popup] { popup.Close(); });
 
     RectTransform& stage = Box(panel.rect, "Stage", {kCanvasSize.x, 1000});
@@ -102,7 +104,8 @@ void BuildRewardPopup(RectTransform& parent, GameUIManager& router) {
     popup.claimByAdsButton =
         Pulsing(PushButton(choices, "ClaimByAds", kPurple, Art::Video, Tr("base_GetItFree"), kWideButtonSize)).button;
     popup.selectButton = LinkButton(choices, "Select", Tr("base_CarryOn")).button;
-    popup.closeButton = At(Anchor::kTopRight, {-kMargin, 112}, IconButton(stage, "Close", kRed, Art::Cross, 76)).button;
+    popup.closeButton =
+        At(Anchor::kTopRight, {-kMargin, -kMargin}, IconButton(panel.rect, "Close", kRed, Art::Cross, 76)).button;
 }
 
 void BuildRatingPopup(RectTransform& parent, GameUIManager& router) {
@@ -123,7 +126,8 @@ void BuildRatingPopup(RectTransform& parent, GameUIManager& router) {
     }
     // The button comes late, into a place that is kept for it.
     RectTransform& footer = Box(dialog.rect, "Footer", {280, 88});
-    popup.laterButton = PushButton(footer, "NoThanks", kSlate, "schedule", Tr("base_RateLater"), footer.Size()).button;
+    popup.laterButton =
+        PushButton(footer, "NoThanks", kSlate, Art::Hourglass, Tr("base_RateLater"), footer.Size()).button;
 }
 
 void BuildNewUnlockBanner(RectTransform& parent) {
