@@ -32,7 +32,7 @@ const Role& RoleOf(const std::string& id) {
         {"chef", Looks::Chef(), AppearBow, VictoryBellyLaugh, VictoryWave, 0, 0xFF8F7A},
         {"pirate", Looks::Pirate(), AppearLookout, VictoryJig, VictoryJig, 0.18f, 0x4FDCCB},
         {"ninja", Looks::Ninja(), AppearFlip, VictoryWhirl, VictoryWhirl, 1.05f, 0xFFB3C8},
-        {"robot", Looks::Robot(), AppearWindUp, VictoryRobot, VictoryRobot, 0, 0xC77BF5},
+        {"robot", Looks::Robot(), AppearWindUp, VictoryRobot, IdleLookAround, 0, 0xC77BF5},
         {"viking", Looks::Viking(), AppearRoar, VictoryBellyLaugh, AppearRoar, 0.2f, 0x9AD8FF},
         {"astronaut", Looks::Astronaut(), AppearFlip, VictoryFloat, VictoryFloat, 0.9f, 0x6A63D8},
         {"dino", Looks::Dino(), AppearRoar, VictoryDance, VictoryDance, 1.1f, 0xFFB060},
@@ -48,8 +48,11 @@ const Role& RoleOf(const std::string& id) {
 std::shared_ptr<Sprite> Portrait(const Role& role) {
     SceneObject& sitter = SceneObject::Create("Sitter");
     sitter.SetActive(false);
-    role.portrait()->Apply(BuildFighterRig(sitter, role.costume).model.transform, role.portraitTime);
-    const auto picture = TakePortrait(sitter, {.width = 320, .height = 320, .viewAngles{8, 192, 0}, .fill = 0.96f});
+    const FighterRig rig = BuildFighterRig(sitter, role.costume);
+    role.portrait()->Apply(rig.model.transform, role.portraitTime);
+    rig.head.transform.SetLocalScale(Vec3{1.35f});  // A shop cell is small, and the head tells who it is.
+    const auto picture = TakePortrait(sitter, {.viewAngles{8, 192, 0}, .fill = 0.98f});
+    picture->mipmaps = true;
     sitter.Destroy();
     return Sprite::Create(picture);
 }

@@ -156,16 +156,16 @@ FighterLook Looks::Pirate() {
         Dome(mesh.Sides(12).Using(kRed), 0.348f, 12).Turned(-22, 0, 0);
         // A hat worn sideways: tall in the middle, drawn out to a point over each ear.
         const auto cock = [](Vec3 p) {
-            return Vec3{p.x, p.y + 0.19f + 0.3f * p.x * p.x, p.z * (1 - p.x * p.x) * 0.56f - 0.03f};
+            return Vec3{p.x, p.y + 0.19f + 0.3f * p.x * p.x, p.z * (1 - p.x * p.x) * 0.66f - 0.03f};
         };
         mesh.Sides(14).Lathe({{0, 0}, {0.55f, 0}, {0.52f, 0.06f}}).Warped(cock).Paint(kGold);
         mesh.Lathe({{0.52f, 0.06f}, {0.38f, 0.17f}, {0.29f, 0.33f}, {0.15f, 0.42f}, {0, 0.44f}})
             .Warped(cock)
             .Paint(felt);
         for (const float tilt : {-28.0f, 28.0f})
-            mesh.Box({0.27f, 0.032f, 0.04f}).Turned(0, 0, tilt).Turned(-28, 0, 0).At(0, 0.36f, 0.2f).Paint(kWhite);
-        Ball(mesh.Sides(7), {0, 0.4f, 0.2f}, {0.078f, 0.078f, 0.045f}).Paint(kWhite);
-        Stud(mesh.Sides(4), {0.03f, 0.4f, 0.232f}, 0.02f, kInk).Mirrored();
+            mesh.Box({0.27f, 0.032f, 0.04f}).Turned(0, 0, tilt).Turned(-28, 0, 0).At(0, 0.36f, 0.24f).Paint(kWhite);
+        Ball(mesh.Sides(7), {0, 0.4f, 0.24f}, {0.078f, 0.078f, 0.045f}).Paint(kWhite);
+        Stud(mesh.Sides(4), {0.03f, 0.4f, 0.272f}, 0.02f, kInk).Mirrored();
         Paste(mesh.Sides(12).Lathe({{0.105f, -0.03f}, {0.1f, 0.004f}, {0, 0.012f}}).Paint(kInk), {-0.13f, 0.005f},
               0.03f);
         Curl(mesh.Sides(4).Using(kInk), {-0.08f, 0.06f, 0.335f}, {0.03f, 0.16f, 0.32f}, {0.13f, 0.23f, 0.22f},

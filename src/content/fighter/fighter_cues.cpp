@@ -1,6 +1,9 @@
 #include "content/fighter/fighter_cues.h"
 
+#include "content/fighter/gear.h"
 #include "content/look/palette.h"
+#include "engine/core/frame_time.h"
+#include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/shapes.h"
 #include "engine/tween/tween.h"
@@ -22,36 +25,76 @@ private:
         if (fraction >= std::exchange(health, fraction)) return;
         const Color color = fighter->Playable ? look::kRed.base : kWhite;
         Tweens::Kill(this);
-        Tweens::Value(this, 0.85f, 0, 0.18f, [this, color](float strength) {
-            for (MeshRenderer* renderer : renderers) renderer->flash = color.WithAlpha(strength);
-        }).SetEase(Ease::InQuad).SetRealTime();
+        Tweens::Value(this, 0.85f, 0, 0.18f,
+                      [this, color](float strength) {
+                          for (MeshRenderer* renderer : renderers) renderer->flash = color.WithAlpha(strength);
+                      })
+            .SetEase(Ease::InQuad)
+            .SetRealTime();
     }
 
     float health = 1;
 };
 
-// Its point shows which way the player faces.
-class PlayerRing : public Component {
+// A ring underfoot, whose point shows which way the player faces, and an arrow that bobs over the name, where no
+// crowd can hide it.
+class PlayerMarks : public Component {
 public:
     Handle<CharacterControl> fighter;
-    Handle<SceneObject> ring;
+    Handle<SceneObject> ring, arrow;
 
     void AfterFrame() override {
         const GameState state = GameStateManager::CurrentState();
         const bool inMatch = state == GameState::Init || state == GameState::Ready || state == GameState::Play ||
                              state == GameState::Pause;
         const bool onFloor = std::abs(transform.Position().y) < 0.1f;
-        ring->SetActive(fighter->Playable && inMatch && onFloor && !fighter->IsDead());
+        const bool marked = fighter->Playable && inMatch && !fighter->IsDead();
+        ring->SetActive(marked && onFloor);
+        arrow->SetActive(marked);
+        const Camera* camera = marked ? Camera::Main() : nullptr;
+        if (!camera) return;
+        const Quat facing = camera->transform.Rotation();
+        const float bob = 0.14f * std::abs(std::sin(4 * Time::Now()));
+        arrow->transform.SetPosition(transform.Position() + kUp * 2.1f + facing * Vec3{0, 0.55f + bob, -2});
+        arrow->transform.SetRotation(facing);
     }
 };
 
+// Yellow edged with ink shows on a floor of any colour.
 std::shared_ptr<Mesh> RingMesh() {
-    static const auto mesh = MeshBuilder().Sides(32)
-        .Disc(0.78f, 0.56f).Paint(kWhite)
-        .Disc(0.73f, 0.61f).At(0, 0.005f, 0).Paint(look::kGreen.base)
-        .Extrude({{-0.24f, 0.72f}, {0.24f, 0.72f}, {0, 1.08f}}, 0.004f).Paint(kWhite)
-        .Build();
+    static const auto mesh = MeshBuilder()
+                                 .Sides(32)
+                                 .Using(look::kInk)
+                                 .Disc(0.84f, 0.6f)
+                                 .Extrude({{-0.34f, 0.72f}, {0.34f, 0.72f}, {0, 1.2f}}, 0.002f)
+                                 .Using(look::kYellow.light)
+                                 .Disc(0.8f, 0.64f)
+                                 .At(0, 0.012f, 0)
+                                 .Extrude({{-0.28f, 0.73f}, {0.28f, 0.73f}, {0, 1.13f}}, 0.002f)
+                                 .At(0, 0.012f, 0)
+                                 .Build();
     return mesh;
+}
+
+// It points down at its origin.
+std::shared_ptr<Mesh> ArrowMesh() {
+    static const auto mesh = [] {
+        MeshBuilder arrow;
+        Gear::Plate(arrow, {{0, 0}, {0.36f, 0.42f}, {0.3f, 0.5f}, {-0.3f, 0.5f}, {-0.36f, 0.42f}}, 0.01f)
+            .Paint(look::kInk);
+        Gear::Plate(arrow, {{0, 0.085f}, {0.29f, 0.42f}, {0.27f, 0.445f}, {-0.27f, 0.445f}, {-0.29f, 0.42f}}, 0.04f)
+            .Paint(look::kYellow.base, look::kYellow.light);
+        return arrow.Build();
+    }();
+    return mesh;
+}
+
+SceneObject& AddMark(SceneObject& root, const char* name, std::shared_ptr<Mesh> mesh) {
+    SceneObject& mark = root.AddChild(name);
+    mark.SetActive(false);
+    auto& renderer = mark.Add<MeshRenderer>(std::move(mesh), Material::Unlit());
+    renderer.castsShadows = renderer.receivesShadows = false;
+    return mark;
 }
 
 }  // namespace
@@ -61,13 +104,11 @@ void AddFighterCues(CharacterControl& fighter, SceneObject& model) {
     blink.fighter = fighter;
     blink.renderers = model.GetAllInChildren<MeshRenderer>();
 
-    SceneObject& ring = fighter.object.AddChild("PlayerRing");
-    ring.SetActive(false);
-    ring.transform.SetLocalPosition(kUp * 0.04f);
-    ring.Add<MeshRenderer>(RingMesh(), Material::Unlit()).castsShadows = false;
-    auto& marker = fighter.object.Add<PlayerRing>();
-    marker.fighter = fighter;
-    marker.ring = ring;
+    auto& marks = fighter.object.Add<PlayerMarks>();
+    marks.fighter = fighter;
+    marks.ring = AddMark(fighter.object, "PlayerRing", RingMesh());
+    marks.ring->transform.SetLocalPosition(kUp * 0.04f);
+    marks.arrow = AddMark(fighter.object, "PlayerArrow", ArrowMesh());
 }
 
 }  // namespace kb

@@ -56,7 +56,7 @@ MeshRef CrossedEyes() {
 // A grin about its upper lip: scaling opens it, and a negative scale turns it down.
 MeshRef Mouth() {
     MeshBuilder mouth;
-    mouth.Sides(12).Disc(1).Warped([](Vec3 p) { return Vec3{p.x * 0.07f, 0, p.z > 0 ? p.z * 0.04f : p.z * -0.008f}; });
+    mouth.Sides(12).Disc(1).Warped([](Vec3 p) { return Vec3{p.x * 0.08f, 0, p.z > 0 ? p.z * 0.04f : p.z * -0.008f}; });
     Gear::Paste(mouth.Paint(Color::Hex(0x64182E)), {}, 0.006f - kRadius);
     return mouth.Build();
 }
@@ -213,7 +213,9 @@ void DressFighter(SceneObject& model, const Costume& costume) {
     const Vec3 build{look.girth, 1, look.girth};
     Hang(bone("Hips"), "Pelvis", Shared().pelvis, look.trousers, {}, build);
     Hang(bone("Chest"), "Trunk", own.chest, kWhite, kChestCenter, build);
-    Hang(bone("Head"), "Skull", own.head, kWhite, kHeadCenter);
+    // A little glow of its own keeps a face from going grey on its shaded side.
+    Hang(bone("Head"), "Skull", own.head, kWhite, kHeadCenter).sharedMaterial->emission =
+        look.skin * Color::Hex(0x140C08);
     DressFace(bone("Head"), look);
     for (const Side& side : {kLeftSide, kRightSide}) {
         limb(side.upperArm, look.suit, 1.05f);
