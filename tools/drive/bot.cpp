@@ -65,6 +65,32 @@ Nearest NearestPickup(const CharacterControl& self) {
     return nearest;
 }
 
+// How far it is to the edge; infinite when something stands in the way.
+float WalkToEdge(Vec3 from, Vec3 direction) {
+    float distance = 0;
+    while (HasFloorUnder(from + direction * distance)) distance += 0.5f;
+    for (const float aside : {-0.4f, 0.0f, 0.4f}) {
+        const Vec3 knee = Flat(from) + kUp * 0.4f + glm::cross(kUp, direction) * aside;
+        if (Physics::RayCast({knee, direction}, distance + 1, LayerMask(Layers::Ground) | LayerMask(Layers::Prop), false))
+            return INFINITY;
+    }
+    return distance;
+}
+
+// Towards the middle when no gap is in sight.
+Vec3 WayOff(Vec3 from) {
+    Vec3 best = Normalized(-Flat(from));
+    float shortest = INFINITY;
+    for (int degrees = 0; degrees < 360; degrees += 6) {
+        const Vec3 direction = AngleAxis(static_cast<float>(degrees), kUp) * kForward;
+        const float distance = WalkToEdge(from, direction);
+        if (distance >= shortest) continue;
+        shortest = distance;
+        best = direction;
+    }
+    return best;
+}
+
 std::optional<Vec2> TutorialButton() {
     for (const Inspect::VisibleControl& control : Inspect::Controls()) {
         if (control.reachable && control.interactable && control.name.starts_with("Buff"))
@@ -90,6 +116,11 @@ void Bot::BeforeFrame() {
 
 void Bot::Decide(const CharacterControl& self) {
     const Vec3 position = self.transform.Position();
+    if (jumps) {
+        // Over the edge, the finger stays as it is.
+        if (HasFloorUnder(position)) Steer(WayOff(position));
+        return;
+    }
     const Nearest rival = NearestRival(self), pickup = NearestPickup(self);
     if (rival.distance < self.AttackRange) return TapAt(PadCentre());
 

@@ -17,6 +17,8 @@ public:
     explicit Bot(Stage& stage);
 
     bool on = false;
+    // Instead of fighting, it walks off the island.
+    bool jumps = false;
     const char* LogName() const override { return "the bot"; }
 
 private:

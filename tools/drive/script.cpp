@@ -80,11 +80,12 @@ const std::vector<Script::Command>& Script::Commands() {
          }},
         {"key", "escape|backspace|enter", &Script::PressKey},
         {"type", "TEXT...", [](Script& s, Words& w) { s.stage.Type(w.Rest()); }},
-        {"bot", "on|off",
+        {"bot", "on|off|jump  (jump: it walks off the island)",
          [](Script& s, Words& w) {
              const std::string word = w.Next();
-             if (word != "on" && word != "off") Fail("the bot is on or off");
-             s.bot.on = word == "on";
+             if (word != "on" && word != "off" && word != "jump") Fail("the bot takes on, off or jump");
+             s.bot.on = word != "off";
+             s.bot.jumps = word == "jump";
          }},
         {"matches", "N",
          [](Script& s, Words& w) {
@@ -102,6 +103,7 @@ const std::vector<Script::Command>& Script::Commands() {
         {"stats", "", [](Script& s, Words&) { s.print(StatsLine(s.stage.TakeTimings())); }},
         {"expect", "FIELD ==|!=|<|>|has|lacks VALUE...  (a field of the dump: coins, texts, fighters/0/hp)",
          &Script::ExpectValue},
+        {"remember", " (keeps the dump, for `expect coins > remembered`)", [](Script& s, Words&) { s.remembered = DumpLine(); }},
         {"expect-fit", " (no visible text is clipped or lacks a glyph)", &Script::ExpectTextsFit},
         {"relaunch", " (quits, and starts again on the same data)",
          [](Script& s, Words&) {
@@ -193,10 +195,15 @@ void Script::FinishRecording() {
 
 void Script::ExpectValue(Words& words) {
     using Json = nlohmann::json;
-    const Json actual = Json::parse(DumpLine()).at(Json::json_pointer("/" + words.Next()));
+    const Json::json_pointer field("/" + words.Next());
+    const Json actual = Json::parse(DumpLine()).at(field);
     const std::string relation = words.Next(), text = words.Rest();
     const Json parsed = Json::parse(text, nullptr, false);
-    const Json expected = parsed.is_discarded() || actual.is_string() ? Json(text) : parsed;
+    Json expected = parsed.is_discarded() || actual.is_string() ? Json(text) : parsed;
+    if (text == "remembered") {
+        if (remembered.empty()) Fail("nothing is remembered");
+        expected = Json::parse(remembered).at(field);
+    }
     const bool has = actual.is_array() && std::find(actual.begin(), actual.end(), Json(text)) != actual.end();
     const std::map<std::string, bool> holds{{"==", actual == expected},
                                             {"!=", actual != expected},

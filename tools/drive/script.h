@@ -45,6 +45,7 @@ private:
     FilePath recordingPath;
     AudioClip recording;
     std::string firstException;
+    std::string remembered;
     Log::Listener listener;
 };
 
