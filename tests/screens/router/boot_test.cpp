@@ -123,6 +123,18 @@ TEST_F(Gifts, OnlyAWebAddressIsOffered) {
     EXPECT_EQ(State(), GameState::Idle);
 }
 
+TEST_F(Gifts, TheEveningNoticeAddsToEveryBuff) {
+    Boot();
+    stage.Close();
+    WallClock::Advance(TimeSpan::FromHours(9));
+    Claim();
+    UserUpdateData& held = *DataManager::UserUpdateData();
+    for (const int count :
+         {held.buffWeaponCount(), held.buffHealthCount(), held.buffDamageCount(), held.buffShieldCount()}) {
+        EXPECT_EQ(count, 3);
+    }
+}
+
 TEST_F(Gifts, AnExpiredReminderDoesNotMaskADueOne) {
     Boot();
     const auto deliver = [](NotifiId id, int coins, double hoursAgo) {
