@@ -2,9 +2,11 @@
 
 #include "content/screens/home_parts.h"
 #include "content/screens/tutorial_overlay.h"
+#include "engine/anim/animator.h"
 #include "engine/canvas/canvas.h"
 #include "screens/game_ui_manager.h"
 #include "screens/home/fake_user_data_ui.h"
+#include "screens/home/game_achievement_ui_manager.h"
 #include "screens/home/popup_flag.h"
 #include "screens/home/update_ui_manager.h"
 #include "screens/hud/ui_tutorial_button.h"
@@ -60,6 +62,9 @@ void AddMainButtons(RectTransform& footer, GameUIManager& router, PopupCharacter
     fighters.button.onClick.Subscribe(&characters, [] { PopupCharacter::Show(); });
     characters.notice = Badge(fighters.rect).rect.object;
     characters.tutorialButton = AddTutorial(fighters, Tr("base_TutorialFighters"));
+    // Centred on the button, the caption would leave the screen.
+    RectTransform& caption = characters.tutorialButton->animator->object.GetInChildren<Text>()->rect;
+    caption.SetAnchoredPosition(caption.AnchoredPosition() + Vec2(64, 0));
 
     const ButtonParts play =
         Pulsing(PushButton(row, "Play", kYellow, "play_arrow", Tr("base_Play"), {320, 156}), 0.02f);
@@ -70,8 +75,22 @@ void AddMainButtons(RectTransform& footer, GameUIManager& router, PopupCharacter
     themes.notice = Badge(arenas.rect).rect.object;
 }
 
-// One lesson at a time, and the level-up's comes first.
-void PointOutNews(GameUIManager& router) {
+bool IsPlayerBusy() {
+    const auto isUp = [](const Handle<UIAnimation>& popup) { return popup && popup->Status() != UIAnimStatus::IsHide; };
+    return GameAchievementUIManager::IsRewardOnItsWay() || GameStateManager::isBusy ||
+           std::ranges::any_of(UIManager::listPopup(), isUp);
+}
+
+// A lesson's veil would cover the rewards, so they come first. Then one lesson at a time, the level-up's before the
+// shop's.
+Routine PointOutNews() {
+    constexpr float kLongerThanAGapBetweenPopups = 0.2f;
+    while (IsPlayerBusy()) {
+        while (IsPlayerBusy()) co_await NextFrame();
+        co_await Seconds(kLongerThanAGapBetweenPopups);
+    }
+    const GameUIManager& router = *GameUIManager::instance;
+    if (router.mainScreen->Status() != UIAnimStatus::IsShow) co_return;
     router.updateScreen->UpdateDisplay();
     PopupCharacter& characters = *router.popupCharacters;
     GameUIManager::TutorialIsShowing ? characters.CheckHasNewUnlock() : characters.ShowTutorial();
@@ -108,7 +127,7 @@ void BuildHomeScreens(GameUIManager& router) {
     AddHeader(SlidingPanel(home.rect, "Header", Edge::TopScreenEdge).rect, home.anim, settings.anim);
     router.updateScreen = BuildLevelUp(home.rect);
     AddMainButtons(SlidingPanel(home.rect, "Footer", Edge::BottomScreenEdge).rect, router, characters, themes);
-    home.anim.OnShowCompleted.Subscribe(&router, [&router] { PointOutNews(router); });
+    home.anim.OnShowCompleted.Subscribe(&router, [&anim = home.anim] { anim.StartRoutine(PointOutNews()); });
 }
 
 }  // namespace kb

@@ -29,7 +29,7 @@ void TakeStep(const std::string& key, int /*stepCompleteCount*/) {
 
 }  // namespace
 
-const ResetWithScene GameAchievementUIManager::reset(currentStageIndex, isWaitingForClaim);
+const ResetWithScene GameAchievementUIManager::reset(currentStageIndex, isWaitingForClaim, rewardsOnTheirWay);
 
 void GameAchievementUIManager::WhenCreated() {
     instance = this;

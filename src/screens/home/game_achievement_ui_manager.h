@@ -45,6 +45,8 @@ public:
     static std::string CurrentStageName() { return "Stage " + std::to_string(currentStageIndex); }
     static bool IsWaitingForClaim() { return isWaitingForClaim; }
     static void SetIsWaitingForClaim(bool value) { isWaitingForClaim = value; }
+    // Earned, and not yet handed to the popup.
+    static bool IsRewardOnItsWay() { return rewardsOnTheirWay > 0; }
 
     static Color PassColor() { return instance->passColor; }
     static Color CurrentColor() { return instance->currentColor; }
@@ -82,6 +84,7 @@ private:
 
     static inline int currentStageIndex = 1;
     static inline bool isWaitingForClaim = false;
+    static inline int rewardsOnTheirWay = 0;
     static const ResetWithScene reset;
 };
 

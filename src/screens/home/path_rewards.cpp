@@ -72,12 +72,14 @@ void GameAchievementUIManager::GetCoinReward(int /*completeCount*/) { UIManager:
 void GameAchievementUIManager::GetGiftReward(int /*completeCount*/) { UIManager::DoStartCoroutine(DOGetGiftReward()); }
 
 Routine GameAchievementUIManager::WaitForHome() {
+    ++rewardsOnTheirWay;
     // A quick player is in the next match before the pause is over; the reward then waits for the next visit.
     do {
         if (GameStateManager::CurrentState() != GameState::Idle) isWaitingForClaim = true;
         while (isWaitingForClaim) co_await NextFrame();
         co_await Seconds(kSecondsAtHomeFirst);
     } while (GameStateManager::CurrentState() != GameState::Idle);
+    --rewardsOnTheirWay;
 }
 
 Routine GameAchievementUIManager::DOGetThemeReward(int completeCount) {

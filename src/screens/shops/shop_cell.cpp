@@ -32,7 +32,7 @@ void Write(const Handle<Text>& label, std::string text) {
 }
 
 bool IsPaidFor(const ItemData& item) {
-    if (item.unlockType == UnlockType::Star) return ItemExtend::totalStar() >= item.unlockPrice;
+    if (item.unlockType == UnlockType::Star) return DataManager::UserData()->totalStar() >= item.unlockPrice;
     const bool hasPrice = item.unlockType == UnlockType::Coin || item.unlockType == UnlockType::Ads;
     return hasPrice && item.unlockPay > item.unlockPrice;
 }
@@ -102,7 +102,7 @@ void ShopCell::ShowPrice() {
     if (data->unlockType == UnlockType::Coin) Write(buttonUnlockCoinPrice, std::to_string(price));
     if (data->unlockType == UnlockType::Ads) Write(buttonUnlockAdsPrice, std::to_string(price - data->unlockPay));
     if (data->unlockType == UnlockType::Star) {
-        Write(buttonUnlockStarPrice, fmt::format("{}/{}", ItemExtend::totalStar(), price));
+        Write(buttonUnlockStarPrice, fmt::format("{}/{}", DataManager::UserData()->totalStar(), price));
     }
 }
 

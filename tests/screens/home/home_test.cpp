@@ -1,0 +1,124 @@
+#include "audio/music_manager.h"
+#include "audio/sound_manager.h"
+#include "engine/canvas/toggle.h"
+#include "engine/platform/resources.h"
+#include "engine/platform/screen.h"
+#include "foundation/files/file_extend.h"
+#include "foundation/quality_manager.h"
+#include "match/progress/coin_manager.h"
+#include "screens/game_ui_manager.h"
+#include "screens/home/game_achievement_ui_manager.h"
+#include "screens/home/update_ui_manager.h"
+#include "screens/router/whole_game.h"
+
+namespace kb {
+namespace {
+
+class Home : public WholeGame {
+protected:
+    void SetUp() override { Boot(); }
+
+    static std::shared_ptr<UserData> SavedUser() { return FileExtend::LoadData<GameData>("GameData")->user; }
+    static void WinStages(int count) {
+        for (int i = 0; i < count; ++i) GameUIManager::NextStage(1);
+    }
+    // A letter for each node's reward, and the current node in brackets.
+    static std::string Path() {
+        std::string path;
+        for (const auto& node : GameAchievementUIManager::instance->items) {
+            const char mark = "-BGCOSx"[static_cast<int>(node->Data().type)];
+            path += node->Data().status == GameStageStatus::Current ? fmt::format("[{}]", mark) : std::string(1, mark);
+        }
+        return path;
+    }
+};
+
+TEST_F(Home, ThePathMarksTheRewardsAheadAndStartsAgainWithEachRange) {
+    for (const char* expected : {"[-]CGO-", "-[C]GO-", "-x[G]O-", "-xx[O]-", "-xxx[-]", "[-]CGO-", "-[C]GO-"}) {
+        EXPECT_EQ(Path(), expected) << GameAchievementUIManager::CurrentStageName();
+        WinStages(1);
+    }
+}
+
+TEST_F(Home, ARewardWaitsForHomeEvenIfThePlayerLeavesAtOnceAndIsSavedWhenGranted) {
+    WinStages(2);
+    StartMatch();
+    EXPECT_TRUE(GameAchievementUIManager::IsWaitingForClaim());
+    EXPECT_EQ(Coins(), 0);
+    GameStateManager::Idle();
+    ASSERT_TRUE(stage.WaitUntil(10, [] { return Coins() > 0; }));
+    EXPECT_EQ(SavedUser()->totalCoin(), DataManager::GameConfig()->coinUpdateLevelBase);
+}
+
+TEST_F(Home, ACoinRewardNeitherDrainsNorOverflowsTheBalance) {
+    DataManager::UserUpdateData()->level = 3;
+    CoinManager::Add(100);
+    for (const auto& [base, balance] : {std::pair(-50, 100), std::pair(INT32_MAX, INT32_MAX)}) {
+        DataManager::GameConfig()->coinUpdateLevelBase = base;
+        GameAchievementUIManager::instance->GetCoinReward(1);
+        stage.Wait(5);
+        EXPECT_EQ(Coins(), balance);
+    }
+}
+
+TEST_F(Home, ALevelCanBeBoughtWithItsExactPriceAndIsSavedAndPosted) {
+    UserUpdateData& record = *DataManager::UserUpdateData();
+    record.winCount = 2.5f;
+    UpdateUIManager::instance->UpdateDisplay();
+    CoinManager::Add(CoinManager::CoinUpgrade() - 1);
+    stage.Press("LevelUp");
+    EXPECT_TRUE(ComesToShow("Need coins?"));
+    EXPECT_EQ(record.level, 1);
+    stage.Press("Close");
+
+    CoinManager::Add(1);
+    stage.Press("LevelUp");
+    stage.Wait(1);
+    const auto saved = SavedUser();
+    EXPECT_EQ(saved->totalCoin(), 0);
+    EXPECT_EQ(saved->updateData()->level, 2);
+    EXPECT_EQ(saved->updateData()->winCount, 1);
+    EXPECT_FALSE(UpdateUIManager::instance->noticeObject->IsActiveSelf());
+    EXPECT_NE(Files::ReadText(dataFolder / "leaderboard.json").value_or("").find("\"score\": 2"), std::string::npos);
+}
+
+TEST_F(Home, AutomaticLevelUpHidesTheButtonButNotTheLeaderboard) {
+    DataManager::UserUpdateData()->winCount = 1;
+    DataManager::GameConfig()->autoUpgrade = 1;
+    UpdateUIManager::instance->UpdateDisplay();
+    stage.Wait(0.1);
+    EXPECT_FALSE(Stage::FindControl("LevelUp"));
+    EXPECT_TRUE(Stage::FindControl("Leaderboard"));
+}
+
+TEST_F(Home, TheSwitchesReachTheirManagersAndAreKept) {
+    QualityManager::SetQuality(0);
+    for (const char* control : {"Settings", "Music", "Sound", "Landscape", "QualitySlider"}) stage.Press(control);
+    for (int launch = 0; launch < 2; ++launch) {
+        stage.Wait(1);
+        EXPECT_FALSE(MusicManager::IsOn());
+        EXPECT_FALSE(SoundManager::instance->soundToggle->IsOn());
+        EXPECT_EQ(Screen::orientation, ScreenOrientation::AutoRotation);
+        EXPECT_TRUE(QualityManager::quality == 1 || QualityManager::quality == 2);
+        stage.Close();
+        Boot();
+    }
+}
+
+TEST_F(Home, TheContentCheckFetchesEveryTrackOfAStage) {
+    Put("chart", "notes");
+    const std::string song = "file://" + Resources::Find("tracks/theme.ogg")->string();
+    const std::string folder = "file://" + dataFolder.string();
+    auto& tracks = DataManager::CurrentStage()->trackDatas;
+    tracks.resize(2);
+    tracks[0].urlMp3 = tracks[1].urlMp3 = song;
+    tracks[0].urlMid = folder + "/chart";
+    tracks[1].urlMid = folder + "/missing";
+    GameUIManager::DownLoadAllGameContent();
+    EXPECT_TRUE(ComesToShow("/missing", 60));
+    EXPECT_EQ(Logged(DataManager::CurrentStage()->id + " bin "), 1);
+    EXPECT_EQ(Logged(DataManager::CurrentStage()->id + " mp3 "), 0);
+}
+
+}  // namespace
+}  // namespace kb

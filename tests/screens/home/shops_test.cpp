@@ -1,0 +1,130 @@
+#include "engine/anim/animator.h"
+#include "engine/platform/screen.h"
+#include "fighters/character_control.h"
+#include "match/game_core_manager.h"
+#include "match/progress/coin_manager.h"
+#include "screens/game_ui_manager.h"
+#include "screens/router/whole_game.h"
+#include "screens/shops/popup_character.h"
+#include "screens/shops/popup_in_app.h"
+#include "screens/shops/popup_theme.h"
+
+namespace kb {
+namespace {
+
+class Shops : public WholeGame {
+protected:
+    void SetUp() override { Boot(); }
+
+    static std::shared_ptr<CharacterData> Character(int index) { return DataManager::CharacterDatas()->list[index]; }
+    static bool Wears(int index) { return GameCoreManager::MainPlayer()->Name().starts_with(Character(index)->name); }
+
+    void Press(const std::string& name) {
+        stage.Press(name);
+        stage.Wait(1);
+    }
+    void OpenSuggesting(int index) {
+        WallClock::Advance(TimeSpan::FromMinutes(6));
+        PopupCharacter::Show(Character(index));
+        stage.Wait(1);
+    }
+    static void OpenEveryGate() { DataManager::GameConfig()->characterUnlockStep = 0; }
+};
+
+TEST_F(Shops, AShopWhoseShowIsDroppedLeavesThePlayerAtHome) {
+    for (const Action& open : {Action([] { PopupCharacter::Show(); }), Action([] { PopupTheme::Show(); })}) {
+        GameUIManager::PopupInApp()->Show();
+        stage.Wait(0.05);
+        open();
+        stage.Wait(1);
+        Back();
+        EXPECT_EQ(State(), GameState::Idle);
+        EXPECT_FALSE(Stage::FindControl("Back"));
+        EXPECT_TRUE(Stage::FindControl("Play"));
+    }
+}
+
+TEST_F(Shops, ASuggestionRespectsTheStageGate) {
+    DataManager::GameConfig()->characterUnlockStep = 5;
+    DataManager::CurrentStage()->index = 4;
+    OpenSuggesting(1);
+    EXPECT_FALSE(Stage::FindControl("Buy"));
+    EXPECT_TRUE(Wears(0));
+    Back();
+    DataManager::CurrentStage()->index = 5;
+    OpenSuggesting(1);
+    EXPECT_TRUE(Stage::FindControl("Buy"));
+    EXPECT_FALSE(Stage::FindControl("PlayWith"));
+    EXPECT_TRUE(Wears(1));
+}
+
+TEST_F(Shops, AnOwnedCharacterThatWasOnlySuggestedIsChosenByPlayingButNotByLeaving) {
+    Character(3)->isUnlocked = true;
+    OpenSuggesting(3);
+    EXPECT_TRUE(Wears(3));
+    Back();
+    EXPECT_TRUE(Wears(0));
+    EXPECT_TRUE(Character(0)->isSelected);
+    OpenSuggesting(3);
+    Press("PlayWith");
+    ASSERT_TRUE(Reaches(GameState::Play));
+    EXPECT_TRUE(Wears(3));
+    EXPECT_FALSE(Character(0)->isSelected);
+}
+
+TEST_F(Shops, AFillUnlocksOnlyWhatIsOverpaidOrHasItsStars) {
+    const struct {
+        UnlockType type;
+        int price, paid;
+        bool unlocks;
+    } cases[] = {{UnlockType::Ads, 3, 3, false},
+                 {UnlockType::Ads, 3, 4, true},
+                 {UnlockType::Star, 30, 99, false},
+                 {UnlockType::Star, 12, 0, true}};
+    OpenEveryGate();
+    DataManager::UserData()->SetTotalStar(12);
+    Press("Characters");
+    for (const auto& c : cases) {
+        CharacterData& item = *Character(2);
+        item.unlockType = c.type;
+        item.unlockPrice = c.price;
+        item.unlockPay = c.paid;
+        PopupCharacter::instance->FillData();
+        EXPECT_EQ(std::exchange(item.isUnlocked, false), c.unlocks) << c.price << " " << c.paid;
+    }
+    Character(2)->unlockPrice = 30;
+    Press(Character(2)->id);
+    EXPECT_TRUE(Shows("12/30"));
+    Press("UnlockByStars");
+    EXPECT_TRUE(Shows("Collect more stars to unlock!"));
+}
+
+TEST_F(Shops, AVideoThatIsCutShortOrCannotBeHadEarnsNothing) {
+    OpenEveryGate();
+    Character(2)->unlockType = UnlockType::Ads;
+    Press("Characters");
+    Press(Character(2)->id);
+    Settings::Set("adverts", "closeEarly");
+    Press("UnlockByVideo");
+    stage.Wait(10);
+    Settings::Set("online", "false");
+    Press("UnlockByVideo");
+    EXPECT_TRUE(Shows("Connection Error"));
+    EXPECT_EQ(Character(2)->unlockPay, 0);
+    EXPECT_FALSE(Character(2)->isUnlocked);
+}
+
+TEST_F(Shops, PokesFlinchThenKnockBackThenKnockDownAndTheFighterGetsUpAgain) {
+    Press("Characters");
+    const auto fighter = GameCoreManager::MainPlayer();
+    for (const char* reaction : {"Hit", "Hit", "Hit", "Knockback", "DownRise", "Hit"}) {
+        ASSERT_TRUE(stage.WaitUntil(10, [&] { return fighter->SkinnedMeshAnimator->IsIn("Stand"); }));
+        stage.Wait(0.6);
+        stage.Tap(Screen::Size() * Vec2(0.5f, 0.7f));
+        stage.Wait(0.1);
+        EXPECT_EQ(fighter->SkinnedMeshAnimator->CurrentState().name, reaction);
+    }
+}
+
+}  // namespace
+}  // namespace kb
