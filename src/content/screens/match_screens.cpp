@@ -124,7 +124,7 @@ StatusUIItem& FeedLine(RectTransform& feed, std::string name, float y, const Sym
     return item;
 }
 
-void BuildFeed(RectTransform& screens) {
+RectTransform& BuildFeed(RectTransform& screens) {
     RectTransform& corner = At(Anchor::kTopRight, {-kMargin, -120}, Box(screens, "Feed", {400, 200}));
     auto& feed = corner.object.Add<StatusUIManager>();
     feed.killStatus = FeedLine(corner, "Kill", 0, Art::Glove, true);
@@ -132,6 +132,7 @@ void BuildFeed(RectTransform& screens) {
     feed.leaveStatus = FeedLine(corner, "Leave", -96, "logout");
     // Under the tip, which is still up while the rivals arrive.
     feed.joinStatus = FeedLine(corner, "Join", -144, "login");
+    return corner;
 }
 
 void BuildCentreText(RectTransform& screens) {
@@ -149,10 +150,13 @@ void BuildCentreText(RectTransform& screens) {
 void BuildMatchScreens(GameUIManager& router) {
     RectTransform& screens = RectTransform::Of(Handle(router.transform.Find("Screens"))->object);
     // These two speak while the HUD is hidden: as a match is set up, and after the player's fall.
-    BuildFeed(screens);
+    auto& feed = BuildFeed(screens).object.Add<CanvasGroup>();
     BuildCentreText(screens);
     router.inGameScreen = BuildHud(screens, router);
     router.gameOverScreen = BuildResultScreen(screens);
+    // The rivals fight on behind the result, where their news would only be clutter.
+    router.gameOverScreen->anim->OnStatusChanged.Subscribe(
+        &feed, [&feed](UIAnimStatus status) { feed.alpha = status == UIAnimStatus::IsHide ? 1 : 0; });
 }
 
 }  // namespace kb

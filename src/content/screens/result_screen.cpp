@@ -67,9 +67,9 @@ void BuildRanking(RectTransform& panel, UIGameOver& screen) {
 }
 
 UIReward& BuildOutfitBar(RectTransform& parent) {
-    RectTransform& strip = Box(parent, "NextCharacter", {560, 92});
-    At(Anchor::kTopLeft, {12, 0}, Aligned(Anchor::kLeft, Label(strip, Tr("base_NextCharacter"), 28, 440)));
-    const BarParts bar = At(Anchor::kBottomLeft, {0, 4}, Bar(strip, "Bar", kPink, {516, 44}));
+    RectTransform& strip = Box(parent, "NextCharacter", {488, 92});
+    At(Anchor::kTopLeft, {12, 0}, Aligned(Anchor::kLeft, Label(strip, Tr("base_NextCharacter"), 28, 376)));
+    const BarParts bar = At(Anchor::kBottomLeft, {0, 4}, Bar(strip, "Bar", kPink, {444, 44}));
     Bobbing(At(Anchor::kRight, {0, -12}, Picture(strip, Art::Gift, 92)), 3);
     auto& reward = strip.object.Add<UIReward>();
     reward.sliderProcess = bar.slider;
