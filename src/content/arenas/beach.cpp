@@ -14,7 +14,7 @@ constexpr Color kShell = Color::Hex(0xFFC9B0), kPaleShell = Color::Hex(0xFFE3D0)
 constexpr Color kWood = Color::Hex(0xB57A48), kPaleWood = Color::Hex(0xD9A066);
 constexpr Color kFrond = Color::Hex(0x1FA95C), kPaleFrond = Color::Hex(0x7BDD55);
 constexpr Expanse kSea{-3.8f, Color::Hex(0x6FF0DC), Color::Hex(0x1FBDE6), Color::Hex(0x2A9BEA)};
-constexpr Vec3 kCastle{-1.9f, 0, 7}, kCamp{2, 0, 6.9f}, kLighthouse{0.2f, kSea.level, 31};
+constexpr Vec3 kCastle{-1.9f, 0, 7}, kCamp{2, 0, 6.9f}, kLighthouse{0.1f, kSea.level, 23.5f};
 
 // Fans out along +z from its hinge, 1 long.
 Shape Scallop(Color rib, Color otherRib) {
@@ -186,16 +186,16 @@ void Backdrop(MeshBuilder& mesh, const ArenaDesign&) {
         mesh.Sides(12).Disc(1.9f * size).At(at + kUp * 0.02f).Paint(kSea.shore);
         mesh.Lathe({{1.4f, 0}, {0.9f, 0.3f}, {0, 0.42f}}).Scaled(size).At(at).Paint(kWetSand, kSand);
     };
-    for (const Vec3& at : {Vec3(-5.5f, kSea.level, 19), Vec3(14, kSea.level, 25)}) {
+    for (const Vec3& at : {Vec3(-12.5f, kSea.level, 20), Vec3(14, kSea.level, 25)}) {
         cay(at, 1.2f);
         mesh.Add(*palm.middle).Scaled(0.8f).At(at).Add(*palm.top).Scaled(0.8f).At(at);
     }
-    cay(kLighthouse, 2);
-    const auto tower = Trace(6, [](float t) { return kLighthouse + kUp * (0.6f + 3.2f * t); });
-    mesh.Add(*Tube(tower, 0.8f, 0.52f, 10, {kCoral, kWhite}));
-    mesh.Sides(10).Cylinder(0.8f, 0.14f).At(tower.back()).Paint(kWhite);
-    mesh.Cylinder(0.42f, 0.6f).At(tower.back() + kUp * 0.35f).Paint(kYellow);
-    mesh.Cone(0.66f, 0.55f).At(tower.back() + kUp * 0.9f).Paint(kCoral);
+    cay(kLighthouse, 1.2f);
+    MeshBuilder lighthouse;
+    lighthouse.Add(*Tube(Trace(6, [](float t) { return kUp * (0.4f + 2 * t); }), 0.58f, 0.4f, 10, {kCoral, kWhite}));
+    lighthouse.Sides(10).Cylinder(0.6f, 0.1f).At(0, 2.4f, 0).Paint(kWhite);
+    lighthouse.Cylinder(0.32f, 0.44f).At(0, 2.65f, 0).Paint(kYellow).Cone(0.5f, 0.4f).At(0, 3.05f, 0).Paint(kCoral);
+    mesh.Add(*lighthouse.Build()).At(kLighthouse);
 }
 
 void Clouds(MeshBuilder& mesh, const ArenaDesign&) {
@@ -281,12 +281,12 @@ void Extras(SceneObject& ground) {
     static const Shape dolphin = Dolphin(), surf = Surf(), regatta = Regatta(), gulls = Gulls(), crab = Crab();
     Pulse(At(AddUnlit(ground, "Surf", surf), {0, kSea.level + 0.04f, 0}), {1.06f, 1, 1.06f}, 2.2f);
     Spin(At(AddScenery(ground, "Boats", regatta), {0, kSea.level, 0}), {0, 4, 0});
-    Spin(At(AddScenery(ground, "Gulls", gulls), {0, 1.2f, 17}), {0, 24, 0});
+    Spin(At(AddScenery(ground, "Gulls", gulls), {0, 0.3f, 16}), {0, 24, 0});
     // It wheels about a point under the surface, and so leaps once a turn.
     for (const Vec3& at : {Vec3(-1.2f, kSea.level - 0.7f, -7.4f), Vec3(1.5f, kSea.level - 0.7f, 16.5f)})
         Spin(At(AddScenery(ground, "Dolphin", dolphin), at), {0, 0, -80 - at.z});
-    SceneObject& beat = At(ground.AddChild("CrabBeat"), {0, 0, -5.35f});
-    Tweens::LocalMove(beat.transform, Axis::X, 1.6f, 3).SetEase(Ease::InOutSine).SetLoops(-1, LoopType::Yoyo);
+    SceneObject& beat = At(ground.AddChild("CrabBeat"), {-0.8f, 0, -5.1f});
+    Tweens::LocalMove(beat.transform, Axis::X, 1.2f, 3.5f).SetEase(Ease::InOutSine).SetLoops(-1, LoopType::Yoyo);
     Sway(AddScenery(beat, "Crab", crab), {0, 0, 6}, 0.16f);
 }
 

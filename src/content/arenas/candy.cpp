@@ -172,7 +172,7 @@ Shape Cupcake() {
 }
 
 void Backdrop(MeshBuilder& mesh, const ArenaDesign&) {
-    mesh.Add(*Cupcake()).Scaled(0.95f).Turned(0, 0, -8).At(3.5f, -0.4f, 26);
+    mesh.Add(*Cupcake()).Scaled(0.95f).Turned(0, 0, -8).At(3.3f, 0.2f, 26);
     mesh.Add(*IceCream(kMint)).Scaled(1.3f).Turned(0, 0, 14).At(-12, -1, 24);
     mesh.Add(*IceCream(kBlue)).Scaled(1.2f).Turned(0, 0, -16).At(14, -0.5f, 26);
     mesh.Add(*IceCream(kLemon)).Scaled(1.2f).Turned(10, 0, -20).At(SeenAt({10.2f, 1}, 5));
@@ -184,12 +184,12 @@ void Clouds(MeshBuilder& mesh, const ArenaDesign&) {
     for (const Color band : {kBerry, Color::Hex(0xFFB35C), kLemon, kMint, kBlue}) {
         mesh.Add(*Stroke(Trace(22, [=](float t) { return Around(200 * t - 100, radius); }), 0.52f,
                          Lerp(band, kWhite, 0.2f), false));
-        mesh.Turned(-90, 0, 0).At(0, -6, 44);
+        mesh.Turned(-90, 0, 0).At(0, -10.4f, 44);
         radius -= 0.5f;
     }
     for (const Vec4& cloud :
-         {Vec4(-6.2f, -6.5f, 42, 1.6f), Vec4(6.2f, -6.5f, 42, 1.6f), Vec4(SeenAt({-9.5f, -5}, 12), 1.5f),
-          Vec4(SeenAt({9.5f, -8}, 16), 1.7f), Vec4(SeenAt({-4, 11}, 12), 1.4f)})
+         {Vec4(-6.6f, -9.2f, 42, 1.6f), Vec4(6.6f, -9.2f, 42, 1.6f), Vec4(-5, 0.5f, 46, 1.3f),
+          Vec4(SeenAt({-9.5f, -5}, 12), 1.5f), Vec4(SeenAt({9.5f, -8}, 16), 1.7f), Vec4(SeenAt({-4, 11}, 12), 1.4f)})
         mesh.Add(*Cloud(Color::Hex(0xFFF0F8), Color::Hex(0xFFB0D8), cloud.x)).Scaled(cloud.w).At(Vec3(cloud));
 }
 

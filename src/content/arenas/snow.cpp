@@ -328,7 +328,7 @@ ArenaDesign SnowDesign() {
     arena.trees = {{arena.Rim(-31, 0.8f), SnowyFir()}, {arena.Rim(32, 0.9f), Snowman()}};
     arena.boxes = {arena.Rim(-48, 1.1f), arena.Rim(120, 1.1f), arena.Rim(242, 1.1f)};
     arena.box = IceCube();
-    arena.weaponCrates = {{arena.Rim(50, 1.2f), "mallet"}};
+    arena.weaponCrates = {{arena.Rim(56, 1.1f), "mallet"}};
     arena.markings = Markings;
     arena.fixtures = Fixtures;
     arena.glow = Glow;

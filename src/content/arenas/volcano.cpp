@@ -13,8 +13,8 @@ constexpr Color kLava = Color::Hex(0xFF7A1F), kBrightLava = Color::Hex(0xFFD23F)
 constexpr Color kBronze = Color::Hex(0xE3A040), kGem = Color::Hex(0xC45CFF), kJade = Color::Hex(0x35C9A0);
 constexpr Color kSteel = Color::Hex(0xC9D2EC), kIdolStone = Color::Hex(0xB9C4D6);
 constexpr Expanse kLake{-3.4f, Color::Hex(0xFFC232), Color::Hex(0xFF6A1E), Color::Hex(0xF0402A)};
-constexpr Vec3 kPeak{0.4f, kLake.level, 32};
-constexpr float kPeakHeight = 4.6f;
+constexpr Vec3 kPeak{0.2f, kLake.level, 26};
+constexpr float kPeakHeight = 2.9f;
 constexpr float kBrazierDegrees[] = {-22.5f, 22.5f, -112.5f, 112.5f};
 constexpr float kBrazierHeight = 1.25f;
 
@@ -146,7 +146,7 @@ BoxLook GoldOre() {
 }
 
 // A point of the great volcano's flank, from its foot at 0 to its lip at 1.
-Vec2 Flank(float t) { return {Lerp(6.0f, 1.35f, std::pow(t, 0.65f)), kPeakHeight * t}; }
+Vec2 Flank(float t) { return {Lerp(4.0f, 0.95f, std::pow(t, 0.65f)), kPeakHeight * t}; }
 
 void Backdrop(MeshBuilder& mesh, const ArenaDesign&) {
     mesh.Sides(14)
@@ -154,7 +154,7 @@ void Backdrop(MeshBuilder& mesh, const ArenaDesign&) {
         .Faceted()
         .Paint(kCrust, kBlackRock)
         .At(kPeak);
-    for (const Vec4& crag : {Vec4(-7, 36, 2.4f, 3.6f), Vec4(7.6f, 35, 2, 3), Vec4(-16, 28, 3, 4.4f),
+    for (const Vec4& crag : {Vec4(-6, 37, 3, 4.6f), Vec4(6.6f, 36, 2.6f, 3.8f), Vec4(-16, 28, 3, 4.4f),
                              Vec4(17, 27, 3, 3.6f), Vec4(-12.4f, 3, 1.2f, 2.8f), Vec4(12.6f, -1, 1.1f, 2.4f),
                              Vec4(-4, 15, 0.9f, 1.8f), Vec4(4.4f, -12, 0.9f, 1.6f)}) {
         mesh.Sides(6)
@@ -183,6 +183,7 @@ Shape Eruption() {
     MeshBuilder lava;
     lava.Sides(12)
         .Lathe({{1.5f, -0.25f}, {1.5f, 0}, {1, 0.15f}, {0, 0.2f}})
+        .Scaled(0.72f)
         .At(0, kPeakHeight, 0)
         .Paint(kLava, kBrightLava);
     for (const float degrees : {142.0f, 181.0f, 220.0f}) {
@@ -190,8 +191,8 @@ Shape Eruption() {
             const Vec2 flank = Flank(1 - t);
             return Around(degrees + 6 * std::sin(t * 7 + degrees), flank.x, flank.y + 0.1f);
         };
-        lava.Add(*Stroke(Trace(12, course), 0.75f, kLava, false)).At(0, 0.12f, 0);
-        lava.Add(*Stroke(Trace(12, course), 0.3f, kBrightLava, false)).At(0, 0.2f, -0.05f);
+        lava.Add(*Stroke(Trace(12, course), 0.52f, kLava, false)).At(0, 0.12f, 0);
+        lava.Add(*Stroke(Trace(12, course), 0.2f, kBrightLava, false)).At(0, 0.2f, -0.05f);
     }
     return lava.Build();
 }
@@ -244,7 +245,7 @@ void Extras(SceneObject& ground) {
     smoke.rateOverTime = 2;
     smoke.startLifetime = 4;
     smoke.startSpeed = {0.7f, 1};
-    smoke.startSize = {1.3f, 2.2f};
+    smoke.startSize = {0.9f, 1.7f};
 
     ParticleSystem& bubbles = AddDrift(ground, "Bubbles", {0, kLake.level, 0}, {17, 0, 19});
     bubbles.mesh = puff;
