@@ -6,7 +6,7 @@ namespace {
 
 using namespace scenery;
 
-constexpr Color kClay = Color::Hex(0xEFB872), kPaleClay = Color::Hex(0xF4C482), kCrack = Color::Hex(0xE3A563);
+constexpr Color kClay = Color::Hex(0xD1906A), kPaleClay = Color::Hex(0xD89A73), kCrack = Color::Hex(0xC07F5E);
 constexpr Color kRust = Color::Hex(0xD9603B), kDarkRust = Color::Hex(0xB04A44), kBuff = Color::Hex(0xF59A5C);
 constexpr Color kAdobe = Color::Hex(0xFFE6C2), kTurquoise = Color::Hex(0x25BDB4), kGold = Color::Hex(0xFFCB3D);
 constexpr Color kCactus = Color::Hex(0x2F9E5B), kPaleCactus = Color::Hex(0x62C56C), kBloom = Color::Hex(0xFF6FA8);
@@ -28,7 +28,7 @@ void Markings(MeshBuilder& mesh, const ArenaDesign& arena) {
     const auto diamond = [](float size) {
         return Outline{{size * 1.15f, 0}, {0, size}, {-size * 1.15f, 0}, {0, -size}};
     };
-    weave(Outlines::RoundedRect({4.6f, 3.6f}, 0), Color::Hex(0xE37F55));
+    weave(Outlines::RoundedRect({4.6f, 3.6f}, 0), Color::Hex(0x4FB8AE));
     for (float z = -1.65f; z < 1.7f; z += 0.3f) {
         for (const float x : {-2.42f, 2.42f}) weave(Outlines::RoundedRect({0.24f, 0.11f}, 0), kAdobe, {x, z});
     }
@@ -38,7 +38,7 @@ void Markings(MeshBuilder& mesh, const ArenaDesign& arena) {
         for (const float x : {-2.03f, 2.03f}) weave(diamond(0.18f), kGold, {x, z});
     }
     for (const auto& [size, color] :
-         {std::pair(1.42f, Color::Hex(0x7ED6C4)), {1.14f, kAdobe}, {0.9f, kPaleClay}, {0.5f, kAdobe}}) {
+         {std::pair(1.42f, Color::Hex(0x7ED6C4)), {1.14f, kAdobe}, {0.9f, Color::Hex(0xF7BB7A)}, {0.5f, kAdobe}}) {
         y += 0.003f;
         weave(diamond(size), color);
     }
@@ -71,7 +71,9 @@ Shape Butte(float seed) {
 }
 
 void Body(MeshBuilder& mesh, const ArenaDesign& arena) {
-    mesh.Add(*arena.Band({{0.95f, -0.5f}, {1.025f, -0.42f}, {1.025f, -0.1f}, {1, 0}}, 5)).Faceted().Paint(kBuff, kClay);
+    mesh.Add(*arena.Band({{0.95f, -0.5f}, {1.025f, -0.42f}, {1.025f, -0.1f}, {1, 0}}, 5))
+        .Faceted()
+        .Paint(kBuff, Color::Hex(0xFFC38A));
     MeshBuilder cliff;
     cliff.Add(*arena.Band(
         {{0.84f, -4.1f}, {0.76f, -3.2f}, {0.77f, -2.4f}, {0.87f, -1.6f}, {0.88f, -0.8f}, {0.97f, -0.3f}}, 25));

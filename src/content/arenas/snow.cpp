@@ -274,7 +274,6 @@ Shape PackIce() {
             .Scaled(size, 1, size)
             .Faceted();
         pack.Paint([](Vec3, Vec3 normal) { return normal.y > 0.7f ? kSnow : kIce; }).Turned(0, i * 40, 0).At(at);
-        if (i == 4) pack.Add(*Penguin()).Scaled(1.2f).Turned(0, i * 137.5f + 180, 0).At(at + kUp * 0.22f);
     }
     return pack.Build();
 }
