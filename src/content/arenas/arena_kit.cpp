@@ -137,22 +137,28 @@ void AddFloor(SceneObject& ground, const ArenaDesign& design, const Shape& mesh)
 }
 
 // No higher than it looks, so that a big blow sends a fighter over it; and ridged, so that nobody comes to rest on top.
+// Its outer side, -x, overhangs the floor's edge, which would be a ledge to be stranded on.
 std::vector<Vec3> FenceHull(float length) {
+    constexpr Vec2 kSection[] = {{-0.3f, -1.5f}, {-0.3f, 0.1f},  {-0.15f, 0.55f},
+                                 {0, 0.78f},     {0.15f, 0.55f}, {0.15f, -1.5f}};
     std::vector<Vec3> corners;
-    for (const float z : {-length / 2, length / 2}) {
-        corners.insert(corners.end(),
-                       {{-0.15f, 0, z}, {-0.15f, 0.55f, z}, {0, 0.78f, z}, {0.15f, 0.55f, z}, {0.15f, 0, z}});
-    }
+    for (const Vec2& point : kSection) corners.insert(corners.end(), {{point, -length / 2}, {point, length / 2}});
     return corners;
 }
 
-void AddColliders(SceneObject& ground, const ArenaDesign& design) {
+Collider& AddSlab(SceneObject& ground, const char* name, const Outline& edge, float scale, float top) {
     std::vector<Vec3> corners;
-    for (const Vec2& point : design.Edge()) {
-        corners.emplace_back(point.x, 0, point.y);
-        corners.emplace_back(point.x * 0.96f, -1.5f, point.y * 0.96f);
+    for (const Vec2& point : edge) {
+        corners.emplace_back(point.x * scale, top, point.y * scale);
+        corners.emplace_back(point.x * scale * 0.96f, -1.5f, point.y * scale * 0.96f);
     }
-    AddAt(ground, "Slab", {}, Layers::Ground).Add<ConvexCollider>(std::move(corners));
+    return AddAt(ground, name, {}, Layers::Ground).Add<ConvexCollider>(std::move(corners));
+}
+
+void AddColliders(SceneObject& ground, const ArenaDesign& design) {
+    // The sides are slick, or a fighter who walks against one would hang there for ever.
+    AddSlab(ground, "Slab", design.Edge(), 0.97f, 0);
+    AddSlab(ground, "Sides", design.Edge(), 1, -0.02f).SetFriction(0);
 
     for (const Arc arc : design.fences) {
         const auto posts = Posts(design, arc);

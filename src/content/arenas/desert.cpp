@@ -6,7 +6,7 @@ namespace {
 
 using namespace scenery;
 
-constexpr Color kClay = Color::Hex(0xD1906A), kPaleClay = Color::Hex(0xD89A73), kCrack = Color::Hex(0xC07F5E);
+constexpr Color kClay = Color::Hex(0xE0A36C), kPaleClay = Color::Hex(0xE6AD76), kCrack = Color::Hex(0xD2925F);
 constexpr Color kRust = Color::Hex(0xD9603B), kDarkRust = Color::Hex(0xB04A44), kBuff = Color::Hex(0xF59A5C);
 constexpr Color kAdobe = Color::Hex(0xFFE6C2), kTurquoise = Color::Hex(0x25BDB4), kGold = Color::Hex(0xFFCB3D);
 constexpr Color kCactus = Color::Hex(0x2F9E5B), kPaleCactus = Color::Hex(0x62C56C), kBloom = Color::Hex(0xFF6FA8);
@@ -219,7 +219,7 @@ void Backdrop(MeshBuilder& mesh, const ArenaDesign&) {
             .Warped(Roughen({0.12f, 0, 0.12f}, i))
             .Scaled(2.2f + Noise(i), 1.6f, 1.3f)
             .Faceted();
-        mesh.Paint(kValley.open, Color::Hex(0xDC86A0)).At(Around(i * 137.5f, std::sqrt(150 + i * 18), y));
+        mesh.Paint(Color::Hex(0xC06C98), Color::Hex(0xF0A08C)).At(Around(i * 137.5f, std::sqrt(150 + i * 18), y));
     }
     for (const Vec2& at : {Vec2(-4.2f, 15.5f), Vec2(3.4f, 16.5f), Vec2(0.2f, 19)}) mesh.Add(*cactus).At(at.x, y, at.y);
     mesh.Sides(40).Disc(kTrackRadius + 0.65f, kTrackRadius - 0.65f).At(0, y + 0.01f, 0).Paint(Color::Hex(0xC472A0));

@@ -4,6 +4,7 @@
 #include "engine/nav/nav_mesh.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
+#include "engine/physics/rigid_body.h"
 #include "engine/render/mesh_renderer.h"
 #include "foundation/layers.h"
 #include "match/arena/zones.h"
@@ -62,6 +63,35 @@ protected:
         EXPECT_GE(open, 100) << "degrees of the edge are open";
     }
 
+    // Rivals who land on the edge, or beyond a fence, go on walking at the middle. A match could not end if one hung
+    // there.
+    void ExpectNobodyCanHangOnTheEdge() {
+        for (const float height : {0.3f, -0.1f, -0.4f}) {
+            std::vector<RigidBody*> walkers;
+            for (float degrees = 0; degrees < 360; degrees += 11) {
+                const Vec3 way = scenery::Around(degrees, 1);
+                const auto side = Physics::RayCast({way * 12.0f - kUp * 0.1f, -way}, 12, LayerMask(Layers::Ground));
+                SceneObject& walker = SceneObject::Create("Walker");
+                walker.SetLayer(Layers::Foot);  // Meets the ground, but neither props nor other walkers.
+                walker.transform.SetPosition(side->point + way * 0.32f + kUp * (height + 0.1f));
+                walkers.push_back(&walker.Add<RigidBody>());
+                walkers.back()->SetRotationFrozen(true);
+                walker.Add<CapsuleCollider>(0.3f, 1.6f, kUp * 0.8f);
+            }
+            for (int frame = 0; frame < 150; ++frame, RunFrames()) {
+                for (RigidBody* walker : walkers) {
+                    const Vec3 inwards = Normalized(walker->transform.Position() * Vec3(-1, 0, -1));
+                    walker->SetVelocity(inwards * 3.5f + kUp * walker->Velocity().y);
+                }
+            }
+            for (RigidBody* walker : walkers) {
+                const Vec3 at = walker->transform.Position();
+                EXPECT_TRUE(at.y < -1 || glm::length(at) < 4) << "hangs at " << at.x << ", " << at.y << ", " << at.z;
+                walker->object.Destroy();
+            }
+        }
+    }
+
     static void ExpectLightToDraw(SceneObject& ground) {
         int triangles = 0;
         for (const MeshRenderer* renderer : ground.GetAllInChildren<MeshRenderer>())
@@ -79,6 +109,7 @@ TEST_F(Themes, EveryGroundHasRoomToPlayAndWaysToFallOut) {
         RunSeconds(1.2f);
         ExpectRoomToPlay(ground);
         ExpectWaysOut();
+        ExpectNobodyCanHangOnTheEdge();
         ExpectLightToDraw(ground);
         ground.Destroy();
         RunFrames();
