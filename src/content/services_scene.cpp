@@ -42,7 +42,8 @@ void BuildNotifications(SceneObject& notifer) {
         // Any reward but coins makes the evening notice pay its value in every buff.
         Notice(NotifiId::HappyTimeEvening, 20, RewardType::Weapon, 2, "Happy hour!", "Two of every booster, on us."),
         Notice(NotifiId::RemiderOne, 9, RewardType::Coin, 100, "Welcome back!", "Your daily coins are waiting."),
-        Notice(NotifiId::RemiderTwo, 9, RewardType::Coin, 200, "The island misses you", "Take these coins and jump in!"),
+        Notice(NotifiId::RemiderTwo, 9, RewardType::Coin, 200, "The island misses you",
+               "Take these coins and jump in!"),
         Notice(NotifiId::RemiderThree, 9, RewardType::Coin, 300, "Still the champ?", "A big purse says you are."),
     };
     helper.UpdateNameById();

@@ -47,7 +47,9 @@ std::shared_ptr<GameConfig> CoreConfig::gameConfig() const { return DataManager:
 
 float CoreConfig::GetHp(int level) const { return hpBase + hpPerLevel * static_cast<float>(std::max(level, 1) - 1); }
 
-float CoreConfig::GetDamage(int level) const { return damageBase + damagePerLevel * static_cast<float>(std::max(level, 1) - 1); }
+float CoreConfig::GetDamage(int level) const {
+    return damageBase + damagePerLevel * static_cast<float>(std::max(level, 1) - 1);
+}
 
 float CoreConfig::GetCurrentHp() const { return GetHp(updateData()->level); }
 
@@ -69,7 +71,9 @@ float CoreConfig::GetPercentOfTargetOnMain() const {
     return Clamp01(GetWinRate() - 0.2f) * ScaleSetting(&GameConfig::enemyTargetOnMainScale);
 }
 
-float CoreConfig::GetCurrentEnemyStatsBonus() const { return std::clamp((GetWinRate() - winRateBase) * 3 - 0.1f, -0.5f, 0.0f); }
+float CoreConfig::GetCurrentEnemyStatsBonus() const {
+    return std::clamp((GetWinRate() - winRateBase) * 3 - 0.1f, -0.5f, 0.0f);
+}
 
 int CoreConfig::GetEnemyCount(int stageIndex) const {
     std::int64_t least = 4, most = 8, step = 2, stagesPerStep = 2;
@@ -172,7 +176,9 @@ void CoreConfig::CalculateResult(GameModeType mode, bool win) const {
     record->rankPointsEarn += GetWinPointByModeAndRank(mode, 1);
 }
 
-float CoreConfig::GetCurrentRankPoints() const { return rankPointsBase + static_cast<float>(updateData()->rankPointsEarn); }
+float CoreConfig::GetCurrentRankPoints() const {
+    return rankPointsBase + static_cast<float>(updateData()->rankPointsEarn);
+}
 
 float CoreConfig::GetPointScale() const {
     const auto earned = static_cast<float>(updateData()->rankPointsEarn);
@@ -197,7 +203,8 @@ int CoreConfig::GetWinPointByModeAndRank(GameModeType mode, int rank) const {
     });
     const auto& chosen = before == table.end() ? table.front() : *(before + 1);
     if (!chosen) {
-        throw std::runtime_error("Cannot find point of rank '" + std::to_string(rank) + "' for mode '" + ToText(mode) + "'");
+        throw std::runtime_error("Cannot find point of rank '" + std::to_string(rank) + "' for mode '" + ToText(mode) +
+                                 "'");
     }
     // The more points a player has, the less a gain brings and the more a loss costs.
     const float factor = chosen->point > 0 ? 2 - GetPointScale() : 2 + GetPointScale();

@@ -3,7 +3,9 @@
 namespace kb {
 
 const EnumInfo& Describe(UnlockType) {
-    static const EnumInfo info{{"UnlockType", kStudioLibrary}, {{0, "None"}, {1, "Coin"}, {2, "Ads"}, {3, "Star"}, {99, "Notice"}, {999, "Local"}, {9999, "All"}}};
+    static const EnumInfo info{
+        {"UnlockType", kStudioLibrary},
+        {{0, "None"}, {1, "Coin"}, {2, "Ads"}, {3, "Star"}, {99, "Notice"}, {999, "Local"}, {9999, "All"}}};
     return info;
 }
 
@@ -25,8 +27,9 @@ void ItemSave::ListMembers(Members& members) {
     members.Add("unlockPay", unlockPay);
 }
 
-ItemData::ItemData(int index, std::string id, std::string name, std::string description, bool isSelected, bool isUnlocked,
-             bool isSuggestion, int unlockPrice, UnlockType unlockType) : isSuggestion(isSuggestion) {
+ItemData::ItemData(int index, std::string id, std::string name, std::string description, bool isSelected,
+                   bool isUnlocked, bool isSuggestion, int unlockPrice, UnlockType unlockType)
+    : isSuggestion(isSuggestion) {
     this->index = index;
     this->id = std::move(id);
     this->name = std::move(name);

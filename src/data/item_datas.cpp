@@ -21,10 +21,14 @@ Items Where(const Items& items, Test test) {
 }
 
 template <class Item>
-Item First(const std::vector<Item>& items) { return items.empty() ? nullptr : items.front(); }
+Item First(const std::vector<Item>& items) {
+    return items.empty() ? nullptr : items.front();
+}
 
 template <class Item>
-Item Any(const std::vector<Item>& items) { return items.empty() ? nullptr : GameRandom().Pick(items); }
+Item Any(const std::vector<Item>& items) {
+    return items.empty() ? nullptr : GameRandom().Pick(items);
+}
 
 int Floor(float value) { return static_cast<int>(std::floor(value)); }
 
@@ -71,7 +75,9 @@ auto ItemDatas<T>::GetRandom() const -> Item {
 
 template <class T>
 auto ItemDatas<T>::GetRandom(bool isUnlocked) const -> Item {
-    const Items candidates = Where(list, [&](const T& item) { return item.isUnlocked == isUnlocked && !item.isSelected && item.unlockPrice >= 0; });
+    const Items candidates = Where(list, [&](const T& item) {
+        return item.isUnlocked == isUnlocked && !item.isSelected && item.unlockPrice >= 0;
+    });
     if (candidates.size() < 2) return nullptr;
     const Item drawn = Any(candidates);
     return First(Where(candidates, [&](const T& item) { return item.id == drawn->id; }));
@@ -101,7 +107,9 @@ auto ItemDatas<T>::GetNotUnlockedRandom(UnlockType unlockType) const -> Item {
 
 template <class T>
 auto ItemDatas<T>::GetNotUnlockedList(UnlockType unlockType) const -> Items {
-    return Where(list, [&](const T& item) { return !item.isUnlocked && (unlockType == UnlockType::All || item.unlockType == unlockType); });
+    return Where(list, [&](const T& item) {
+        return !item.isUnlocked && (unlockType == UnlockType::All || item.unlockType == unlockType);
+    });
 }
 
 template <class T>
@@ -132,7 +140,9 @@ auto ItemDatas<T>::GetCanUnlock(UnlockType unlockType, int value, bool random) -
 
 template <class T>
 auto ItemDatas<T>::GetNewUnlockList(UnlockType unlockType, int value) const -> Items {
-    return Where(list, [&](const T& item) { return !item.isUnlocked && item.unlockType == unlockType && item.unlockPrice <= value; });
+    return Where(list, [&](const T& item) {
+        return !item.isUnlocked && item.unlockType == unlockType && item.unlockPrice <= value;
+    });
 }
 
 template <class T>
@@ -227,12 +237,19 @@ void ItemDatas<T>::UpdateCost() {
     for (const Item& item : list) {
         item->isUnlocked = item->unlockType == UnlockType::None;
         switch (item->unlockType) {
-            case UnlockType::None: item->unlockPrice = 0; break;
-            case UnlockType::Coin: item->unlockPrice = RisingPrice(unlockCoinBase, unlockCoinScale, unlockCoinMax, coinItems++); break;
-            case UnlockType::Ads: item->unlockPrice = RisingPrice(unlockAdsBase, unlockAdsScale, unlockAdsMax, advertItems++); break;
+            case UnlockType::None:
+                item->unlockPrice = 0;
+                break;
+            case UnlockType::Coin:
+                item->unlockPrice = RisingPrice(unlockCoinBase, unlockCoinScale, unlockCoinMax, coinItems++);
+                break;
+            case UnlockType::Ads:
+                item->unlockPrice = RisingPrice(unlockAdsBase, unlockAdsScale, unlockAdsMax, advertItems++);
+                break;
             default:
                 starPositions += position;
-                item->unlockPrice = (Floor(unlockStarScale * static_cast<float>(starPositions)) + position) * unlockStarBase;
+                item->unlockPrice =
+                    (Floor(unlockStarScale * static_cast<float>(starPositions)) + position) * unlockStarBase;
         }
         Log::Info(PriceLine(*item));
         ++position;

@@ -14,10 +14,14 @@ int totalStar() { return DataManager::StageDatas() ? DataManager::StageDatas()->
 
 bool IsCanUnlock(const ItemData& item) {
     switch (item.unlockType) {
-        case UnlockType::Coin: return totalCoin() >= item.unlockPrice;
-        case UnlockType::Star: return totalStar() >= item.unlockPrice;
-        case UnlockType::Ads: return true;
-        default: return false;
+        case UnlockType::Coin:
+            return totalCoin() >= item.unlockPrice;
+        case UnlockType::Star:
+            return totalStar() >= item.unlockPrice;
+        case UnlockType::Ads:
+            return true;
+        default:
+            return false;
     }
 }
 
@@ -32,11 +36,16 @@ std::string GetPriceLong(const ItemData& item) {
     if (item.isUnlocked) return "Unlocked";
     if (item.unlockPrice == -1) return "Coming soon...";
     switch (item.unlockType) {
-        case UnlockType::Coin: return fmt::format("{}  coins", item.unlockPrice);
-        case UnlockType::Ads: return fmt::format("Watch {} video(s) to unlock", item.unlockPrice - item.unlockPay);
-        case UnlockType::Star: return fmt::format("Collect {} star(s) to unlock", item.unlockPrice);
-        case UnlockType::Local: return "Add local";
-        default: return {};
+        case UnlockType::Coin:
+            return fmt::format("{}  coins", item.unlockPrice);
+        case UnlockType::Ads:
+            return fmt::format("Watch {} video(s) to unlock", item.unlockPrice - item.unlockPay);
+        case UnlockType::Star:
+            return fmt::format("Collect {} star(s) to unlock", item.unlockPrice);
+        case UnlockType::Local:
+            return "Add local";
+        default:
+            return {};
     }
 }
 
@@ -47,10 +56,14 @@ std::string GetPrireShort(const ItemData& item) {
 
 Color GetPriceColor(const ItemData& item, const ItemUnlockTypeColor& colors) {
     switch (item.unlockType) {
-        case UnlockType::Coin: return IsCanUnlock(item) ? colors.coinColor : colors.notEnoughtColor;
-        case UnlockType::Star: return IsCanUnlock(item) ? colors.starColor : colors.notEnoughtColor;
-        case UnlockType::Ads: return colors.videoColor;
-        default: return colors.lockColor;
+        case UnlockType::Coin:
+            return IsCanUnlock(item) ? colors.coinColor : colors.notEnoughtColor;
+        case UnlockType::Star:
+            return IsCanUnlock(item) ? colors.starColor : colors.notEnoughtColor;
+        case UnlockType::Ads:
+            return colors.videoColor;
+        default:
+            return colors.lockColor;
     }
 }
 

@@ -81,7 +81,8 @@ void StageCloud::ListMembers(Members& members) {
     members.Add("trackDatas", trackDatas);
 }
 
-CloudStages::CloudStages(const std::vector<std::shared_ptr<StageData>>& stages) : time_created(WallClock::Now().ToText()) {
+CloudStages::CloudStages(const std::vector<std::shared_ptr<StageData>>& stages)
+    : time_created(WallClock::Now().ToText()) {
     for (const auto& stage : stages) {
         StageCloud& entry = list.emplace_back();
         CopyExchanged(*stage, entry);

@@ -40,7 +40,9 @@ void UserAnalysic::SetVersionCurrent(int value) { Report(_versionCurrent, value,
 void UserAnalysic::SetSession(int value) { ReportCount(_session, value, "Session"); }
 void UserAnalysic::SetTotalPlay(std::int64_t value) { ReportCount(_totalPlay, value, "Total_Play"); }
 void UserAnalysic::SetTotalTimePlay(std::int64_t value) { ReportCount(_totalTimePlay, value, "Total_TimePlay"); }
-void UserAnalysic::SetTotalAdInterstitial(std::int64_t value) { ReportCount(_totalAdInterstitial, value, "Ad_Interstitial"); }
+void UserAnalysic::SetTotalAdInterstitial(std::int64_t value) {
+    ReportCount(_totalAdInterstitial, value, "Ad_Interstitial");
+}
 void UserAnalysic::SetTotalAdRewarded(std::int64_t value) { ReportCount(_totalAdRewarded, value, "Ad_Rewarded"); }
 void UserAnalysic::SetTotalAdBanner(std::int64_t value) { ReportCount(_totalAdBanner, value, "Ad_Banner"); }
 
@@ -123,7 +125,9 @@ void UserData::SetTotalCoin(int value) {
     Book(coin, value, totalCoinEarn, totalCoinSpend, OnCoinChanged);
 }
 
-void UserData::SetTotalDiamond(int value) { Book(diamond, value, totalDiamondEarn, totalDiamondSpend, OnDiamondChanged); }
+void UserData::SetTotalDiamond(int value) {
+    Book(diamond, value, totalDiamondEarn, totalDiamondSpend, OnDiamondChanged);
+}
 
 int UserData::totalStar() {
     if (const auto stages = DataManager::StageDatas(); stages && star == 0) star = stages->TotalStars();

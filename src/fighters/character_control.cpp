@@ -2,9 +2,9 @@
 
 #include "fighters/character_control.h"
 
+#include "data/catalogs.h"
 #include "data/core_config.h"
 #include "data/data_manager.h"
-#include "data/catalogs.h"
 #include "data/user_data.h"
 #include "engine/anim/animator.h"
 #include "engine/core/frame_time.h"

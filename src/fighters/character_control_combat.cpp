@@ -33,12 +33,18 @@ float CharacterControl::Damage() const {
 
 CharacterControl::HitBoxes CharacterControl::GetAttackingPart(AttackPartType attackPart) const {
     switch (attackPart) {
-        case AttackPartType::LEFT_HAND: return LeftHand_Attack;
-        case AttackPartType::RIGHT_HAND: return RightHand_Attack;
-        case AttackPartType::LEFT_FOOT: return LeftFoot_Attack;
-        case AttackPartType::RIGHT_FOOT: return RightFoot_Attack;
-        case AttackPartType::RIGHT_HAND_SKILL: return RightHandSkill_Attack;
-        case AttackPartType::WEAPON_SKILL: return WeaponSkill_Attack;
+        case AttackPartType::LEFT_HAND:
+            return LeftHand_Attack;
+        case AttackPartType::RIGHT_HAND:
+            return RightHand_Attack;
+        case AttackPartType::LEFT_FOOT:
+            return LeftFoot_Attack;
+        case AttackPartType::RIGHT_FOOT:
+            return RightFoot_Attack;
+        case AttackPartType::RIGHT_HAND_SKILL:
+            return RightHandSkill_Attack;
+        case AttackPartType::WEAPON_SKILL:
+            return WeaponSkill_Attack;
         case AttackPartType::MELEE_WEAPON:
             if (const Weapon* weapon = HeldWeapon()) return {weapon->AttackCollider->object};
     }
@@ -89,7 +95,9 @@ void CharacterControl::CheckAutoAttack() {
 }
 
 SceneObject* CharacterControl::GetNearestUnit() {
-    const auto fighterOf = [](const Handle<SceneObject>& unit) { return CharacterManager::instance->GetCharacter(*unit); };
+    const auto fighterOf = [](const Handle<SceneObject>& unit) {
+        return CharacterManager::instance->GetCharacter(*unit);
+    };
     auto& units = animationProgress->collidingUnits;
     std::erase_if(units, [&](const auto& unit) { return !unit || (fighterOf(unit) && fighterOf(unit)->IsDead()); });
 

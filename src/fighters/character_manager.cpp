@@ -45,7 +45,9 @@ void CharacterManager::AfterFrame() {
     });
 }
 
-std::shared_ptr<FakeUserData> CharacterManager::MainUser() { return MainCharacter ? MainCharacter->USER_DATA() : nullptr; }
+std::shared_ptr<FakeUserData> CharacterManager::MainUser() {
+    return MainCharacter ? MainCharacter->USER_DATA() : nullptr;
+}
 
 std::shared_ptr<FakeUserData> CharacterManager::Killer() {
     return MainCharacter ? MainCharacter->lastAttackerData : nullptr;
@@ -114,7 +116,8 @@ void CharacterManager::Clear() {
 }
 
 int CharacterManager::Quota() const {
-    const int quota = RoundToInt(DataManager::CoreConfig()->GetPercentOfTargetOnMain() * static_cast<float>(enemyCount));
+    const int quota =
+        RoundToInt(DataManager::CoreConfig()->GetPercentOfTargetOnMain() * static_cast<float>(enemyCount));
     return quota < 1 ? 1 : std::min(quota, enemyCount);
 }
 

@@ -15,24 +15,42 @@ void GameStateDispatcher::StateManager_OnStateChanged(GameState current, GameSta
     switch (current) {
         case GameState::None:
         case GameState::LoadMain:
-        case GameState::InShop: return;
-        case GameState::Idle: return IdleGame();
-        case GameState::LoadGame: return LoadGame();
-        case GameState::Init: return InitGame();
-        case GameState::Ready: return ReadyGame();
-        case GameState::Play: return last == GameState::Pause ? ResumeGame() : PlayGame();
-        case GameState::Pause: return PauseGame();
-        case GameState::RebornContinue: return RebornContinueGame();
-        case GameState::RebornCheckPoint: return RebornCheckPointGame();
-        case GameState::WaitGameOver: return WaitingGameOver();
-        case GameState::GameOver: return GameOver();
-        case GameState::WaitComplete: return WaitingGameComplete();
-        case GameState::Complete: return CompleteGame();
-        case GameState::Restart: return RestartGame();
-        case GameState::Next: return NextGame();
-        case GameState::Tutorial: return TutotialGame();
-        case GameState::WaitRespawn: return WaitRespawn();
-        case GameState::Respawn: return Repawn();
+        case GameState::InShop:
+            return;
+        case GameState::Idle:
+            return IdleGame();
+        case GameState::LoadGame:
+            return LoadGame();
+        case GameState::Init:
+            return InitGame();
+        case GameState::Ready:
+            return ReadyGame();
+        case GameState::Play:
+            return last == GameState::Pause ? ResumeGame() : PlayGame();
+        case GameState::Pause:
+            return PauseGame();
+        case GameState::RebornContinue:
+            return RebornContinueGame();
+        case GameState::RebornCheckPoint:
+            return RebornCheckPointGame();
+        case GameState::WaitGameOver:
+            return WaitingGameOver();
+        case GameState::GameOver:
+            return GameOver();
+        case GameState::WaitComplete:
+            return WaitingGameComplete();
+        case GameState::Complete:
+            return CompleteGame();
+        case GameState::Restart:
+            return RestartGame();
+        case GameState::Next:
+            return NextGame();
+        case GameState::Tutorial:
+            return TutotialGame();
+        case GameState::WaitRespawn:
+            return WaitRespawn();
+        case GameState::Respawn:
+            return Repawn();
     }
 }
 

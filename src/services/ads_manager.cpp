@@ -72,9 +72,12 @@ void AdsManager::WhenAppPaused(bool paused) { AdMediation::OnApplicationPause(pa
 void AdsManager::Init() {
     if (!HasInstanceOrLog()) return;
     switch (AdNetwork()) {
-        case AdMobile::ADMOD: return Log::Error("Admob.Init(); Not implement!!");
-        case AdMobile::IRONSOURCE: return IronHelper::Init(IsDebugMode());
-        case AdMobile::MAX: return MaxHelper::Init(IsDebugMode());
+        case AdMobile::ADMOD:
+            return Log::Error("Admob.Init(); Not implement!!");
+        case AdMobile::IRONSOURCE:
+            return IronHelper::Init(IsDebugMode());
+        case AdMobile::MAX:
+            return MaxHelper::Init(IsDebugMode());
     }
 }
 
@@ -109,9 +112,12 @@ void AdsManager::ShowInterstitial(AdCallback onSuccess, std::string placementNam
     }
     ShowNoticeOnLoading();
     switch (AdNetwork()) {
-        case AdMobile::IRONSOURCE: return IronHelper::ShowInterstitial(onSuccess, placementName, itemId, 1);
-        case AdMobile::MAX: return MaxHelper::ShowInterstitial(onSuccess, placementName, itemId, 1);
-        case AdMobile::ADMOD: Log::Error("AdmobInterstitial.Show(onSuccess, placementName); Not implement!!");
+        case AdMobile::IRONSOURCE:
+            return IronHelper::ShowInterstitial(onSuccess, placementName, itemId, 1);
+        case AdMobile::MAX:
+            return MaxHelper::ShowInterstitial(onSuccess, placementName, itemId, 1);
+        case AdMobile::ADMOD:
+            Log::Error("AdmobInterstitial.Show(onSuccess, placementName); Not implement!!");
     }
     CallIfSet(onSuccess, AdEvent::NotAvailable);
 }
@@ -128,9 +134,12 @@ void AdsManager::ShowVideoReward(AdCallback onSuccess, std::string placementName
     if (Device::IsEditor()) return SucceedInEditor(onSuccess, placementName);
     ShowNoticeOnLoading();
     switch (AdNetwork()) {
-        case AdMobile::IRONSOURCE: return IronHelper::ShowRewarded(onSuccess, placementName, itemId, 2.5f);
-        case AdMobile::MAX: return MaxHelper::ShowRewarded(onSuccess, placementName, itemId, 3);
-        case AdMobile::ADMOD: Log::Error("AdmobVideoReward.Show(onSuccess, placement);  Not implement!!");
+        case AdMobile::IRONSOURCE:
+            return IronHelper::ShowRewarded(onSuccess, placementName, itemId, 2.5f);
+        case AdMobile::MAX:
+            return MaxHelper::ShowRewarded(onSuccess, placementName, itemId, 3);
+        case AdMobile::ADMOD:
+            Log::Error("AdmobVideoReward.Show(onSuccess, placement);  Not implement!!");
     }
     CallIfSet(onSuccess, AdEvent::NotAvailable);
 }
@@ -185,9 +194,12 @@ void AdsManager::UpdateArea() {
 void AdsManager::DestroyBanner() {
     if (!instance) return;
     switch (AdNetwork()) {
-        case AdMobile::ADMOD: return Log::Error("Admob DestroyBanner  Not implement!!");
-        case AdMobile::IRONSOURCE: return IronHelper::DestroyBaner();
-        case AdMobile::MAX: return MaxHelper::DestroyBanner();
+        case AdMobile::ADMOD:
+            return Log::Error("Admob DestroyBanner  Not implement!!");
+        case AdMobile::IRONSOURCE:
+            return IronHelper::DestroyBaner();
+        case AdMobile::MAX:
+            return MaxHelper::DestroyBanner();
     }
 }
 

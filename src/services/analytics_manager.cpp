@@ -71,9 +71,12 @@ bool LogStage(const std::string& outcome, Counts counts) {
 
 void CountAdvert(UserData& user, AdType type) {
     switch (type) {
-        case AdType::Interstitial: return user.SetTotalAdInterstitial(user.totalAdInterstitial() + 1);
-        case AdType::VideoReward: return user.SetTotalAdRewarded(user.totalAdRewarded() + 1);
-        case AdType::Banner: return user.SetTotalAdBanner(user.totalAdBanner() + 1);
+        case AdType::Interstitial:
+            return user.SetTotalAdInterstitial(user.totalAdInterstitial() + 1);
+        case AdType::VideoReward:
+            return user.SetTotalAdRewarded(user.totalAdRewarded() + 1);
+        case AdType::Banner:
+            return user.SetTotalAdBanner(user.totalAdBanner() + 1);
     }
 }
 

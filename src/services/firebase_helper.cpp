@@ -102,7 +102,8 @@ std::optional<FirebaseStatus> ConcludeFetch(RemoteConfig& config, const CloudTas
                 ActivateAndLog(config, info.fetchTime);
                 return FirebaseStatus::Completed;
             case RemoteConfig::FetchStatus::Throttled:
-                return failure(FirebaseStatus::TimeOut, prefix + "Fetch throttled until " + info.throttledUntil.ToText());
+                return failure(FirebaseStatus::TimeOut,
+                               prefix + "Fetch throttled until " + info.throttledUntil.ToText());
             case RemoteConfig::FetchStatus::Error:
                 return failure(FirebaseStatus::UnkownError, prefix + "Fetch failed for unknown reason");
             case RemoteConfig::FetchStatus::Pending:
@@ -142,8 +143,9 @@ EventData CurrencyParameters(int value, const std::string& name) {
 }  // namespace
 
 std::string ToText(FirebaseStatus status) {
-    constexpr const char* kNames[] = {"UnAvailable", "Checking", "Available", "Initialing", "Initialized", "Getting",
-                                      "Completed",   "Faulted",  "Canceled",  "TimeOut",    "NoInternet",  "UnkownError"};
+    constexpr const char* kNames[] = {"UnAvailable", "Checking", "Available",  "Initialing",
+                                      "Initialized", "Getting",  "Completed",  "Faulted",
+                                      "Canceled",    "TimeOut",  "NoInternet", "UnkownError"};
     return kNames[static_cast<int>(status)];
 }
 
@@ -261,9 +263,10 @@ Routine FirebaseHelper::DoFetchRemoteData(StatusCallback status, int cacheExpira
 void FirebaseHelper::FetchAsync(StatusCallback status, int cacheExpirationHours) {
     if (!IsUsable() || Status() != FirebaseStatus::Initialized) return status(FirebaseStatus::UnAvailable);
     const std::shared_ptr<RemoteConfig> config = RemoteConfig::Get();
-    config->Fetch(TimeSpan::FromHours(isDebugMode() ? 0 : cacheExpirationHours), [config, status](const CloudTask& task) {
-        if (const std::optional<FirebaseStatus> result = ConcludeFetch(*config, task)) status(*result);
-    });
+    config->Fetch(TimeSpan::FromHours(isDebugMode() ? 0 : cacheExpirationHours),
+                  [config, status](const CloudTask& task) {
+                      if (const std::optional<FirebaseStatus> result = ConcludeFetch(*config, task)) status(*result);
+                  });
 }
 
 std::string FirebaseHelper::RemoteGetValueString(const std::string& title, const std::string& defaultValue) {

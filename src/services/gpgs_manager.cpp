@@ -38,14 +38,22 @@ void Write(const Handle<Text>& label, std::string text) {
 
 std::string StatusLine(SignInStatus result) {
     switch (result) {
-        case SignInStatus::UiSignInRequired: return "UI sign in required";
-        case SignInStatus::DeveloperError: return "Developer Error";
-        case SignInStatus::NetworkError: return "Network Error";
-        case SignInStatus::InternalError: return "Internal Error";
-        case SignInStatus::AlreadyInProgress: return "Already in progress";
-        case SignInStatus::NotAuthenticated: return "Not Authenticated";
-        case SignInStatus::Connecting: return kConnecting;
-        default: return ToText(result);
+        case SignInStatus::UiSignInRequired:
+            return "UI sign in required";
+        case SignInStatus::DeveloperError:
+            return "Developer Error";
+        case SignInStatus::NetworkError:
+            return "Network Error";
+        case SignInStatus::InternalError:
+            return "Internal Error";
+        case SignInStatus::AlreadyInProgress:
+            return "Already in progress";
+        case SignInStatus::NotAuthenticated:
+            return "Not Authenticated";
+        case SignInStatus::Connecting:
+            return kConnecting;
+        default:
+            return ToText(result);
     }
 }
 

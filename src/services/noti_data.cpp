@@ -57,9 +57,9 @@ bool NotiData::IsCanClamp() {
 }
 
 std::string NotiData::ToJson() const {
-    const nlohmann::ordered_json json = {{"name", name},       {"id", id},     {"title", title},
-                                         {"message", message}, {"hour", hour}, {"minute", minute},
-                                         {"time", time},       {"rewardType", rewardType}, {"rewardValue", rewardValue}};
+    const nlohmann::ordered_json json = {
+        {"name", name},     {"id", id},     {"title", title},           {"message", message},        {"hour", hour},
+        {"minute", minute}, {"time", time}, {"rewardType", rewardType}, {"rewardValue", rewardValue}};
     return json.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 

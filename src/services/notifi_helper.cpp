@@ -98,10 +98,10 @@ void NotifiHelper::SetNotification(NotifiId id, const std::string& title, const 
                                    int outGoing) {
     if (!PluginHelper::IsAndroid()) return;
     if (!Plugin()) return Log::Info(TAG + "Set: Ajc NULL");
-    Plugin()->SetNotification(*PluginHelper::Activity(),
-                              {static_cast<int>(id), delayMs, title, message, smallIconResource, largeIconResource,
-                               soundName, PluginHelper::bundle(), channel, notiName, notiData,
-                               static_cast<int>(importance), outGoing});
+    Plugin()->SetNotification(
+        *PluginHelper::Activity(),
+        {static_cast<int>(id), delayMs, title, message, smallIconResource, largeIconResource, soundName,
+         PluginHelper::bundle(), channel, notiName, notiData, static_cast<int>(importance), outGoing});
     Log::Info(fmt::format("{}Set {} in {} hours IsDebugMode: {}", TAG, notiName,
                           FormatNumber(delayMs / 3'600'000.0, "0.0"), ToText(IsDebugMode())));
 }

@@ -80,12 +80,14 @@ protected:
             last = {state, fighter.transform.Position(), Time::Now()};
         }
         if (fighter.Playable) return;
-        ASSERT_LT(Time::Now() - last.since, 10) << "stuck in " << state << " at " << last.position.x << ", " << last.position.z
+        ASSERT_LT(Time::Now() - last.since, 10)
+            << "stuck in " << state << " at " << last.position.x << ", " << last.position.z
             << ", heading for a target of type " << static_cast<int>(fighter.aiProgress->AITargetType);
     }
 
     static void WatchTheDead(const CharacterControl& fighter) {
-        for (const Joint* joint : fighter.object.GetAllInChildren<Joint>()) ASSERT_LT(joint->Gap(), 0.15f) << joint->Name();
+        for (const Joint* joint : fighter.object.GetAllInChildren<Joint>())
+            ASSERT_LT(joint->Gap(), 0.15f) << joint->Name();
         const Vec3 hips = fighter.RAGDOLL_DATA()->BodyParts.front()->transform.Position();
         ASSERT_FALSE(std::isnan(hips.x + hips.y + hips.z));
         const bool underTheMiddle = std::hypot(hips.x, hips.z) < 4 && hips.y < 0 && hips.y > -0.5f;
@@ -94,7 +96,8 @@ protected:
 
     static bool IsDecided() {
         const GameState state = GameStateManager::CurrentState();
-        const auto standing = std::ranges::count_if(CharacterManager::Characters(), [](const auto& c) { return !c->IsDead(); });
+        const auto standing =
+            std::ranges::count_if(CharacterManager::Characters(), [](const auto& c) { return !c->IsDead(); });
         const bool lastOneStanding = GetParam() == std::string("TheOne") && standing <= 1;
         return state == GameState::WaitComplete || state == GameState::WaitGameOver || lastOneStanding;
     }
@@ -120,7 +123,8 @@ TEST_P(Brawl, IsFoughtOutWithNobodyStuckOrTorn) {
             RunFrames();
             for (const auto& [object, fighter] : CharacterManager::instance->OriginCharacters) {
                 ASSERT_FALSE(std::isnan(SqrLength(fighter->transform.Position())));
-                if (fighter->IsDead() && sightings.erase(fighter)) ++seen[fighter->transform.Position().y < -0.5f ? "RingOut" : "Knockout"];
+                if (fighter->IsDead() && sightings.erase(fighter))
+                    ++seen[fighter->transform.Position().y < -0.5f ? "RingOut" : "Knockout"];
                 if (!fighter->IsDead()) {
                     ASSERT_NO_FATAL_FAILURE(WatchTheLiving(*fighter));
                 } else if (frame % 4 == 0) {
@@ -133,13 +137,15 @@ TEST_P(Brawl, IsFoughtOutWithNobodyStuckOrTorn) {
         SCOPED_TRACE(fmt::format("seed {}", seed));
         fight(seed);
     }
-    for (const char* move : {"Jab", "Cross", "Kick", "SuperPunch", "Knockback", "GetUp", "Pickup", "SwingA", "Throw", "PowerUp", "RingOut", "Knockout"}) {
+    for (const char* move : {"Jab", "Cross", "Kick", "SuperPunch", "Knockback", "GetUp", "Pickup", "SwingA", "Throw",
+                             "PowerUp", "RingOut", "Knockout"}) {
         EXPECT_GT(seen[move], 0) << move;
     }
     for (const auto& [state, count] : seen) RecordProperty(state, count);
 }
 
-INSTANTIATE_TEST_SUITE_P(RuleSets, Brawl, testing::Values("TheOne", "KillToWin"), [](const auto& run) { return run.param; });
+INSTANTIATE_TEST_SUITE_P(RuleSets, Brawl, testing::Values("TheOne", "KillToWin"),
+                         [](const auto& run) { return run.param; });
 
 }  // namespace
 }  // namespace kb

@@ -16,7 +16,9 @@ class Roster : public FightTest {
 protected:
     CharacterManager& roster = *CharacterManager::instance;
 
-    SceneObject* Confetti() const { return scene->FindObject(EffectManager::Instance->confettiBlastEfx.Name() + " (copy)"); }
+    SceneObject* Confetti() const {
+        return scene->FindObject(EffectManager::Instance->confettiBlastEfx.Name() + " (copy)");
+    }
 };
 
 TEST_F(Roster, TheLivingOutrankTheDeadHoweverLateTheyDied) {
@@ -41,7 +43,8 @@ TEST_F(Roster, ARebornFighterKeepsItsPlaceAmongEqualsAndShowsItsStars) {
     EXPECT_EQ(leader->score, 2);
 
     const HUDPlayer& display = *reborn.hud->hudPlayer;
-    EXPECT_EQ(std::ranges::count_if(display.stars, [](const auto& star) { return star->object.IsActiveInHierarchy(); }), 3);
+    EXPECT_EQ(std::ranges::count_if(display.stars, [](const auto& star) { return star->object.IsActiveInHierarchy(); }),
+              3);
     EXPECT_EQ(display.levelProcess->Percent(), 0.75f);
 }
 
@@ -61,7 +64,8 @@ TEST_F(Roster, OnlyAQuotaOfRivalsIsSentAfterThePlayer) {
     DataManager::GameConfig()->enemyTargetOnMainScale = 0;
     std::vector<CharacterControl*> answers;
     for (CharacterControl* seeker : {&first, &second}) {
-        seeker->StartRoutine(roster.GetRandomCharacter(seeker, [&](CharacterControl* found) { answers.push_back(found); }));
+        seeker->StartRoutine(
+            roster.GetRandomCharacter(seeker, [&](CharacterControl* found) { answers.push_back(found); }));
     }
     RunFrames(6);
     EXPECT_THAT(answers, ElementsAre(&player, &first));

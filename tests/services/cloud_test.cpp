@@ -45,7 +45,8 @@ protected:
             EXPECT_EQ(std::this_thread::get_id(), mainThread);
             reports.push_back(status);
         };
-        const auto fetch = FirebaseHelper::instance->StartRoutine(FirebaseHelper::DoFetchRemoteData(report, 12, timeOut));
+        const auto fetch =
+            FirebaseHelper::instance->StartRoutine(FirebaseHelper::DoFetchRemoteData(report, 12, timeOut));
         ASSERT_TRUE(AwaitThreads([&] { return !fetch.IsRunning(); }));
     }
 
@@ -148,7 +149,8 @@ TEST_F(Analytics, DebugModeLogsEventsInsteadOfSendingThem) {
     AnalyticsManager::LogEarnVirtualCurrency(99'999, "coin");
     AnalyticsManager::LogSpendVirtualCurrency(100'000, "coin");
     EXPECT_EQ(Logged("probe\n{\"a\": [1],\"b\": [x]}"), 1);
-    EXPECT_THAT(Stored("analytics.jsonl"), AllOf(Not(HasSubstr("probe")), HasSubstr("earn_"), Not(HasSubstr("spend_"))));
+    EXPECT_THAT(Stored("analytics.jsonl"),
+                AllOf(Not(HasSubstr("probe")), HasSubstr("earn_"), Not(HasSubstr("spend_"))));
 }
 
 TEST_F(Analytics, AdvertsAreCountedInTensAndReachTheEngineSinkWithoutTheService) {

@@ -2,12 +2,12 @@
 
 #include <gmock/gmock.h>
 
+#include "content/services_scene.h"
 #include "data/data_manager.h"
 #include "engine/canvas/inspect.h"
 #include "engine/core/format.h"
 #include "engine/platform/input.h"
 #include "engine/platform/settings.h"
-#include "content/services_scene.h"
 #include "match/game_state_manager.h"
 #include "services/firebase_helper.h"
 #include "support/scene_test.h"

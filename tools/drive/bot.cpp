@@ -71,7 +71,8 @@ float WalkToEdge(Vec3 from, Vec3 direction) {
     while (HasFloorUnder(from + direction * distance)) distance += 0.5f;
     for (const float aside : {-0.4f, 0.0f, 0.4f}) {
         const Vec3 knee = Flat(from) + kUp * 0.4f + glm::cross(kUp, direction) * aside;
-        if (Physics::RayCast({knee, direction}, distance + 1, LayerMask(Layers::Ground) | LayerMask(Layers::Prop), false))
+        if (Physics::RayCast({knee, direction}, distance + 1, LayerMask(Layers::Ground) | LayerMask(Layers::Prop),
+                             false))
             return INFINITY;
     }
     return distance;

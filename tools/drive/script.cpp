@@ -103,7 +103,8 @@ const std::vector<Script::Command>& Script::Commands() {
         {"stats", "", [](Script& s, Words&) { s.print(StatsLine(s.stage.TakeTimings())); }},
         {"expect", "FIELD ==|!=|<|>|has|lacks VALUE...  (a field of the dump: coins, texts, fighters/0/hp)",
          &Script::ExpectValue},
-        {"remember", " (keeps the dump, for `expect coins > remembered`)", [](Script& s, Words&) { s.remembered = DumpLine(); }},
+        {"remember", " (keeps the dump, for `expect coins > remembered`)",
+         [](Script& s, Words&) { s.remembered = DumpLine(); }},
         {"expect-fit", " (no visible text is clipped or lacks a glyph)", &Script::ExpectTextsFit},
         {"relaunch", " (quits, and starts again on the same data)",
          [](Script& s, Words&) {

@@ -113,15 +113,16 @@ void AddAction(StateGraph& graph, const char* name, ClipBlend clip, Abilities ab
 }
 
 void AddStances(StateGraph& graph) {
-    const Ability reset = Make<ResetState>(), idle = Make<Idle>(), walk = Steered(kRunSpeed), carry = Make<WeaponHandle>();
+    const Ability reset = Make<ResetState>(), idle = Make<Idle>(), walk = Steered(kRunSpeed),
+                  carry = Make<WeaponHandle>();
     const Ability unarmed = When(kUnarmed, {DROP_WEAPON});
     const Ability holdingMelee = When(kHoldingMelee, {HOLDING_WEAPON_MELEE});
     const Ability holdingThrowable = When(kHoldingThrowable, {HOLDING_WEAPON_THROW});
 
     GraphState& fists = AddState(graph, "Stand", Clips::Stand(),
-        {reset, Reach(1.2f, 1), idle, walk, EitherFist(), holdingMelee, holdingThrowable,
-         When(kSuperPunch, {DROP_WEAPON, SUPERPUNCH}), When(kPunch, {DROP_WEAPON, ATTACK}),
-         When(kPickUp, {DROP_WEAPON, TOUCHING_WEAPON})});
+                                 {reset, Reach(1.2f, 1), idle, walk, EitherFist(), holdingMelee, holdingThrowable,
+                                  When(kSuperPunch, {DROP_WEAPON, SUPERPUNCH}), When(kPunch, {DROP_WEAPON, ATTACK}),
+                                  When(kPickUp, {DROP_WEAPON, TOUCHING_WEAPON})});
     On(fists, kHoldingMelee, "StandMelee");
     On(fists, kHoldingThrowable, "StandThrow");
     On(fists, kSuperPunch, "SuperPunch", kSnap);
@@ -129,16 +130,18 @@ void AddStances(StateGraph& graph) {
     On(fists, kPunch, "Cross", kSnap);
     On(fists, kPickUp, "Pickup", kSnap);
 
-    GraphState& melee = AddState(graph, "StandMelee", Clips::Stand(),
-        {reset, Reach(1.7f, 0.9f), idle, walk, carry, unarmed, holdingThrowable, When(kSuperWeapon, {SUPERWEAPON}),
-         When(kSwing, {HOLDING_WEAPON_MELEE, WEAPON_ATTACK})});
+    GraphState& melee =
+        AddState(graph, "StandMelee", Clips::Stand(),
+                 {reset, Reach(1.7f, 0.9f), idle, walk, carry, unarmed, holdingThrowable,
+                  When(kSuperWeapon, {SUPERWEAPON}), When(kSwing, {HOLDING_WEAPON_MELEE, WEAPON_ATTACK})});
     On(melee, kUnarmed, "Stand");
     On(melee, kHoldingThrowable, "StandThrow");
     On(melee, kSuperWeapon, "SuperWeapon", kSnap);
     On(melee, kSwing, "SwingA", kSnap);
 
-    GraphState& ranged = AddState(graph, "StandThrow", Clips::Stand(),
-        {reset, Reach(5, 1), idle, walk, carry, unarmed, holdingMelee, When(kThrow, {WEAPON_THROW})});
+    GraphState& ranged =
+        AddState(graph, "StandThrow", Clips::Stand(),
+                 {reset, Reach(5, 1), idle, walk, carry, unarmed, holdingMelee, When(kThrow, {WEAPON_THROW})});
     On(ranged, kUnarmed, "Stand");
     On(ranged, kHoldingMelee, "StandMelee");
     On(ranged, kThrow, "Throw", kSnap);
@@ -180,7 +183,8 @@ void AddReactions(StateGraph& graph) {
     };
     addStage("DownRise", Clips::DownRise(), {Make<KnockDown>(), knockBack, hit, When(kPastPeak, {KNOCKDOWN_DOWN})},
              kPastPeak, "DownFall");
-    addStage("DownFall", Clips::DownFall(), {Make<KnockDown_Down>(), When(kLanded, {KNOCKDOWN_END})}, kLanded, "DownLie");
+    addStage("DownFall", Clips::DownFall(), {Make<KnockDown_Down>(), When(kLanded, {KNOCKDOWN_END})}, kLanded,
+             "DownLie");
     addStage("DownLie", Clips::DownLie(), {When(kRested, {KNOCKDOWN_STANDUP})}, kRested, "GetUp");
     AddAction(graph, "GetUp", Clips::GetUp(), {Make<KnockDown_StandUp>()});
 
@@ -205,7 +209,8 @@ void AddInterruptions(StateGraph& graph) {
     graph.AnyStateTo("DownRise").OnTrigger("Knockdown").Fade(kSnap);
     graph.AnyStateTo("PowerUp").OnTrigger("PowerUp").Fade(kSnap);
     for (const char* light : {"Knockback", "Hit", "Appear"}) {
-        graph.AnyStateTo(light).OnTrigger(light).Fade(kSnap).NotFrom({"DownRise", "DownFall", "DownLie", "GetUp", "Falling"});
+        graph.AnyStateTo(light).OnTrigger(light).Fade(kSnap).NotFrom(
+            {"DownRise", "DownFall", "DownLie", "GetUp", "Falling"});
     }
 }
 

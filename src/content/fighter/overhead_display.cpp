@@ -99,7 +99,8 @@ FakeUserDataUI& AddProfile(RectTransform& parent) {
     profile.displayName = AddNameField(row);
 
     auto& touches = row.object.Add<CanvasGroup>();
-    profile.displayName->onInteractableChanged.Subscribe(&touches, [&touches](bool editable) { touches.takesPointer = editable; });
+    profile.displayName->onInteractableChanged.Subscribe(
+        &touches, [&touches](bool editable) { touches.takesPointer = editable; });
     return profile;
 }
 

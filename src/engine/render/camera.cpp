@@ -65,7 +65,8 @@ Ray Camera::ScreenPointToRay(Vec2 screen) const {
 
 std::shared_ptr<Texture> Camera::RenderToTexture(int width, int height, bool transparentBackground) const {
     Picture picture{width, height};
-    Shot& shot = picture.shots.emplace_back(RenderWorld::Get().Gather(*this, static_cast<float>(width) / std::max(height, 1)));
+    Shot& shot =
+        picture.shots.emplace_back(RenderWorld::Get().Gather(*this, static_cast<float>(width) / std::max(height, 1)));
     if (transparentBackground) {
         shot.background = kClear;
         shot.sky.reset();

@@ -145,8 +145,9 @@ ParticleSystem::Look ParticleSystem::LookOf(const Particle& particle) const {
 void ParticleSystem::AddTo(Shot& shot) const {
     if (particles.empty() || overInterface) return;
     if (!mesh) {
-        shot.pendingSprites.push_back({sortingOrder, transform.Position(),
-                                       [this, view = shot.viewRotation](OverlayList& list) { AddSprites(list, view); }});
+        shot.pendingSprites.push_back(
+            {sortingOrder, transform.Position(),
+             [this, view = shot.viewRotation](OverlayList& list) { AddSprites(list, view); }});
         return;
     }
     for (const Particle& particle : particles) {

@@ -26,8 +26,8 @@ int ShadowMapSize(ShadowResolution resolution) {
 }
 
 Sun SunOf(const Light& light) {
-    Sun sun{light.transform.Forward(),           light.daylight,       light.shadows,
-            ShadowMapSize(light.shadowResolution), light.shadowStrength, light.shadowRegion};
+    Sun sun{light.transform.Forward(), light.daylight,    light.shadows, ShadowMapSize(light.shadowResolution),
+            light.shadowStrength,      light.shadowRegion};
     sun.daylight.sun = sun.daylight.sun * light.intensity;
     return sun;
 }

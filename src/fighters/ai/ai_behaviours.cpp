@@ -53,7 +53,8 @@ Routine ChooseSearch(CharacterControl& fighter, Animator& animator) {
             return arena.GetFreeItem(position, AnswerWith(&AIProgress::TargetToItem, fighter, animator));
         }
     }
-    return CharacterManager::instance->GetRandomCharacter(fighter, AnswerWith(&AIProgress::ChangeTarget, fighter, animator));
+    return CharacterManager::instance->GetRandomCharacter(fighter,
+                                                          AnswerWith(&AIProgress::ChangeTarget, fighter, animator));
 }
 
 // Steers, and tells whether the weapon or item is reached or has gone.

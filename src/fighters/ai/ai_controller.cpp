@@ -21,8 +21,11 @@ void AIController::BeforeFirstFrame() {
         case GameState::WaitRespawn:
         case GameState::Respawn:
         case GameState::WaitGameOver:
-        case GameState::GameOver: StartFighting(); break;
-        default: break;
+        case GameState::GameOver:
+            StartFighting();
+            break;
+        default:
+            break;
     }
 }
 

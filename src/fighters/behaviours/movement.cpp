@@ -43,7 +43,9 @@ void Idle::HoldVariant(Animator& animator) const {
 
 bool Motion::IsBlocking(const CharacterControl& control) { return !control.COLLISION_DATA()->FrontObjs.empty(); }
 
-bool Motion::IsPickingUp(const CharacterControl& control) { return control.animationProgress->IsRunning<WeaponPickup>(); }
+bool Motion::IsPickingUp(const CharacterControl& control) {
+    return control.animationProgress->IsRunning<WeaponPickup>();
+}
 
 void Motion::OnEnter(CharacterState& state, Animator&, const StateInfo&) {
     state.characterControl->animationProgress->LatestMoveForward = this;

@@ -25,7 +25,9 @@ void KnockBack::OnEnter(CharacterState& state, Animator&, const StateInfo&) {
     state.characterControl->ResetTrigger(TransitionParameter::Knockback);
 }
 
-void KnockBack::OnExit(CharacterState& state, Animator&, const StateInfo&) { state.characterControl->isKnockBack = false; }
+void KnockBack::OnExit(CharacterState& state, Animator&, const StateInfo&) {
+    state.characterControl->isKnockBack = false;
+}
 
 void KnockDown::OnEnter(CharacterState& state, Animator& animator, const StateInfo&) {
     state.characterControl->groundCollider->SetTrigger(true);

@@ -21,28 +21,42 @@ bool Holds(TransitionConditionType condition, CharacterControl& fighter, float t
     const bool wantsToAttack = progress.AttackTriggered;
     const auto rise = [&] { return fighter.RIGID_BODY().Velocity().y; };
     switch (condition) {
-        case ATTACK: return wantsToAttack && !fighter.PrepareToSuperPunch();
-        case SUPERPUNCH: return wantsToAttack && fighter.PrepareToSuperPunch();
-        case WEAPON_ATTACK: return wantsToAttack && !fighter.PrepareToThrowWeapon() && !fighter.PrepareToSuperWeapon();
-        case WEAPON_THROW: return wantsToAttack && fighter.PrepareToThrowWeapon();
-        case SUPERWEAPON: return wantsToAttack && fighter.PrepareToSuperWeapon();
+        case ATTACK:
+            return wantsToAttack && !fighter.PrepareToSuperPunch();
+        case SUPERPUNCH:
+            return wantsToAttack && fighter.PrepareToSuperPunch();
+        case WEAPON_ATTACK:
+            return wantsToAttack && !fighter.PrepareToThrowWeapon() && !fighter.PrepareToSuperWeapon();
+        case WEAPON_THROW:
+            return wantsToAttack && fighter.PrepareToThrowWeapon();
+        case SUPERWEAPON:
+            return wantsToAttack && fighter.PrepareToSuperWeapon();
         case TOUCHING_WEAPON: {
             Weapon* touched = progress.GetTouchingWeapon();
             if (touched) progress.TouchingWeapon = touched;
             return touched != nullptr;
         }
-        case HOLDING_WEAPON_MELEE: return held && held->weaponType == WeaponType::Melee;
-        case HOLDING_WEAPON_THROW: return held && held->weaponType == WeaponType::Throw;
-        case DROP_WEAPON: return !held || held->IsDestroying;
-        case CANCEL_ANIM: return fighter.Speed >= 0.1f;
-        case KNOCKDOWN_DOWN: return fighter.isKnockDown && rise() <= 0 && time >= 0.25f;
-        case KNOCKDOWN_END: return fighter.isKnockDown && rise() <= 0.15f && time >= 0.5f;
-        case KNOCKDOWN_STANDUP: return fighter.isKnockDown && time >= fighter.KnockdownTime();
-        case FALLING_TO_LANDING: return rise() <= 0.1f;
+        case HOLDING_WEAPON_MELEE:
+            return held && held->weaponType == WeaponType::Melee;
+        case HOLDING_WEAPON_THROW:
+            return held && held->weaponType == WeaponType::Throw;
+        case DROP_WEAPON:
+            return !held || held->IsDestroying;
+        case CANCEL_ANIM:
+            return fighter.Speed >= 0.1f;
+        case KNOCKDOWN_DOWN:
+            return fighter.isKnockDown && rise() <= 0 && time >= 0.25f;
+        case KNOCKDOWN_END:
+            return fighter.isKnockDown && rise() <= 0.15f && time >= 0.5f;
+        case KNOCKDOWN_STANDUP:
+            return fighter.isKnockDown && time >= fighter.KnockdownTime();
+        case FALLING_TO_LANDING:
+            return rise() <= 0.1f;
         case GAMEOVER_TO_IDLE:
             return GameStateManager::CurrentState() == GameState::Idle ||
                    GameStateManager::CurrentState() == GameState::Init;
-        default: return true;
+        default:
+            return true;
     }
 }
 

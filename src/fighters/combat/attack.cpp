@@ -58,7 +58,8 @@ void Attack::OnExit(CharacterState& state, Animator& animator, const StateInfo&)
 
 void Attack::RegisterAttack(CharacterControl& fighter) {
     for (const auto& info : AttackManager::CurrentAttacks()) {
-        if (!info || info->AttackAbility.get() != this || info->isRegisterd || info->Attacker.Get() != &fighter) continue;
+        if (!info || info->AttackAbility.get() != this || info->isRegisterd || info->Attacker.Get() != &fighter)
+            continue;
         // A record that was cancelled before its window stays listed, and must not go off with a later attack.
         if (info->isFinished) continue;
         info->Register(info->AttackAbility);
@@ -123,7 +124,8 @@ void Attack::ClearAttack(const CharacterControl& control) const {
 void RandomAttack::OnEnter(CharacterState& state, Animator& animator, const StateInfo&) {
     int& index = state.characterControl->attackRandomIndex;
     if (index == 0) {
-        index = FixedAttackIndex >= 1 ? std::min(FixedAttackIndex, AttackCount) : GameRandom().Range(1, AttackCount + 1);
+        index =
+            FixedAttackIndex >= 1 ? std::min(FixedAttackIndex, AttackCount) : GameRandom().Range(1, AttackCount + 1);
     }
     animator.SetInteger(HashOf(TransitionParameter::RandomAttack), index);
 }

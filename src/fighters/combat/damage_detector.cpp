@@ -29,7 +29,9 @@ namespace {
 
 constexpr float kDeadHp = -1000;
 
-std::string OneOf(const char* sound, int variants) { return sound + std::to_string(VisualRandom().Range(1, variants + 1)); }
+std::string OneOf(const char* sound, int variants) {
+    return sound + std::to_string(VisualRandom().Range(1, variants + 1));
+}
 
 void HideBuffHints() {
     for (const auto& hint : {GameUIManager::BuffDamage(), GameUIManager::BuffWeapon(), GameUIManager::BuffHealth(),

@@ -67,12 +67,18 @@ inline constexpr std::string_view kEnumMember = "value__";
 
 inline std::optional<Primitive> PrimitiveOf(const ValueType& type) {
     switch (type.kind) {
-        case ValueType::Kind::Bool: return Primitive::Boolean;
-        case ValueType::Kind::Int: return Primitive::Int32;
-        case ValueType::Kind::Long: return Primitive::Int64;
-        case ValueType::Kind::Float: return Primitive::Single;
-        case ValueType::Kind::Double: return Primitive::Double;
-        default: return std::nullopt;
+        case ValueType::Kind::Bool:
+            return Primitive::Boolean;
+        case ValueType::Kind::Int:
+            return Primitive::Int32;
+        case ValueType::Kind::Long:
+            return Primitive::Int64;
+        case ValueType::Kind::Float:
+            return Primitive::Single;
+        case ValueType::Kind::Double:
+            return Primitive::Double;
+        default:
+            return std::nullopt;
     }
 }
 

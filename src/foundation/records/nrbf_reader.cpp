@@ -125,20 +125,35 @@ private:
 
     Value TakePrimitive(Primitive type) {
         switch (type) {
-            case Primitive::Boolean: return Take<std::uint8_t>() != 0;
-            case Primitive::Byte: return TakeWhole<std::uint8_t>();
-            case Primitive::SByte: return TakeWhole<std::int8_t>();
-            case Primitive::Int16: return TakeWhole<std::int16_t>();
-            case Primitive::UInt16: return TakeWhole<std::uint16_t>();
-            case Primitive::Int32: return TakeWhole<std::int32_t>();
-            case Primitive::UInt32: return TakeWhole<std::uint32_t>();
-            case Primitive::Int64: return TakeWhole<std::int64_t>();
-            case Primitive::UInt64: return TakeWhole<std::uint64_t>();
-            case Primitive::Single: return static_cast<double>(Take<float>());
-            case Primitive::Double: return Take<double>();
-            case Primitive::Decimal: TakeText(); return UnusedPrimitive();
+            case Primitive::Boolean:
+                return Take<std::uint8_t>() != 0;
+            case Primitive::Byte:
+                return TakeWhole<std::uint8_t>();
+            case Primitive::SByte:
+                return TakeWhole<std::int8_t>();
+            case Primitive::Int16:
+                return TakeWhole<std::int16_t>();
+            case Primitive::UInt16:
+                return TakeWhole<std::uint16_t>();
+            case Primitive::Int32:
+                return TakeWhole<std::int32_t>();
+            case Primitive::UInt32:
+                return TakeWhole<std::uint32_t>();
+            case Primitive::Int64:
+                return TakeWhole<std::int64_t>();
+            case Primitive::UInt64:
+                return TakeWhole<std::uint64_t>();
+            case Primitive::Single:
+                return static_cast<double>(Take<float>());
+            case Primitive::Double:
+                return Take<double>();
+            case Primitive::Decimal:
+                TakeText();
+                return UnusedPrimitive();
             case Primitive::TimeSpan:
-            case Primitive::DateTime: TakeBytes(8); return UnusedPrimitive();
+            case Primitive::DateTime:
+                TakeBytes(8);
+                return UnusedPrimitive();
             case Primitive::Char:
                 // One UTF-8 sequence.
                 TakeBytes(static_cast<std::size_t>(std::max(std::countl_one(Take<std::uint8_t>()) - 1, 0)));
@@ -233,14 +248,19 @@ private:
                 object.type = &TakeClass(tag, id);
                 object.length = object.type->layouts.size();
                 break;
-            case Tag::BinaryArray: elements = TakeArrayShape(object); break;
+            case Tag::BinaryArray:
+                elements = TakeArrayShape(object);
+                break;
             case Tag::PrimitiveArray:
                 object.length = TakeCount();
                 elements = Take<Primitive>();
                 break;
             case Tag::ObjectArray:
-            case Tag::StringArray: object.length = TakeCount(); break;
-            default: throw std::runtime_error(fmt::format("unexpected record type {}", static_cast<int>(tag)));
+            case Tag::StringArray:
+                object.length = TakeCount();
+                break;
+            default:
+                throw std::runtime_error(fmt::format("unexpected record type {}", static_cast<int>(tag)));
         }
         for (std::size_t position = 0; position < object.length;) {
             position += ReadValues(object, position, object.type ? object.type->layouts[position] : elements, depth);
@@ -255,19 +275,23 @@ private:
             return 1;
         }
         switch (const Tag tag = TakeTag()) {
-            case Tag::Null: break;
+            case Tag::Null:
+                break;
             case Tag::ShortNullRun:
             case Tag::NullRun: {
                 const std::size_t count = tag == Tag::NullRun ? TakeCount() : Take<std::uint8_t>();
                 Require(count <= holder.length - position, "a run of nulls is too long");
                 return count;
             }
-            case Tag::TypedPrimitive: holder.values[position] = TakePrimitive(Take<Primitive>()); break;
+            case Tag::TypedPrimitive:
+                holder.values[position] = TakePrimitive(Take<Primitive>());
+                break;
             case Tag::Reference:
                 references.push_back(Take<int>());
                 holder.values[position] = Reference{references.back()};
                 break;
-            default: holder.values[position] = ReadObject(tag, depth + 1);
+            default:
+                holder.values[position] = ReadObject(tag, depth + 1);
         }
         return 1;
     }
@@ -293,14 +317,25 @@ public:
                 Require(std::holds_alternative<bool>(value), "expected true or false");
                 into.As<bool>() = std::get<bool>(value);
                 break;
-            case Kind::Int: into.As<int>() = Whole<int>(value); break;
-            case Kind::Long: into.As<std::int64_t>() = Whole<std::int64_t>(value); break;
-            case Kind::Float: into.As<float>() = static_cast<float>(Real(value)); break;
-            case Kind::Double: into.As<double>() = Real(value); break;
-            case Kind::Text: into.As<std::string>() = isNull ? std::string_view() : Text(value); break;
+            case Kind::Int:
+                into.As<int>() = Whole<int>(value);
+                break;
+            case Kind::Long:
+                into.As<std::int64_t>() = Whole<std::int64_t>(value);
+                break;
+            case Kind::Float:
+                into.As<float>() = static_cast<float>(Real(value));
+                break;
+            case Kind::Double:
+                into.As<double>() = Real(value);
+                break;
+            case Kind::Text:
+                into.As<std::string>() = isNull ? std::string_view() : Text(value);
+                break;
             case Kind::Enum:
-                into.SetEnumNumber(Whole<int>(
-                    std::holds_alternative<Reference>(value) ? Needed(Instance(value, *into.type), kEnumMember) : value));
+                into.SetEnumNumber(Whole<int>(std::holds_alternative<Reference>(value)
+                                                  ? Needed(Instance(value, *into.type), kEnumMember)
+                                                  : value));
                 break;
             case Kind::Record:
                 into.type->renew(into.address, !isNull);
@@ -310,7 +345,8 @@ public:
                 into.type->resize(into.address, 0);
                 if (!isNull) FillList(into, graph.Follow(value), depth);
                 break;
-            case Kind::Curve: throw std::runtime_error("a curve cannot be stored");
+            case Kind::Curve:
+                throw std::runtime_error("a curve cannot be stored");
         }
     }
 

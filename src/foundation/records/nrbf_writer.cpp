@@ -19,12 +19,18 @@ constexpr std::string_view kSystemLibrary =
 
 StoredName NameOf(const ValueType& type) {
     switch (type.kind) {
-        case Kind::Bool: return {"System.Boolean", kSystemLibrary};
-        case Kind::Int: return {"System.Int32", kSystemLibrary};
-        case Kind::Long: return {"System.Int64", kSystemLibrary};
-        case Kind::Float: return {"System.Single", kSystemLibrary};
-        case Kind::Double: return {"System.Double", kSystemLibrary};
-        case Kind::Text: return {"System.String", kSystemLibrary};
+        case Kind::Bool:
+            return {"System.Boolean", kSystemLibrary};
+        case Kind::Int:
+            return {"System.Int32", kSystemLibrary};
+        case Kind::Long:
+            return {"System.Int64", kSystemLibrary};
+        case Kind::Float:
+            return {"System.Single", kSystemLibrary};
+        case Kind::Double:
+            return {"System.Double", kSystemLibrary};
+        case Kind::Text:
+            return {"System.String", kSystemLibrary};
         default:
             if (type.stored.name.empty()) throw std::runtime_error("the record holds a type that cannot be stored");
             return type.stored;
@@ -45,7 +51,8 @@ Declaration Declare(std::string_view name, const ValueType& type) {
     if (type.kind == Kind::Text) return {name, BinaryType::String};
     if (type.kind == Kind::List) {
         const StoredName element = NameOf(*type.element);
-        return {name, BinaryType::SystemClass, {}, fmt::format("{}[[{}, {}]]", kListClass, element.name, element.library)};
+        return {
+            name, BinaryType::SystemClass, {}, fmt::format("{}[[{}, {}]]", kListClass, element.name, element.library)};
     }
     return {name, BinaryType::Class, {}, std::string(NameOf(type).name), type.stored.library};
 }
@@ -145,21 +152,30 @@ private:
     static bool IsNone(ValueRef value, Empty empty) {
         Members unused;
         switch (value.type->kind) {
-            case Kind::Text: return empty != Empty::Stored && value.As<std::string>().empty();
-            case Kind::List: return empty == Empty::None && value.type->size(value.address) == 0;
-            case Kind::Record: return !value.type->listMembers(value.address, unused);
-            default: return false;
+            case Kind::Text:
+                return empty != Empty::Stored && value.As<std::string>().empty();
+            case Kind::List:
+                return empty == Empty::None && value.type->size(value.address) == 0;
+            case Kind::Record:
+                return !value.type->listMembers(value.address, unused);
+            default:
+                return false;
         }
     }
 
     void WriteValue(ValueRef value, Empty empty) {
         if (IsNone(value, empty)) return Put(Tag::Null);
         switch (value.type->kind) {
-            case Kind::Bool: return Put(value.As<bool>());
-            case Kind::Int: return Put(value.As<int>());
-            case Kind::Long: return Put(value.As<std::int64_t>());
-            case Kind::Float: return Put(value.As<float>());
-            case Kind::Double: return Put(value.As<double>());
+            case Kind::Bool:
+                return Put(value.As<bool>());
+            case Kind::Int:
+                return Put(value.As<int>());
+            case Kind::Long:
+                return Put(value.As<std::int64_t>());
+            case Kind::Float:
+                return Put(value.As<float>());
+            case Kind::Double:
+                return Put(value.As<double>());
             case Kind::Text:
                 Put(Tag::String);
                 Put(++lastId);
@@ -168,7 +184,9 @@ private:
                 // Nothing can refer to a value, so its id is negative.
                 BeginObject(-++lastId, *value.type, {{kEnumMember}});
                 return Put(value.EnumNumber());
-            default: Put(Tag::Reference); return Put(Defer(value, false));
+            default:
+                Put(Tag::Reference);
+                return Put(Defer(value, false));
         }
     }
 

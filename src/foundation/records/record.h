@@ -146,7 +146,7 @@ ValueType MakeType(std::type_identity<T>) {
                         return true;
                     },
                 .renew = [](void* value, bool) { *static_cast<T*>(value) = T(); },
-.listPattern = ListPattern<T>};
+                .listPattern = ListPattern<T>};
     }
 }
 
@@ -163,7 +163,7 @@ ValueType MakeType(std::type_identity<std::shared_ptr<R>>) {
                 },
             .renew = [](void* value,
                         bool present) { *static_cast<Shared*>(value) = present ? std::make_shared<R>() : nullptr; },
-.listPattern = ListPattern<R>};
+            .listPattern = ListPattern<R>};
 }
 
 template <class E>

@@ -86,17 +86,31 @@ void ReadValue(const Json& json, ValueRef into, const std::string& field, Unknow
             Require(json.is_boolean(), field, "expected true or false");
             into.As<bool>() = json.get<bool>();
             break;
-        case Kind::Int: into.As<int>() = WholeNumber<int>(json, field); break;
-        case Kind::Long: into.As<std::int64_t>() = WholeNumber<std::int64_t>(json, field); break;
-        case Kind::Float: into.As<float>() = Number<float>(json, field); break;
-        case Kind::Double: into.As<double>() = Number<double>(json, field); break;
+        case Kind::Int:
+            into.As<int>() = WholeNumber<int>(json, field);
+            break;
+        case Kind::Long:
+            into.As<std::int64_t>() = WholeNumber<std::int64_t>(json, field);
+            break;
+        case Kind::Float:
+            into.As<float>() = Number<float>(json, field);
+            break;
+        case Kind::Double:
+            into.As<double>() = Number<double>(json, field);
+            break;
         case Kind::Text:
             Require(json.is_string(), field, "expected a text");
             into.As<std::string>() = json.get<std::string>();
             break;
-        case Kind::Curve: into.As<Curve>() = ReadCurve(json, field); break;
-        case Kind::Enum: into.SetEnumNumber(EnumNumber(json, *into.type->enumeration, field)); break;
-        case Kind::Record: ReadRecord(json, into, field, unknown); break;
+        case Kind::Curve:
+            into.As<Curve>() = ReadCurve(json, field);
+            break;
+        case Kind::Enum:
+            into.SetEnumNumber(EnumNumber(json, *into.type->enumeration, field));
+            break;
+        case Kind::Record:
+            ReadRecord(json, into, field, unknown);
+            break;
         case Kind::List:
             Require(json.is_array(), field, "expected a list");
             into.type->resize(into.address, json.size());
@@ -115,13 +129,20 @@ OrderedJson Shortest(float value) {
 OrderedJson ToJson(ValueRef value) {
     OrderedJson json = OrderedJson::array();
     switch (value.type->kind) {
-        case Kind::Bool: return value.As<bool>();
-        case Kind::Int: return value.As<int>();
-        case Kind::Long: return value.As<std::int64_t>();
-        case Kind::Float: return Shortest(value.As<float>());
-        case Kind::Double: return value.As<double>();
-        case Kind::Text: return value.As<std::string>();
-        case Kind::Enum: return value.EnumNumber();
+        case Kind::Bool:
+            return value.As<bool>();
+        case Kind::Int:
+            return value.As<int>();
+        case Kind::Long:
+            return value.As<std::int64_t>();
+        case Kind::Float:
+            return Shortest(value.As<float>());
+        case Kind::Double:
+            return value.As<double>();
+        case Kind::Text:
+            return value.As<std::string>();
+        case Kind::Enum:
+            return value.EnumNumber();
         case Kind::Curve:
             for (const Curve::Key& key : value.As<Curve>().Keys()) {
                 json.push_back(OrderedJson::array({Shortest(key.time), Shortest(key.value)}));

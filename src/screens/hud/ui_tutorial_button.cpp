@@ -54,7 +54,8 @@ void UITutorialButton::OnStateChanged(GameState /*current*/, GameState last) {
 
 // An overlay that nobody can see or press would still slow the game and hold the back key.
 bool UITutorialButton::MayShow() const {
-    return isUsed() == 0 && GameUIManager::IsTutorial() && object.IsActiveInHierarchy() && (!onlyInPlay || IsPlayerFighting());
+    return isUsed() == 0 && GameUIManager::IsTutorial() && object.IsActiveInHierarchy() &&
+           (!onlyInPlay || IsPlayerFighting());
 }
 
 void UITutorialButton::SetActive(bool active) {

@@ -194,7 +194,8 @@ void GameOverPanels::Reborn() {
     UIToast::Hide();
     const auto resume = [this] {
         if (State() == GameState::WaitRespawn) return GameStateManager::Respawn();
-        rebornType == RebornType::Checkpoint ? GameStateManager::RebornCheckPoint() : GameStateManager::RebornContinue();
+        rebornType == RebornType::Checkpoint ? GameStateManager::RebornCheckPoint()
+                                             : GameStateManager::RebornContinue();
     };
     Hide([this, resume] {
         ++rebornCount;

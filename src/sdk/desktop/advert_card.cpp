@@ -34,8 +34,8 @@ constexpr Edition kEditions[] = {
 };
 
 std::shared_ptr<Sprite> Gradient(Color from, Color to, int axis) {
-    return Sprite::Create(Texture::Paint(axis == 0 ? 64 : 1, axis == 0 ? 1 : 64,
-                                         [=](Vec2 uv) { return from + (to - from) * uv[axis]; }));
+    return Sprite::Create(
+        Texture::Paint(axis == 0 ? 64 : 1, axis == 0 ? 1 : 64, [=](Vec2 uv) { return from + (to - from) * uv[axis]; }));
 }
 
 Color PaintRays(Vec2 uv) {
@@ -153,7 +153,8 @@ void AdvertCard::BuildControls(RectTransform& canvas) {
     RectTransform& pill = Box(canvas, {}, {}, kInk.WithAlpha(0.55f), 32).rect;
     pill.Place(Anchor::kTopLeft, {24, -40}, {options.rewarded ? 360 : 220, 64});
     Glyph(pill, {40 - pill.Width() / 2, 0}, options.rewarded ? "redeem" : "campaign", 36, kGold);
-    caption = Label(pill, {22, 0}, {pill.Width() - 92, 48}, options.rewarded ? "Watch for a reward" : "Advert", 28, kWhite);
+    caption =
+        Label(pill, {22, 0}, {pill.Width() - 92, 48}, options.rewarded ? "Watch for a reward" : "Advert", 28, kWhite);
 
     RectTransform& corner = canvas.AddChild("Corner").Place(Anchor::kTopRight, {-24, -24}, {96, 96});
     RectTransform& dial = Disc(corner, {}, 96, kWhite.WithAlpha(0.35f)).rect;

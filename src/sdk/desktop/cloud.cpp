@@ -143,7 +143,9 @@ private:
     }
 
     // The address itself is not stored, since it may hold a key.
-    static std::string Fingerprint(const std::string& url) { return fmt::format("{:x}", std::hash<std::string>{}(url)); }
+    static std::string Fingerprint(const std::string& url) {
+        return fmt::format("{:x}", std::hash<std::string>{}(url));
+    }
 
     CloudTask Accept(Texts values, DateTime fetchTime) {
         const std::scoped_lock lock(mutex);

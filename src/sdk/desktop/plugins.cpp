@@ -35,7 +35,8 @@ struct StoredNotification {
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(StoredNotification, id, name, title, message, data, dueAt, importance, dismissed)
 
 // Keeps "notifications.json". A record is handed back from its time until a day later, when a newer one has its turn.
-class DesktopNotifications final : public NotificationPlugin, public std::enable_shared_from_this<DesktopNotifications> {
+class DesktopNotifications final : public NotificationPlugin,
+                                   public std::enable_shared_from_this<DesktopNotifications> {
 public:
     DesktopNotifications() {
         const std::optional<std::string> text = Files::ReadText(path);
@@ -140,8 +141,9 @@ public:
             if (equals != pair.npos && key != kKeys.end()) fields[key->second] = UrlDecode(pair.substr(equals + 1));
         }
         encodedJson = UrlEncode(fields.dump(-1, ' ', false, Json::error_handler_t::replace));
-        StandIn::AnswerLater(
-            [object = callbackObject, method = callbackMethod, text = encodedJson] { CallObject(object, method, text); });
+        StandIn::AnswerLater([object = callbackObject, method = callbackMethod, text = encodedJson] {
+            CallObject(object, method, text);
+        });
     }
 
 private:

@@ -29,7 +29,7 @@ void Answer(AdCallback& request, AdEvent result) {
 
 // Game time, unless that stands still: a request made in a pause is answered too.
 Routine PollStep(float seconds) {
-    for (float waited = 0; waited < seconds; waited += Time::Scale() > 0 ? Time::Delta() : Time::RealDelta()) {
+    for (float waited = 0; waited<seconds; waited += Time::Scale()> 0 ? Time::Delta() : Time::RealDelta()) {
         co_await NextFrame();
     }
 }

@@ -15,8 +15,8 @@ std::weak_ptr<void> currentContext;
 void AttachShader(GLuint program, GLenum stage, const std::string& file, const std::string& macros) {
     const auto body = Resources::ReadText("shaders/" + file);
     if (!body) throw std::runtime_error("the shader " + file + " is missing");
-    const std::string source = "#version 300 es\nprecision highp float;\nprecision highp sampler2D;\n" + macros +
-                               "#line 1\n" + *body;
+    const std::string source =
+        "#version 300 es\nprecision highp float;\nprecision highp sampler2D;\n" + macros + "#line 1\n" + *body;
     const char* text = source.c_str();
     const GLuint shader = glCreateShader(stage);
     glShaderSource(shader, 1, &text, nullptr);
@@ -110,8 +110,8 @@ void RenderTarget::Bind(int width, int height, int samples, bool withDepth) {
         framebuffer = GlObject(GlObject::Kind::Framebuffer);
         glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
         color = MakeAttachment(GL_COLOR_ATTACHMENT0, GL_RGBA8, width, height, samples);
-        depth = withDepth ? MakeAttachment(GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, width, height, samples)
-                          : GlObject();
+        depth =
+            withDepth ? MakeAttachment(GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, width, height, samples) : GlObject();
         if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
             throw std::runtime_error(fmt::format("cannot draw a picture of {}x{}", width, height));
         }
