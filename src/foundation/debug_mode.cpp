@@ -3,7 +3,9 @@
 #include "engine/canvas/button.h"
 #include "engine/canvas/text.h"
 #include "engine/canvas/toggle.h"
+#include "engine/core/attempt.h"
 #include "engine/core/date_time.h"
+#include "engine/core/format.h"
 #include "engine/core/log.h"
 #include "engine/core/per_scene.h"
 #include "engine/platform/preferences.h"
@@ -20,7 +22,7 @@ const ResetWithScene reset(DebugMode::isDebugMode, DebugMode::events, DebugMode:
 
 std::string TimeStamp() {
     const DateTime now = WallClock::Now();
-    return now.ToText("hh:mm:ss") + (now.Hour() < 12 ? " AM" : " PM");
+    return Replace(now.ToText(DebugMode::datePatt), "tt", now.Hour() < 12 ? "AM" : "PM");
 }
 
 }  // namespace
@@ -80,12 +82,10 @@ void DebugMode::ShowDebugMode() {
 void DebugMode::Log(std::string_view log, bool isError) {
     kb::Log::Write(isError ? LogLevel::Error : LogLevel::Info, log);
     if (!instance) return;
-    try {
+    Attempt("[UILog] : ", [&] {
         instance->Remember(log, isError);
         instance->SetLog(false);
-    } catch (const std::exception& failure) {
-        kb::Log::Error(fmt::format("[UILog] : {}", failure.what()));
-    }
+    });
 }
 
 void DebugMode::Remember(std::string_view log, bool isError) {

@@ -12,6 +12,8 @@ class Button;
 class Text;
 class Toggle;
 
+using DebugModeEvent = Event<>;
+
 // The program-wide debug switch and the in-game log console. The switch is stored under the object's name.
 class DebugMode : public Component {
 public:
@@ -19,6 +21,8 @@ public:
     static inline bool isDebugMode = false;
     // Raised whenever the switch is set, changed or not.
     static inline Event<bool> OnDebugModeChanged;
+    // The time stamp of a line: a pattern of DateTime, with "tt" for AM or PM.
+    static inline std::string datePatt = "hh:mm:ss tt";
     // The console's lines, newest first.
     static inline std::vector<std::string> events;
     static inline bool IsAuto = false;
@@ -32,8 +36,8 @@ public:
     Handle<Toggle> debugModeToggle;
     // The hidden button: ten presses turn the switch on.
     Handle<Button> buttonDebugModeButton;
-    Event<> debugModeIsOnEvent;
-    Event<> debugModeIsOffEvent;
+    DebugModeEvent debugModeIsOnEvent;
+    DebugModeEvent debugModeIsOffEvent;
     // Active exactly while the switch is on.
     std::vector<Handle<SceneObject>> debugGroup;
     Handle<Button> sendDebugButton;

@@ -2,6 +2,7 @@
 
 #include "data/data_manager.h"
 #include "engine/canvas/button.h"
+#include "engine/core/attempt.h"
 #include "engine/core/format.h"
 #include "engine/core/log.h"
 #include "engine/core/per_scene.h"
@@ -32,15 +33,6 @@ bool HasInstanceOrLog() {
 void SucceedInEditor(const AdCallback& onSuccess, const std::string& placementName) {
     if (placementName.empty()) Log::Warning("placementName IsNullOrEmpty");
     CallIfSet(onSuccess, AdEvent::Success);
-}
-
-// A toast that fails must not stop the request.
-void TryToast(const Action& show) {
-    try {
-        show();
-    } catch (const std::exception& error) {
-        Log::Error(error.what());
-    }
 }
 
 void MakeAdvertDue() {
@@ -162,7 +154,7 @@ void AdsManager::SetStatus(AdType adType, AdEvent adEvent, std::string placement
 }
 
 void AdsManager::ShowNoticeOnFail(AdEvent result) {
-    TryToast([result] {
+    Attempt([result] {
         if (result == AdEvent::Fail) UIToast::ShowError("Something wrong, please try again...!");
         if (result == AdEvent::NotAvailable) UIToast::ShowError("Video not ready, please try again...!");
         if (result == AdEvent::NotInternet) UIToast::ShowError("Please check your internet connection...!");
@@ -170,7 +162,7 @@ void AdsManager::ShowNoticeOnFail(AdEvent result) {
 }
 
 void AdsManager::ShowNoticeOnLoading() {
-    TryToast([] { UIToast::ShowLoading("Time to show ads... please wait!", 3); });
+    Attempt([] { UIToast::ShowLoading("Time to show ads... please wait!", 3); });
 }
 
 void AdsManager::SetArea() {

@@ -223,7 +223,7 @@ void AnalyticsManager::LogItem(const std::shared_ptr<const ItemData>& itemData, 
     if (!itemData || !DataManager::UserData()) return;
     LogEvent("item_select", With(logBase(), {{"item_id", itemData->id},
                                              {"item_is_unlocked", itemData->isUnlocked},
-                                             {"unlock_by", ToText(itemData->unlockType)},
+                                             {"unlock_by", ToText(itemData->unlockBy)},
                                              {"action", ToText(action)}}));
 }
 

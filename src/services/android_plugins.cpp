@@ -1,11 +1,11 @@
 #include "services/android_plugins.h"
 
-#include <nlohmann/json.hpp>
-
+#include "engine/core/attempt.h"
 #include "engine/core/log.h"
 #include "engine/core/per_scene.h"
 #include "engine/platform/device.h"
 #include "engine/platform/http.h"
+#include "foundation/records/record_json.h"
 
 namespace kb {
 namespace {
@@ -18,12 +18,6 @@ const ResetWithScene reset(activity, appContext, shareAjc, referrerAjc, Referrer
 
 SharePlugin* ShareSheet() { return PluginHelper::Find(shareAjc, AndroidPluginUtils::javaClass); }
 ReferrerPlugin* Referrer() { return PluginHelper::Find(referrerAjc, ReferrerHelper::javaClass); }
-
-UtmInfo ParseUtmInfo(const std::string& text) {
-    const auto json = nlohmann::json::parse(text);
-    return {json.value("utmSource", ""), json.value("utmMedium", ""), json.value("utmTerm", ""),
-            json.value("utmContent", ""), json.value("utmCampaign", "")};
-}
 
 }  // namespace
 
@@ -62,22 +56,24 @@ void AndroidPluginUtils::ShareFile(const std::string& title, const std::string& 
     ShareSheet()->ShareFile(*PluginHelper::Activity(), title, shareSubject, shareMessage, filePath, fileType);
 }
 
+void UtmInfo::ListMembers(Members& members) {
+    members.Add("utmSource", utmSource);
+    members.Add("utmMedium", utmMedium);
+    members.Add("utmTerm", utmTerm);
+    members.Add("utmContent", utmContent);
+    members.Add("utmCampaign", utmCampaign);
+}
+
 void ReferrerHelper::WhenCreated() { instance = this; }
 
 std::optional<UtmInfo> ReferrerHelper::GetJson() {
     if (!Referrer() || !instance) return utmInfo;
-    try {
-        const std::string answer = Referrer()->GetJson(*PluginHelper::AppContext());
-        if (answer.empty()) {
-            Log::Error("Referrer GetJson NULL");
-            return utmInfo;
-        }
-        const std::string json = UrlDecode(answer);
+    Attempt("Referrer GetJson ", [] {
+        const std::string json = UrlDecode(Referrer()->GetJson(*PluginHelper::AppContext()));
+        if (json.empty()) return Log::Error("Referrer GetJson NULL");
         Log::Info("Referrer GetJson: \n" + json);
-        utmInfo = ParseUtmInfo(json);
-    } catch (const std::exception& error) {
-        Log::Error(fmt::format("Referrer GetJson {}", error.what()));
-    }
+        utmInfo = RecordJson::Parse<UtmInfo>(json);
+    });
     return utmInfo;
 }
 

@@ -9,6 +9,8 @@
 
 namespace kb {
 
+class Members;
+
 // What every plug-in call needs of the running app.
 namespace PluginHelper {
 
@@ -46,6 +48,8 @@ public:
 // The campaign that led to the install.
 struct UtmInfo {
     std::string utmSource, utmMedium, utmTerm, utmContent, utmCampaign;
+
+    void ListMembers(Members& members);
 };
 
 class ReferrerHelper : public Component, public PluginReceiver {

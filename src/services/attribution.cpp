@@ -1,5 +1,6 @@
 #include "services/attribution.h"
 
+#include "engine/core/attempt.h"
 #include "engine/core/format.h"
 #include "engine/core/frame_time.h"
 #include "engine/core/log.h"
@@ -16,11 +17,7 @@ constexpr const char* kError = "Error - Check log for details";
 }  // namespace
 
 void KochavaHelper::SendEvent(const std::string& value, const std::string& param) {
-    try {
-        Attribution::SendEvent(value, param);
-    } catch (const std::exception& error) {
-        Log::Error(error.what());
-    }
+    Attempt([&] { Attribution::SendEvent(value, param); });
 }
 
 void FacebooHelper::WhenCreated() {

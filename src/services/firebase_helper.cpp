@@ -1,6 +1,7 @@
 #include "services/firebase_helper.h"
 
 #include "data/data_manager.h"
+#include "engine/core/attempt.h"
 #include "engine/core/format.h"
 #include "engine/core/frame_time.h"
 #include "engine/core/log.h"
@@ -25,15 +26,6 @@ const ResetWithScene reset(FirebaseHelper::topic, FirebaseHelper::waitTime, Fire
 void ReportMissing(const StatusCallback& status) {
     CallIfSet(status, FirebaseStatus::Faulted);
     Log::Error("[Firebase] NULL");
-}
-
-// A failing service is logged, and the game carries on.
-void Attempt(std::string_view errorPrefix, const Action& step) {
-    try {
-        step();
-    } catch (const std::exception& error) {
-        Log::Error(fmt::format("{}{}", errorPrefix, error.what()));
-    }
 }
 
 void StartAnalytics() {

@@ -3,6 +3,7 @@
 #include "data/data_manager.h"
 #include "engine/canvas/button.h"
 #include "engine/canvas/text.h"
+#include "engine/core/attempt.h"
 #include "engine/core/format.h"
 #include "engine/core/log.h"
 #include "engine/platform/screen.h"
@@ -15,17 +16,6 @@ namespace kb {
 namespace {
 
 constexpr const char* kConnecting = "Connecting... Google Play";
-
-// False when the step failed.
-bool Attempt(const Action& step) {
-    try {
-        step();
-        return true;
-    } catch (const std::exception& error) {
-        Log::Error(error.what());
-        return false;
-    }
-}
 
 std::optional<GameServices::LocalUser> LocalUser() {
     const GameServices* services = GameServices::Active();

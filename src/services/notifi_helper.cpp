@@ -1,6 +1,7 @@
 #include "services/notifi_helper.h"
 
 #include "data/data_manager.h"
+#include "engine/core/attempt.h"
 #include "engine/core/format.h"
 #include "engine/core/log.h"
 #include "engine/core/per_scene.h"
@@ -19,10 +20,6 @@ const ResetWithScene reset(ajc);
 NotificationPlugin* Plugin() { return PluginHelper::Find(ajc, NotifiHelper::javaClass); }
 
 int MillisecondsUntil(DateTime moment) { return static_cast<int>((moment - WallClock::Now()).TotalMilliseconds()); }
-
-void LogFailure(std::string_view operation, const std::exception& error) {
-    Log::Error(fmt::format("{}{}: {}", NotifiHelper::TAG, operation, error.what()));
-}
 
 void ScheduleUnlock(const StageData& stage, NotifiId id, DateTime moment) {
     const auto notice = std::make_shared<NotiData>(id, RewardType::Stage, stage.index, moment,
@@ -118,11 +115,7 @@ void NotifiHelper::SetStageUnlock() {
         if (slot == kNotices) break;
         const DateTime moment = now.Date().AddHours(kFirstHour + kHoursApart * slot++);
         if (now.Hour() >= moment.Hour()) continue;
-        try {
-            ScheduleUnlock(*stage, static_cast<NotifiId>(nextId++), moment);
-        } catch (const std::exception& error) {
-            LogFailure("SetStageUnlock", error);
-        }
+        Attempt(TAG + "SetStageUnlock: ", [&] { ScheduleUnlock(*stage, static_cast<NotifiId>(nextId++), moment); });
     }
 }
 
@@ -154,17 +147,15 @@ void NotifiHelper::CheckNotifiData(const std::function<void(NotiList)>& actionOn
 }
 
 std::shared_ptr<NotiData> NotifiHelper::GetNotifiData(NotifiId id, bool autoDel, bool autoClear) {
-    try {
+    std::shared_ptr<NotiData> data;
+    const bool answered = Attempt(TAG + "GetNotifiData: ", [&] {
         const std::string text = Plugin() ? Plugin()->GetNotifiData(*PluginHelper::Activity(), ToText(id)) : "";
-        if (text.empty()) return nullptr;
-        auto data = FromString(text);
+        if (text.empty()) return;
+        data = FromString(text);
         if (autoDel) DelNotifiData(id);
         if (autoClear) Clear();
-        return data;
-    } catch (const std::exception& error) {
-        LogFailure("GetNotifiData", error);
-        return nullptr;
-    }
+    });
+    return answered ? data : nullptr;
 }
 
 void NotifiHelper::DelNotifiData(NotifiId id) {
@@ -175,14 +166,12 @@ std::shared_ptr<NotiData> NotifiHelper::FromString(const std::string& text) {
     if (text.empty()) return nullptr;
     Log::Info(text);
     std::shared_ptr<NotiData> data;
-    try {
+    Attempt(TAG + "FromString: ", [&] {
         data = std::make_shared<NotiData>(NotiData::FromJson(text));
         const std::optional<DateTime> moment = DateTime::Parse(data->time);
         if (!moment) throw std::invalid_argument("The time is not a date.");
         data->SetTimeClamp(*moment);
-    } catch (const std::exception& error) {
-        LogFailure("FromString", error);
-    }
+    });
     return data;
 }
 

@@ -1,5 +1,7 @@
 #include "data/data_fixture.h"
 #include "data/item_extend.h"
+#include "data/item_obj.h"
+#include "engine/canvas/button.h"
 #include "engine/platform/resources.h"
 #include "foundation/records/record_json.h"
 #include "songs/charts/midi_helper.h"
@@ -182,6 +184,77 @@ TEST_F(CatalogTest, PricesRiseAlongTheList) {
     EXPECT_EQ(ItemExtend::GetPriceLong(*stages.list[3]), "Watch 1 video(s) to unlock");
     stages.list[3]->unlockPay = 1;
     EXPECT_EQ(ItemExtend::GetPrireShort(*stages.list[3]), "");
+}
+
+TEST_F(CatalogTest, QueriesTellLockedNewAndUsedItemsApart) {
+    Fill({Coin, Coin, Ads, Star});
+    const auto& list = stages.list;
+    list[0]->isUnlocked = list[1]->isUnlocked = list[0]->isSelected = true;
+    list[1]->count = 2;
+    EXPECT_EQ(stages.favoriteId(), "b");
+    EXPECT_EQ(stages.newUnlockedList(), std::vector{list[0]});
+    EXPECT_EQ(stages.GetUnlockedRandom(), std::vector{list[0]});
+    EXPECT_EQ(stages.GetNotUnlockedRandom(Star), list[3]);
+    EXPECT_EQ(stages.GetNewUnlock(Ads, 1, false), list[2]);
+    EXPECT_FALSE(stages.GetNewUnlock(Ads, 0, false));
+    EXPECT_FALSE(stages.GetRandom(true));  // One candidate is no choice.
+    EXPECT_FALSE(stages.GetRandom(false)->isUnlocked);
+
+    stages.UnlockAll();
+    EXPECT_EQ(stages.unlockedList(), list);
+    stages.UnlockAll();
+    EXPECT_EQ(stages.unlockedList(), std::vector{list[0]});
+}
+
+TEST_F(CatalogTest, IdsMadeFromNamesAreCheckedForDuplicates) {
+    Fill({Coin, Coin});
+    stages.list[0]->name = "Kill'em all";
+    stages.list[1]->name = "Killem all";
+    stages.UpdateIdByName();
+    EXPECT_EQ(Logged("1 Killem_all is Duplicated"), 1);
+}
+
+TEST_F(CatalogTest, AStageSurvivesTheExchangeForm) {
+    Fill({Coin, Ads});
+    stages.list[1]->isPublish = false;
+    stages.list[1]->trackDatas = {{.urlMp3 = "song.mp3"}};
+    CloudStages sent(stages.list);
+    const auto received = RecordJson::Parse<CloudStages>(RecordJson::Write(ValueRef::To(sent)));
+    StageData copy;
+    CloudStages::UpdateToStageData(copy, received.list.at(1));
+    EXPECT_EQ(RecordJson::Write(ValueRef::To(copy)), RecordJson::Write(ValueRef::To(*stages.list[1])));
+}
+
+TEST_F(CatalogTest, AccuracyEarnsItsLetterAtTheThreshold) {
+    StageData stage;
+    for (const auto& [accuracy, letter] : {std::pair(100, "SSS"), {95, "SS"}, {94, "S"}, {25, "C"}, {24, "?"}}) {
+        stage.accurate = accuracy;
+        EXPECT_EQ(stage.rank(), letter);
+    }
+}
+
+TEST_F(CatalogTest, APriceIsColouredByWhatThePlayerCanPay) {
+    DataManager::gameData = std::make_shared<GameData>();
+    DataManager::UserData()->SetTotalCoin(1);
+    Fill({Coin, Star, Local});
+    const ItemUnlockTypeColor colors{.coinColor = {1, 1, 0, 1}, .notEnoughtColor = {1, 0, 0, 1}};
+    const Color prices[] = {colors.coinColor, colors.notEnoughtColor, colors.lockColor};
+    for (const auto& item : stages.list) {
+        EXPECT_EQ(ItemExtend::GetPriceColor(*item, colors), prices[item->index]);
+        EXPECT_EQ(ItemExtend::GetColorByCanUnlock(*item, colors), item->index ? colors.lockColor : colors.unLockColor);
+    }
+}
+
+TEST_F(CatalogTest, ACellHidesItsNoticeAndReportsItsTouch) {
+    ItemUI& cell = Spawn<ItemUI>([](ItemUI& made) {
+        made.button = made.object.Add<Button>();
+        made.noticeObj = made.object.AddChild("Notice");
+    });
+    Handle<ItemUI> selected;
+    cell.OnSelected.Subscribe(&cell, [&](Handle<ItemUI> touched) { selected = touched; });
+    cell.button->onClick.Raise();
+    EXPECT_EQ(selected.Get(), &cell);
+    EXPECT_FALSE(cell.noticeObj->IsActiveSelf());
 }
 
 using AuthoredDataTest = DataTest;

@@ -205,5 +205,25 @@ TEST_F(SaveTest, OnlyACloudCopyWithMorePlayIsAdopted) {
     EXPECT_EQ(DataManager::CurrentStage()->star, 3);
 }
 
+TEST_F(SaveTest, AnUnreadableSaveThatCannotBeMovedIsNotWrittenOver) {
+    // The longest name that a file can have leaves no room for ".bad".
+    const std::string name(252, 'x');
+    std::ofstream(dataFolder / (name + ".gd")) << "damaged";
+    EXPECT_FALSE(FileExtend::LoadData<GameData>(name));
+    GameData fresh;
+    EXPECT_FALSE(FileExtend::SaveData(name, fresh));
+    EXPECT_EQ(Logged("an unreadable file is in the way"), 1);
+}
+
+TEST_F(SaveTest, AResetForgetsTheSaveAndThePreferences) {
+    Boot();
+    Preferences::SetInt("stage", 12);
+    DataManager::Save(false);
+    DataManager::Reset();
+    CrashAndBoot();
+    EXPECT_TRUE(DataManager::IsFirstTime);
+    EXPECT_FALSE(Preferences::HasKey("stage"));
+}
+
 }  // namespace
 }  // namespace kb

@@ -200,5 +200,38 @@ TEST_F(LoaderTest, NamesOutsideTheDataFolderCanOnlyBeRead) {
     EXPECT_FALSE(Cached("empty.gd"));
 }
 
+TEST_F(LoaderTest, GetTakesWhatIsPackagedWhenThereIsNoAddress) {
+    Time::SetScale(0);
+    FileExtend::Get<std::string>(Note(), "", "en-UK");
+    FileExtend::Get<Bytes>(Note(), site + "/junk", "file");
+    ASSERT_TRUE(AwaitThreads([&] { return answers.size() == 2; }));
+    FileExtend::instance = nullptr;
+    FileExtend::Get<Bytes>(Note(), "", "en-UK");
+    EXPECT_EQ(answers, (std::vector{Success, Success, Fail}));
+    EXPECT_TRUE(Cached());
+}
+
+TEST_F(LoaderTest, ASpriteThatCannotBeHadIsAnsweredWithNone) {
+    const auto note = [this](auto sprite) { answers.push_back(sprite ? Success : Fail); };
+    for (const char* path : {"/missing", "/cut", "/junk"}) {
+        EXPECT_EQ(Outcome(FileExtend::DOLoadSprite(site + path, note)), Fail) << path;
+    }
+    EXPECT_EQ(Outcome(FileExtend::DOLoadSprite(site + "/stall", note), 20), Fail);
+}
+
+TEST_F(LoaderTest, SavedBytesAndRecordsLoadBack) {
+    const auto note = [this](FileStatus status) { answers.push_back(status); };
+    FileExtend::Save(note, dataFolder / "new/file", AsBytes("kept"));
+    Files::InjectFailures([](auto, auto&) { return true; });
+    FileExtend::Save(note, dataFolder / "new/file", AsBytes("lost"));
+    Files::InjectFailures({});
+    EXPECT_EQ(answers, (std::vector{Success, NotFound}));
+    EXPECT_EQ(Files::ReadText(dataFolder / "new/file"), "kept");
+
+    Greeting greeting{"hi"};
+    FileExtend::SaveItemJson(greeting, dataFolder / "greeting");
+    EXPECT_EQ(Files::ReadText(dataFolder / "greeting"), "{\n    \"word\": \"hi\"\n}");
+}
+
 }  // namespace
 }  // namespace kb

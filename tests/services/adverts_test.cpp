@@ -1,8 +1,12 @@
+#include "audio/music_manager.h"
+#include "content/interface_scene.h"
 #include "engine/canvas/rect_transform.h"
 #include "engine/core/frame_time.h"
 #include "engine/platform/device.h"
+#include "engine/sound/audio_clip.h"
 #include "sdk/ad_mediation.h"
 #include "services/ad_networks/inactive_adapters.h"
+#include "services/ad_networks/iron_helper.h"
 #include "services/ads_banner_area.h"
 #include "services/attribution.h"
 #include "services/services_fixture.h"
@@ -116,6 +120,14 @@ TEST_F(Adverts, NetworksThatServeNothingStillAnswer) {
     Request(AdType::VideoReward);
     RunSeconds(4);
     EXPECT_THAT(answers, ElementsAre(AdEvent::NotAvailable, AdEvent::NotAvailable, AdEvent::Fail));
+
+    answers.clear();
+    Spawn<UniAdHelper>();
+    const auto note = [this](AdEvent result) { answers.push_back(result); };
+    AdmobHelper::ShowRewarded(note, "Place", "Item", 1);
+    UniAdHelper::ShowInterstitial(note, "Place", "Item", 1);
+    RunSeconds(2);
+    EXPECT_THAT(answers, ElementsAre(AdEvent::NotAvailable, AdEvent::NotAvailable));
 }
 
 TEST_F(Adverts, AFailingLoadIsRetriedThreeTimes) {
@@ -164,6 +176,56 @@ TEST_F(Adverts, AFailedSocialServiceSaysSoAndResumesNoPause) {
     social.OnHideGame(false);
     social.OnHideGame(true);
     EXPECT_EQ(Time::Scale(), 0);
+}
+
+TEST_F(Adverts, AnInterstitialPaysForAVideoThatIsNotThereOnlyIfAllowed) {
+    Launch();
+    for (const int allowed : {0, 1}) {
+        DataManager::GameConfig()->autoRewardToInter = allowed;
+        // The network has the next interstitial before it has the next video.
+        Request(AdType::VideoReward);
+        ASSERT_TRUE(Press("CloseAdvert"));
+        ASSERT_FALSE(AdMediation::IsRewardedVideoAvailable());
+        answers.clear();
+        IronHelper::ShowRewardedDoNotWait([this](AdEvent result) { answers.push_back(result); }, "Place", "Item");
+        EXPECT_EQ(Press("CloseAdvert"), allowed == 1);
+        EXPECT_THAT(answers, ElementsAre(allowed ? AdEvent::Success : AdEvent::NotAvailable));
+        EXPECT_EQ(Logged("Interstitial Show Place Item"), allowed);
+    }
+}
+
+TEST_F(Adverts, AnAdvertThatNeverEndsGivesTheGameAndItsMusicBack) {
+    Launch();
+    AudioSource& music = Spawn<AudioSource>();
+    music.SetClip(AudioClip::Load("Sounds/ButtonPress"));
+    music.loop = true;
+    Spawn<MusicManager>([&](MusicManager& manager) { manager.audioSourceReal = music; });
+    RunFrames();
+    music.Play();
+    IronHelper::instance->InterShow({}, "Place", "Item");
+    RunSeconds(44);
+    EXPECT_EQ(std::pair(Time::Scale(), music.IsPlaying()), std::pair(0.0f, false));
+    RunSeconds(2);
+    EXPECT_EQ(std::pair(Time::Scale(), music.IsPlaying()), std::pair(1.0f, true));
+}
+
+TEST_F(Adverts, TheWaitingToastDoesNotOutlastTheAdvert) {
+    scene->Build([] { BuildInterface(); });
+    Launch();
+    AdsManager::instance->TestVideoReward();
+    ASSERT_TRUE(Press("CloseAdvert"));
+    RunSeconds(0.6f);
+    EXPECT_EQ(Logged("Test VideoReward: Success"), 1);
+    EXPECT_FALSE(Shows("Time to show ads"));
+}
+
+TEST_F(Adverts, TheNetworkCanStartBeforeThereIsAProfile) {
+    Spawn<IronHelper>();
+    Spawn<AdsManager>();
+    RunSeconds(1);
+    EXPECT_TRUE(AdsManager::InterstitialIsReady());
+    EXPECT_TRUE(AdsManager::VideoRewaredIsReady());
+    EXPECT_TRUE(scene->FindObject("Banner"));
 }
 
 }  // namespace

@@ -103,6 +103,15 @@ TEST_F(RemoteSettings, EachFailureIsReportedAndLeavesTheDefaults) {
     EXPECT_EQ(FirebaseHelper::RemoteGetValueInt("coins", 0), 10);
 }
 
+TEST_F(RemoteSettings, ACheckThatOutlastsItsTimeInitialisesNothing) {
+    Launch();
+    const auto report = [this](FirebaseStatus status) { reports.push_back(status); };
+    FirebaseHelper::instance->StartRoutine(FirebaseHelper::DoCheckStatus(report, true, 0));
+    ASSERT_TRUE(AwaitThreads([] { return FirebaseHelper::Status() == FirebaseStatus::Available; }));
+    FirebaseHelper::FetchRemoteData(report, 12, 5);
+    EXPECT_THAT(reports, ElementsAre(FirebaseStatus::Checking, FirebaseStatus::UnAvailable));
+}
+
 using Push = ServicesTest;
 
 TEST_F(Push, TheTappedMessageArrivesOnceAndTheTokenIsNeverLogged) {
@@ -128,7 +137,90 @@ TEST_F(Push, AMalformedMessageIsIgnored) {
     }
 }
 
-using Analytics = ServicesTest;
+TEST_F(Push, TopicCallsLogHowTheyEnded) {
+    Launch();
+    FirebaseHelper::Subscribe();
+    ASSERT_TRUE(AwaitThreads([&] { return Logged("SubscribeAsync completed") == 1; }));
+    Settings::Set("failServices", "push");
+    FirebaseHelper::Unsubscribe();
+    ASSERT_TRUE(AwaitThreads([&] { return Logged("Error.Unknown: ") == 1; }));
+    EXPECT_EQ(Logged("UnsubscribeAsync encounted an error."), 1);
+}
+
+class Analytics : public ServicesTest {
+protected:
+    static StageData& EnterStage(int index) {
+        const auto stage = std::make_shared<StageData>();
+        stage->name = stage->id = "brawl";
+        stage->index = index;
+        DataManager::SetStageDatas(std::make_shared<StageDatas>());
+        DataManager::StageDatas()->list = {stage};
+        return *stage;
+    }
+
+    // The names that the engine's sink has been sent since the last call.
+    std::vector<std::string> TakeEvents() {
+        const std::string journal = Stored("analytics.jsonl");
+        std::vector<std::string> names;
+        for (const std::string& line : Split(journal.substr(std::exchange(taken, journal.size())), '\n')) {
+            if (Contains(line, R"("sink":"engine")")) names.push_back(Split(line, '"').at(7));
+        }
+        return names;
+    }
+
+private:
+    std::size_t taken = 0;
+};
+
+TEST_F(Analytics, StageEventsAreNamedByTheirBucketAndMilestone) {
+    Launch();
+    StartCloud();
+    TakeEvents();
+    StageData& stage = EnterStage(9);
+    stage.totalFail = 25;
+    stage.count = 49;
+    DataManager::UserUpdateData()->winCount = 1.5f;
+    AnalyticsManager::LogStageStart();
+    AnalyticsManager::LogLevelPopulated();
+    AnalyticsManager::LogLevelHardest();
+    AnalyticsManager::LogInFirsTime("FirstTime_1x_play", {});
+    stage.index = 8;
+    stage.totalComplete = 100;
+    AnalyticsManager::LogStageComplete();
+    AnalyticsManager::LogLevelPopulated();
+    EXPECT_THAT(TakeEvents(), ElementsAre("level_start", "level_1x_start", "level_populated_25", "level_1xhardest_25",
+                                          "level_complete", "level_9_complete", "level_populated_100"));
+    EXPECT_THAT(Stored("analytics.jsonl"), AllOf(HasSubstr(R"("win":"1.5")"), HasSubstr(R"("win":1.5)"),
+                                                 HasSubstr(R"({"name":"Stage","value":"9"})")));
+}
+
+TEST_F(Analytics, AFirstRunReportsItsOpeningAndWhereItWasLeft) {
+    DataManager::IsFirstTime = true;
+    Launch();
+    EnterStage(0);
+    TakeEvents();
+    RunSeconds(5);
+    EXPECT_THAT(TakeEvents(), ElementsAre("open", "open_firsttime", "open_0_day", "open_0_time"));
+
+    WallClock::Advance(TimeSpan::FromSeconds(10));
+    scene->PauseApp(true);
+    AdsManager::currentEvent = AdEvent::Show;
+    AdsManager::currentType = AdType::Interstitial;
+    scene->PauseApp(false);
+    DataManager::IsFirstTime = false;
+    scene->PauseApp(true);
+    EXPECT_THAT(TakeEvents(),
+                ElementsAre("quit", "quit_in_is_first_time_lv_1", "quit", "quit_in_not_is_first_time_inters"));
+}
+
+TEST_F(Analytics, AnItemSaysHowItWasUnlockedRatherThanWhatItCosts) {
+    Launch();
+    const auto item = std::make_shared<ItemData>();
+    item->unlockType = UnlockType::Coin;
+    item->unlockBy = UnlockType::Ads;
+    AnalyticsManager::LogItem(item, ItemAction::Select);
+    EXPECT_THAT(Stored("analytics.jsonl"), HasSubstr(R"("unlock_by":"Ads","action":"Select")"));
+}
 
 TEST_F(Analytics, NamesAndParametersTakeEachSinksForm) {
     Launch();

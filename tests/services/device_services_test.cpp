@@ -1,4 +1,9 @@
+#include "engine/canvas/button.h"
+#include "engine/canvas/text.h"
 #include "engine/platform/device.h"
+#include "engine/platform/screen.h"
+#include "engine/render/texture.h"
+#include "foundation/debug_mode.h"
 #include "sdk/links.h"
 #include "sdk/store_review.h"
 #include "services/android_plugins.h"
@@ -75,7 +80,69 @@ TEST_F(Notifications, ARewardCanBeClaimedForOneDay) {
     EXPECT_EQ(NotiData().TimeClamp(), now.AddMinutes(5));
 }
 
+TEST_F(Notifications, InDebugModeTheyReachAListenerWithinSeconds) {
+    Launch();
+    DebugMode::isDebugMode = true;
+    std::vector<std::string> heard;
+    NotifiHelper::OnNotifiReceice.Subscribe(scene.get(), [&](auto record) { heard.push_back(record->name); });
+    NotifiHelper::instance->SetListener();
+    NotifiHelper::SetReminder();
+    RunSeconds(static_cast<float>(NotifiHelper::Get(NotifiId::RemiderOne)->hour));
+    EXPECT_TRUE(heard.empty());
+    RunSeconds(5);
+    EXPECT_THAT(heard, testing::ElementsAre("Remider_One", "Remider_Two", "Remider_Three"));
+}
+
+TEST_F(Notifications, StageNoticesSkipTheHoursThatHavePassed) {
+    RelaunchAt(DateTime::From(2030, 5, 1, 12, 30));
+    DataManager::SetStageDatas(std::make_shared<StageDatas>());
+    for (int index = 0; index < 6; ++index) {
+        StageData& stage = *DataManager::StageDatas()->list.emplace_back(std::make_shared<StageData>());
+        stage.index = index;
+        stage.isUnlocked = index == 0;
+    }
+    NotifiHelper::SetStageUnlock();
+    WallClock::Advance(TimeSpan::FromHours(8));
+    EXPECT_EQ(NotifiHelper::GetNotifiData(NotifiId::Unlock_1, false, false)->rewardValue, 3);
+    EXPECT_EQ(TakeClaimable(), (std::vector{NotifiId::Unlock_1, NotifiId::Unlock_2}));
+}
+
+using Secrets = ServicesTest;
+
+TEST_F(Secrets, NoKeyTokenOrIdIsLoggedEvenInDebugMode) {
+    Settings::Set("advertAppKey", "very-secret");
+    DebugMode::isDebugMode = true;
+    Launch();
+    StartCloud();
+    GPGSManager::Init();
+    GPGSManager::SignIn();
+    RunSeconds(1);
+    ASSERT_TRUE(GPGSManager::IsAuthenticated());
+    ASSERT_FALSE(FirebaseHelper::token.empty());
+    DebugMode::isDebugMode = false;
+    scene->PauseApp(true);
+    for (const std::string& secret : {std::string("very-secret"), FirebaseHelper::token, Device::UniqueId()}) {
+        EXPECT_EQ(Logged(secret), 0);
+        EXPECT_THAT(Stored("analytics.jsonl"), Not(HasSubstr(secret)));
+    }
+}
+
 using Store = ServicesTest;
+
+TEST_F(Store, TheButtonSignsInAndOut) {
+    auto& services = Spawn<GPGSManager>([](GPGSManager& made) {
+        made.initAtStart = true;
+        made.signInButton = made.object.AddChild("Button").Add<Button>();
+        made.signInButtonContent = made.object.AddChild("Label").Add<Text>();
+        made.status = made.object.AddChild("Status").Add<Text>();
+    });
+    RunFrames();
+    for (const char* shown : {"Sign out: Hi Player!", "Google Play: Sign in to save or backup your process on cloud"}) {
+        services.signInButton->onClick.Raise();
+        RunSeconds(1);
+        EXPECT_EQ(services.signInButtonContent->GetText() + ": " + services.status->GetText(), shown);
+    }
+}
 
 TEST_F(Store, TheLeaderboardSignsInFirstAndShowsOnlyScoresPostedSince) {
     Launch();
@@ -105,7 +172,7 @@ TEST_F(Store, ACancelledSignInOpensNoLeaderboard) {
     EXPECT_FALSE(Shows("Leaderboard"));
 }
 
-TEST_F(Store, AGameIsSavedWithoutACoverOnANarrowScreen) {
+TEST_F(Store, ASavedGameHasACoverOnlyFromAWideScreen) {
     Launch();
     GPGSManager::Init();
     GPGSManager::SignIn();
@@ -113,6 +180,10 @@ TEST_F(Store, AGameIsSavedWithoutACoverOnANarrowScreen) {
     GPGSManager::instance->SaveGameData({"slot"}, {'h', 'i'}, {});
     EXPECT_EQ(Stored("saved_games/slot/data"), "hi");
     EXPECT_EQ(Stored("saved_games/slot/cover.png"), "");
+
+    Screen::width = 1280;
+    GPGSManager::instance->SaveGameData({"slot"}, {'h', 'i'}, {});
+    EXPECT_EQ(Texture::Decode(AsBytes(Stored("saved_games/slot/cover.png")))->Width(), 1024);
 }
 
 TEST_F(Store, AReviewEndsWhenItsCardClosesAndItsTicketIsSpent) {

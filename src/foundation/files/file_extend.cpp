@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "engine/core/attempt.h"
 #include "engine/core/date_time.h"
 #include "engine/core/format.h"
 #include "engine/core/log.h"
@@ -52,7 +53,7 @@ std::string FileExtend::NetworkType() {
 std::string FileExtend::FileNameToPath(const std::string& fileName) { return DataFolder::Path() / fileName; }
 
 bool FileExtend::SaveRecord(const std::string& fileName, ValueRef data) {
-    try {
+    return Attempt("[SaveData] Exception: " + fileName + " ", [&] {
         const auto path = DataFolder::Resolve(fileName + kRecordExtension);
         if (!path) throw std::runtime_error("the name leaves the data folder");
         if (stranded.contains(*path) && Exists(*path) && !Rescue(*path)) {
@@ -62,11 +63,7 @@ bool FileExtend::SaveRecord(const std::string& fileName, ValueRef data) {
         const std::string when = Exists(*path) ? " " + WallClock::Now().ToText() : "";
         Files::WriteSafely(*path, Nrbf::Write(data));
         Log::Info(fmt::format("[SaveData] Done: {}{}\n{}", fileName, when, path->string()));
-        return true;
-    } catch (const std::exception& failure) {
-        Log::Error(fmt::format("[SaveData] Exception: {} {}", fileName, failure.what()));
-        return false;
-    }
+    });
 }
 
 bool FileExtend::LoadRecord(const std::string& fileName, ValueRef data) {
@@ -91,13 +88,11 @@ bool FileExtend::LoadRecord(const std::string& fileName, ValueRef data) {
 void FileExtend::DeleteData(const std::string& fileName) { Delete(FileNameToPath(fileName + kRecordExtension)); }
 
 void FileExtend::Delete(const std::string& path) {
-    try {
+    Attempt("[WWWWHeper] + Delete: ", [&] {
         const auto inside = DataFolder::Resolve(FilePath(path).lexically_relative(DataFolder::Path()).string());
         if (!inside) throw std::runtime_error(path + " is outside the data folder");
         if (std::filesystem::is_regular_file(*inside)) std::filesystem::remove(*inside);
-    } catch (const std::exception& failure) {
-        Log::Error(fmt::format("[WWWWHeper] + Delete: {}", failure.what()));
-    }
+    });
 }
 
 void FileExtend::Save(const std::function<void(FileStatus)>& status, const std::string& path,

@@ -35,11 +35,18 @@ void GOAction::OnUpdateState() {
     elapsedTime += Time::Delta();
 }
 
-void GOActionMovement::PerformAction() { target->Translate(velocity * Time::Delta()); }
+void GOActionMovement::PerformAction() {
+    // One long frame is spread over the next few, so that it does not show as a jerk.
+    constexpr float kWeightOfThisFrame = 0.2f;
+    if (Time::Delta() == 0) return;
+    smoothDelta = LerpUnclamped(smoothDelta.value_or(Time::Delta()), Time::Delta(), kWeightOfThisFrame);
+    target->Translate(velocity * *smoothDelta);
+}
 
 void GOActionMovement::OnEnterState() {
     GOAction::OnEnterState();
     if (sync) target->SetLocalPosition(start);
+    smoothDelta.reset();
     velocity = VelocityOver(end - start);
 }
 

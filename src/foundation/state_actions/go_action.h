@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/core/scene_object.h"
 #include "foundation/movement_extend.h"
 
@@ -51,6 +53,7 @@ public:
 
 private:
     Vec3 velocity;
+    std::optional<float> smoothDelta;
 };
 
 // The same for the local Euler angles.

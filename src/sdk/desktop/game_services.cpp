@@ -5,6 +5,7 @@
 #include "engine/canvas/button.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/text.h"
+#include "engine/core/attempt.h"
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
 #include "engine/platform/device.h"
@@ -20,6 +21,7 @@ using Json = nlohmann::json;
 constexpr std::size_t kScoresKept = 5;
 constexpr float kSignInSeconds = 0.3f;
 constexpr const char* kUserName = "Player";
+constexpr const char* kWriteFailed = "Game services could not write: ";
 
 struct Score {
     std::string name;
@@ -40,16 +42,6 @@ Boards LoadBoards() {
         StandIn::LogMalformed("leaderboard.json");
         Files::MoveAside(BoardsPath());
         return {};
-    }
-}
-
-bool Attempt(const Action& write) {
-    try {
-        write();
-        return true;
-    } catch (const std::exception& error) {
-        Log::Error(fmt::format("Game services could not write: {}", error.what()));
-        return false;
     }
 }
 
@@ -98,14 +90,8 @@ public:
 
     void Commit(const SavedGame& game, const Update& update, const Bytes& data,
                 std::function<void(bool)> onCommitted) override {
-        const bool written = Files::IsPlainName(game.filename) && Attempt([&] {
-                                 const Json about = {{"playedSeconds", update.playedTime.TotalSeconds()},
-                                                     {"description", update.description}};
-                                 Files::WriteSafely(Folder(game) / "data", data);
-                                 Files::WriteSafely(Folder(game) / "about.json", about.dump(2));
-                                 if (!update.pngCover.empty())
-                                     Files::WriteSafely(Folder(game) / "cover.png", update.pngCover);
-                             });
+        const bool written =
+            Files::IsPlainName(game.filename) && Attempt(kWriteFailed, [&] { Write(game, update, data); });
         StandIn::AnswerLater([=] { CallIfSet(onCommitted, written); });
     }
 
@@ -116,6 +102,13 @@ public:
 
 private:
     static FilePath Folder(const SavedGame& game) { return DataFolder::Path() / "saved_games" / game.filename; }
+
+    static void Write(const SavedGame& game, const Update& update, const Bytes& data) {
+        const Json about = {{"playedSeconds", update.playedTime.TotalSeconds()}, {"description", update.description}};
+        Files::WriteSafely(Folder(game) / "data", data);
+        Files::WriteSafely(Folder(game) / "about.json", about.dump(2));
+        if (!update.pngCover.empty()) Files::WriteSafely(Folder(game) / "cover.png", update.pngCover);
+    }
 };
 
 // One local account, which signs in without asking.
@@ -143,7 +136,7 @@ public:
     void ReportScore(std::int64_t score, const std::string& leaderboardId,
                      std::function<void(bool)> onResult) override {
         const bool posted = signedIn && Device::IsOnline() && !StandIn::IsToldToFail("leaderboard") &&
-                            Attempt([&] { AddScore(score, leaderboardId); });
+                            Attempt(kWriteFailed, [&] { AddScore(score, leaderboardId); });
         StandIn::AnswerLater([=] { CallIfSet(onResult, posted); });
     }
 

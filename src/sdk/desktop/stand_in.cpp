@@ -4,6 +4,7 @@
 #include <future>
 #include <thread>
 
+#include "engine/core/attempt.h"
 #include "engine/core/date_time.h"
 #include "engine/core/format.h"
 #include "engine/core/log.h"
@@ -20,11 +21,7 @@ constexpr std::chrono::seconds kPinnedPatience{5};
 struct Workers {
     std::future<void> Start(std::function<void(std::stop_token)> work) {
         std::packaged_task<void(std::stop_token)> task([work = std::move(work)](std::stop_token stop) {
-            try {
-                work(stop);
-            } catch (const std::exception& error) {
-                Log::Error(fmt::format("A service's worker failed: {}", error.what()));
-            }
+            Attempt("A service's worker failed: ", [&] { work(stop); });
         });
         std::future<void> done = task.get_future();
         threads.emplace_back(std::move(task));

@@ -1,5 +1,6 @@
 #include "services/ad_networks/iron_helper.h"
 
+#include "engine/core/attempt.h"
 #include "engine/core/format.h"
 #include "engine/core/log.h"
 #include "engine/platform/device.h"
@@ -12,7 +13,7 @@ namespace kb {
 void IronHelper::Init(bool isDebug) {
     TAG = "[IRON] ";
     if (!instance) return LogNoInstance();
-    try {
+    Attempt(TAG + "Init: ", [isDebug] {
         AdMediation::RequestAdvertisingIdentifier([](const std::string& id, bool tracking, const std::string& error) {
             Log::Info(fmt::format("{}advertisingId {} {} {}", TAG, Masked(id), ToText(tracking), error));
         });
@@ -26,9 +27,7 @@ void IronHelper::Init(bool isDebug) {
         instance->RewardInit();
         instance->InterInit();
         if (AdsManager::UseBanner()) instance->InitBanner();
-    } catch (const std::exception& error) {
-        Log::Error(TAG + "Init: " + error.what());
-    }
+    });
 }
 
 void IronHelper::RewardInit() {
