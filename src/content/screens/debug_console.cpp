@@ -88,6 +88,11 @@ void BuildDebugConsole(RectTransform& overlays, Button& hiddenButton, GameUIMana
     CloseButton(card, "Close").button.onClick.Subscribe(&debug, close);
     debug.debugModeIsOffEvent.Subscribe(&debug, close);
     tab.transform.SetSiblingIndex(0);
+
+    // Start-up hides this button even when debug mode was left on; and the console should not be in its picture.
+    Button& picture = *InScene<UIManager>().takeScreenshot;
+    open.onValueChanged.Subscribe(&picture, [&picture](bool) { picture.object.SetActive(true); });
+    picture.onClick.Subscribe(&debug, close);
 }
 
 }  // namespace kb

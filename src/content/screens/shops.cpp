@@ -78,7 +78,7 @@ struct CellLook {
 void AuthorCell(ShopCell& cell, const CellLook& look, RectTransform& dock, Text& heading) {
     RectTransform& rect = RectTransform::Of(cell.object).SetSize(look.size);
     cell.button = rect.object.Add<Button>();
-    cell.colorType.lockColor = Color::Hex(0xBDB9DA);
+    cell.colorType.lockColor = Color::Hex(0xD9D6EC);
     RectTransform& body = Box(rect, "Body", look.card);
     cell.anim = body.object.Add<Animator>(BeatGraph());
 

@@ -11,6 +11,7 @@ namespace kb {
 namespace {
 
 constexpr float kSecondsBetweenPokes = 0.5f;
+constexpr float kReturnSpeed = 2.5f;
 
 }  // namespace
 
@@ -37,6 +38,7 @@ void CharacterUIEvent::OnPointerUp(const PointerEvent& /*pointer*/) {
     const auto main = GameCoreManager::MainPlayer();
     if (isDragged || !main || !main->animationProgress->IsRunning<Idle>()) return;
     if (Time::Now() - lastTapTime <= kSecondsBetweenPokes) return;
+    main->Director = -main->transform.Forward();  // With no attacker, this is the way it staggers.
     if (hitCount % 4 == 3) {
         main->SetTrigger(TransitionParameter::Knockback);
     } else if (hitCount % 5 == 4) {
@@ -47,6 +49,17 @@ void CharacterUIEvent::OnPointerUp(const PointerEvent& /*pointer*/) {
     }
     ++hitCount;
     lastTapTime = Time::Now();
+}
+
+// Pokes would otherwise push the fighter out of the picture, and in the end off the island.
+void CharacterUIEvent::EveryFrame() {
+    const auto main = GameCoreManager::MainPlayer();
+    if (!main || GameStateManager::CurrentState() != GameState::InShop) return;
+    const Vec3 toMiddle = main->GroundOffsetTo({});
+    const float distance = glm::length(toMiddle);
+    if (distance < 0.01f || !main->animationProgress->IsRunning<Idle>()) return;
+    const float share = std::min(1.0f, kReturnSpeed * Time::Delta() / distance);
+    main->transform.SetPosition(main->transform.Position() + toMiddle * share);
 }
 
 }  // namespace kb

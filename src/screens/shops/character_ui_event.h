@@ -11,6 +11,7 @@ public:
     void OnPointerDown(const PointerEvent& pointer) override;
     void OnDrag(const PointerEvent& pointer) override;
     void OnPointerUp(const PointerEvent& pointer) override;
+    void EveryFrame() override;
 
 private:
     void TurnFrom(Vec2 position);

@@ -114,7 +114,7 @@ TEST_F(Shops, AVideoThatIsCutShortOrCannotBeHadEarnsNothing) {
     EXPECT_FALSE(Character(2)->isUnlocked);
 }
 
-TEST_F(Shops, PokesFlinchThenKnockBackThenKnockDownAndTheFighterGetsUpAgain) {
+TEST_F(Shops, PokesFlinchThenKnockBackThenKnockDownAndTheFighterReturnsToItsMark) {
     Press("Characters");
     const auto fighter = GameCoreManager::MainPlayer();
     for (const char* reaction : {"Hit", "Hit", "Hit", "Knockback", "DownRise", "Hit"}) {
@@ -124,6 +124,13 @@ TEST_F(Shops, PokesFlinchThenKnockBackThenKnockDownAndTheFighterGetsUpAgain) {
         stage.Wait(0.1);
         EXPECT_EQ(fighter->SkinnedMeshAnimator->CurrentState().name, reaction);
     }
+    for (int poke = 0; poke < 60; ++poke) {
+        stage.Tap(Screen::Size() * Vec2(0.5f, 0.7f));
+        stage.Wait(0.55);
+    }
+    stage.Wait(4);
+    EXPECT_FALSE(fighter->IsDead());
+    EXPECT_LT(glm::length(fighter->transform.Position()), 0.1f);
 }
 
 }  // namespace
