@@ -10,35 +10,17 @@
 #include "engine/platform/device.h"
 #include "engine/platform/http.h"
 #include "engine/platform/settings.h"
+#include "sdk/desktop/cloud_documents.h"
 #include "sdk/desktop/stand_in.h"
 
 namespace kb {
 namespace {
 
-using Json = nlohmann::json;
-using Texts = std::map<std::string, std::string>;
+using namespace CloudDocuments;
 
 CloudTask Completed() { return {CloudTask::State::Completed, {}}; }
 CloudTask Faulted(std::string errorName, std::string text) {
     return {CloudTask::State::Faulted, {{std::move(errorName), std::move(text)}}};
-}
-
-// Discarded when it is malformed, or nested so deeply that writing it out again would overflow the stack.
-Json ParseShallow(std::string_view text) {
-    constexpr int kDeepest = 32;
-    bool tooDeep = false;
-    const auto keep = [&](int depth, Json::parse_event_t, Json&) { return !(tooDeep |= depth > kDeepest); };
-    Json parsed = Json::parse(text, keep, false);
-    return tooDeep ? Json(Json::value_t::discarded) : std::move(parsed);
-}
-
-Texts MembersAsTexts(const Json& object) {
-    Texts texts;
-    for (const auto& member : object.items()) {
-        const Json& value = member.value();
-        if (!value.is_null()) texts[member.key()] = value.is_string() ? value.get<std::string>() : value.dump();
-    }
-    return texts;
 }
 
 // A JSON object from the setting "remoteConfigUrl", cached in "remote_config.json".
@@ -176,21 +158,6 @@ private:
 struct RemoteConfigOfScene {
     std::shared_ptr<RemoteConfig> config = std::make_shared<DesktopRemoteConfig>();
 };
-
-std::optional<PushMessage> ParsePush(const std::string& text) {
-    try {
-        const Json push = ParseShallow(text);
-        const Json data = push.value("data", Json::object());
-        if (!data.is_object()) return {};
-        PushMessage message{MembersAsTexts(data), {}, push.value("from", ""), push.value("link", "")};
-        if (push.contains("title") || push.contains("body")) {
-            message.notification = PushNotification{push.value("title", ""), push.value("body", ""), {}};
-        }
-        return message;
-    } catch (const Json::exception&) {
-        return {};
-    }
-}
 
 // "push.json" is the message that the player tapped to start this launch.
 std::optional<PushMessage> TakeTappedMessage() {

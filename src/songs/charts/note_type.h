@@ -20,6 +20,12 @@ enum class NoteType {
 };
 // clang-format on
 
+// The S value is the plain one - 1, and the E value the plain one + 2.
+constexpr NoteType operator+(NoteType type, int places) {
+    return static_cast<NoteType>(static_cast<int>(type) + places);
+}
+constexpr NoteType operator-(NoteType type, int places) { return type + -places; }
+
 std::string ToText(NoteType type);
 
 }  // namespace kb
