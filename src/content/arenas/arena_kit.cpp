@@ -90,6 +90,16 @@ Shape Dressed(const ArenaDesign& design, const ArenaDesign::Dress& dress, MeshBu
     return shape->TriangleCount() > 0 ? shape : nullptr;
 }
 
+// Markings lie in layers. Drawn from the top down, what they cover fails the depth test and is never shaded.
+Shape HighestFirst(const Mesh& floor) {
+    std::vector<std::span<const std::uint32_t>> triangles;
+    for (std::size_t i = 0; i < floor.Indices().size(); i += 3) triangles.push_back(std::span(floor.Indices()).subspan(i, 3));
+    std::ranges::stable_sort(triangles, std::greater(), [&](auto corners) { return floor.Vertices()[corners[0]].position.y; });
+    std::vector<std::uint32_t> indices;
+    for (const auto corners : triangles) indices.insert(indices.end(), corners.begin(), corners.end());
+    return std::make_shared<Mesh>(floor.Vertices(), std::move(indices));
+}
+
 std::vector<Vec3> Posts(const ArenaDesign& design, Arc arc) {
     const int panels = std::max(RoundToInt((arc.to - arc.from) * kDegToRad * design.radius / kFenceSpacing), 1);
     std::vector<Vec3> posts;
@@ -227,7 +237,7 @@ void ArenaModel::MakeIsland() {
     design = makeDesign();
     MeshBuilder tiles;
     if (design->tileColor) tiles.Add(Tiles(*design));
-    floor = Dressed(*design, design->markings, std::move(tiles));
+    floor = HighestFirst(*Dressed(*design, design->markings, std::move(tiles)));
     body = design->island ? Fitted(*scenery::IslandBody(*design->island, kRimSides), *design, design->radius)
                           : Dressed(*design, design->body);
     fixtures = Dressed(*design, design->fixtures, Fences(*design));
