@@ -27,7 +27,7 @@ struct CharacterData;
 struct ClipOverrides;
 struct CollisionData;
 struct DamageData;
-class FakeUserData;
+struct FakeUserData;
 struct RagdollData;
 class UserUpdateData;
 enum class TransitionParameter;

@@ -104,8 +104,7 @@ CharacterControl* CharacterManager::GetCharacter(const SceneObject& obj) const {
 }
 
 void CharacterManager::Clear() {
-    gameFinish.Stop();
-    confetti.Stop();
+    CancelFinish();
     first = std::make_shared<FakeUserData>();
     characters.clear();
     OriginCharacters.clear();
@@ -226,12 +225,16 @@ CharacterControl* CharacterManager::BestLiving() const {
     return best;
 }
 
-void CharacterManager::GameFinish() {
+void CharacterManager::CancelFinish() {
     gameFinish.Stop();
+    confetti.Stop();
+}
+
+void CharacterManager::GameFinish() {
+    CancelFinish();
     gameFinish = StartRoutine(DoGameFinish());
     if (CharacterControl* winner = BestLiving()) {
         CameraManager::ChangeTarget(winner);
-        confetti.Stop();
         confetti = StartRoutine(ThrowConfetti());
     }
 }

@@ -11,7 +11,7 @@ namespace kb {
 
 class Animator;
 class CharacterControl;
-class FakeUserData;
+struct FakeUserData;
 class UserUpdateData;
 
 // The roster of a match: who is in it, whom a rival should hunt, how everyone ranks, and the closing poses.
@@ -66,6 +66,8 @@ public:
     Routine GetClosestCharacter(Handle<CharacterControl> current, Answer onDone);
 
     void GameFinish();
+    // Drops the poses and the confetti that are still to come.
+    void CancelFinish();
     Routine DoGameFinish();
 
     void WhenCreated() override;

@@ -7,6 +7,7 @@
 #include "engine/core/frame_time.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
+#include "engine/physics/rigid_body.h"
 #include "fighters/character_control.h"
 #include "fighters/character_manager.h"
 #include "fighters/combat/damage_detector.h"
@@ -131,6 +132,7 @@ void GameCoreManager::IdleGame() {
     Time::SetScale(1);
     elapsed = 0;
     StopMatchRoutines();
+    CharacterManager::instance->CancelFinish();
     if (currentGameMode) currentGameMode->DoDestroy();
     envi->DoDestroyObjects();
     InitMainPlayer(nullptr, false);
@@ -228,7 +230,6 @@ void GameCoreManager::RebornContinueGame() { Time::SetScale(1); }
 void GameCoreManager::RebornCheckPointGame() { Time::SetScale(1); }
 
 void GameCoreManager::EveryFrame() {
-    const bool canWalk = mainPlayer && !mainPlayer->IsDead();
     switch (State()) {
         case GameState::Play:
             elapsed += Time::Delta();
@@ -236,14 +237,24 @@ void GameCoreManager::EveryFrame() {
         case GameState::LoadGame:
         case GameState::Init:
         case GameState::Ready:
-            if (canWalk && !playerPositions.empty()) mainPlayer->MoveToTarget(playerPositions[0], false);
+            if (!playerPositions.empty()) LeadPlayerTo(playerPositions[0]);
             break;
         case GameState::Idle:
-            if (canWalk) mainPlayer->MoveToTarget({}, false);
+            LeadPlayerTo({});
             break;
         default:
             break;
     }
+}
+
+void GameCoreManager::LeadPlayerTo(Vec3 point) {
+    if (!mainPlayer || mainPlayer->IsDead()) return;
+    // A fighter that was going over the edge when its match was left must not die at home, or in the next one.
+    if (mainPlayer->IsFallingOut()) {
+        mainPlayer->transform.SetPosition(kPlayerEntrance);
+        mainPlayer->RIGID_BODY().SetVelocity({});
+    }
+    mainPlayer->MoveToTarget(point, false);
 }
 
 void GameCoreManager::AfterFrame() {

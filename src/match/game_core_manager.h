@@ -49,9 +49,6 @@ public:
     void DoCheckpoint(int star);
     void BtnSkill_OnClicked() {}
 
-    // The shuffled spawn points of this match; the first is the player's.
-    const std::vector<Vec3>& PlayerPositions() const { return playerPositions; }
-
     void WhenCreated() override;
     void BeforeFirstFrame() override;
     void EveryFrame() override;
@@ -85,6 +82,7 @@ private:
     void StopMatchRoutines();
     void ChooseSpawnPoints();
     void AnnounceMission();
+    void LeadPlayerTo(Vec3 point);
     void AskRuleSet();
     void BookResult(bool won);
 
@@ -99,7 +97,7 @@ private:
     std::shared_ptr<FakeUserData> deadMainUserData;
     bool isGameFinished = false;
     std::shared_ptr<CharacterData> currentCharacterData;
-    std::vector<Vec3> playerPositions;
+    std::vector<Vec3> playerPositions;  // Shuffled for each match; the first is the player's.
     float lastCheckWinLose = 0;
 };
 

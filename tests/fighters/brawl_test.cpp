@@ -2,40 +2,29 @@
 
 #include <cstdlib>
 #include <map>
+#include <set>
 
-#include "content/catalog_art.h"
-#include "content/match/match.h"
 #include "content/weapons/weapons.h"
-#include "data/data_manager.h"
+#include "engine/anim/animator.h"
 #include "engine/core/format.h"
 #include "engine/core/random.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/joint.h"
-#include "engine/platform/settings.h"
+#include "fighters/ai/ai_progress.h"
 #include "fighters/body/ragdoll.h"
-#include "fighters/fight_fixture.h"
-#include "match/game_core_manager.h"
+#include "fighters/weapons/interactable_object.h"
 #include "match/input_manager.h"
-#include "screens/home/game_achievement_ui_manager.h"
+#include "match/match_fixture.h"
+#include "match/props/break_manager.h"
 
 namespace kb {
 namespace {
 
-class Brawl : public SceneTest, public testing::WithParamInterface<const char*> {
+class Brawl : public MatchTest, public testing::WithParamInterface<const char*> {
 protected:
-    Brawl() {
-        Settings::Set("ruleSet", GetParam());
-        scene->Build([] {
-            BuildData(GameCatalogArt());
-            BuildMatch();
-        });
-        RunFrames();
-        const RoutineHandle load = DataManager::instance->StartRoutine(DataManager::DoLoad());
-        RunUntil([&] { return !load.IsRunning(); });
-        DataManager::CharacterDatas()->SetChanged(DataManager::CurrentCharacter());
-    }
+    void SetUp() override { GoHome(GetParam()); }
 
-    void StartMatch(int seed) {
+    void StartBrawl(int seed) {
         SeedRandom(seed);
         GameAchievementUIManager::SetCurrentStageIndex(13);
         DataManager::UserUpdateData()->level = 8;
@@ -43,23 +32,42 @@ protected:
         DataManager::ThemeDatas()->SetChanged(themes[seed % themes.size()]);
         GameStateManager::Idle();
         RunFrames();
-        GameStateManager::LoadGame();
-        GameStateManager::Init();
-        ASSERT_TRUE(RunUntil([] { return GameStateManager::CurrentState() == GameState::Play; }));
+        ASSERT_NO_FATAL_FAILURE(SetUpMatch());
         ASSERT_EQ(CharacterManager::Characters().size(), 8u);
     }
 
+    void SpendBuffs(int frame) {
+        const float health = Player().CurrentHp();
+        const bool wasShielded = Player().isShield;
+        if (frame == 120) GameCoreManager::BuffDamage();
+        if (frame == 300) GameCoreManager::WeaponEquipe(WeaponTemplate("mallet"));
+        if (frame == 600) GameCoreManager::BuffHeal();
+        if (frame == 900) GameCoreManager::BuffShield();
+        seen["DamageBuff"] += frame == 120 && Player().Damage() >= 2 * Player().template_->BaseDamage;
+        seen["WeaponBuff"] += frame == 300 && Player().HeldWeapon();
+        seen["HealthBuff"] += Player().CurrentHp() > health;
+        seen["ShieldBuff"] += Player().isShield && !wasShielded;
+    }
+
+    void WatchTheFloor() {
+        for (const auto& item : Arena().currentItems) {
+            if (item && item->interacted) Note("HealthItem", item->object);
+        }
+        for (BreakManager* breaker : scene->FindAll<BreakManager>()) {
+            if (breaker->breakObjs.at(0)->isBreaking) Note("Shatter", breaker->object);
+        }
+    }
+
+    void Note(const char* what, SceneObject& subject) { seen[what] += noted.insert(subject).second; }
+
     // Walks at the nearest rival, taps, and spends one buff of each kind. Revives under the kill-count rules only.
     void PlayThePlayer(int frame) {
-        CharacterControl& player = *GameCoreManager::MainPlayer();
-        if (GameStateManager::CurrentState() == GameState::WaitRespawn && GetParam() == std::string("KillToWin")) {
+        CharacterControl& player = Player();
+        if (State() == WaitRespawn && GetParam() == std::string("KillToWin")) {
             GameStateManager::Respawn();
         }
         if (player.IsDead()) return;
-        if (frame == 300) GameCoreManager::BuffDamage();
-        if (frame == 600) GameCoreManager::WeaponEquipe(WeaponTemplate("mallet"));
-        if (frame == 900) GameCoreManager::BuffShield();
-        if (frame == 1200) GameCoreManager::BuffHeal();
+        SpendBuffs(frame);
         Vec3 nearest{100};
         for (const auto& rival : CharacterManager::Characters()) {
             const Vec3 offset = player.GroundOffsetTo(rival->transform.Position());
@@ -95,32 +103,21 @@ protected:
     }
 
     static bool IsDecided() {
-        const GameState state = GameStateManager::CurrentState();
+        const GameState state = State();
         const auto standing =
             std::ranges::count_if(CharacterManager::Characters(), [](const auto& c) { return !c->IsDead(); });
         const bool lastOneStanding = GetParam() == std::string("TheOne") && standing <= 1;
-        return state == GameState::WaitComplete || state == GameState::WaitGameOver || lastOneStanding;
+        return state == WaitComplete || state == WaitGameOver || lastOneStanding;
     }
 
-    struct Sighting {
-        std::string_view state;
-        Vec3 position;
-        float since = 0;
-    };
-    std::map<Handle<CharacterControl>, Sighting> sightings;
-    std::map<std::string, int> seen;
-};
-
-TEST_P(Brawl, IsFoughtOutWithNobodyStuckOrTorn) {
-    const char* asked = std::getenv("KNOCKABOUT_BRAWLS");
-    const int matches = ParseInt(asked ? asked : "").value_or(DataManager::ThemeDatas()->list.size());
-    const auto fight = [&](int seed) {
-        ASSERT_NO_FATAL_FAILURE(StartMatch(seed));
+    void FightItOut(int seed) {
+        ASSERT_NO_FATAL_FAILURE(StartBrawl(seed));
         sightings.clear();
         for (int frame = 0; !IsDecided(); ++frame) {
             ASSERT_LT(frame, 300 * 60) << "the match does not end";
             PlayThePlayer(frame);
             RunFrames();
+            if (frame % 4 == 0) WatchTheFloor();
             for (const auto& [object, fighter] : CharacterManager::instance->OriginCharacters) {
                 ASSERT_FALSE(std::isnan(SqrLength(fighter->transform.Position())));
                 if (fighter->IsDead() && sightings.erase(fighter))
@@ -132,15 +129,37 @@ TEST_P(Brawl, IsFoughtOutWithNobodyStuckOrTorn) {
                 }
             }
         }
+    }
+
+    std::string Unseen() {
+        std::string missing;
+        for (const std::string sight :
+             {"Jab", "Cross", "Kick", "SuperPunch", "Knockback", "GetUp", "Pickup", "SwingA", "Throw", "Shatter",
+              "HealthItem", "DamageBuff", "WeaponBuff", "HealthBuff", "ShieldBuff", "PowerUp", "RingOut", "Knockout"}) {
+            if (seen[sight] == 0) missing += sight + " ";
+        }
+        return missing;
+    }
+
+    struct Sighting {
+        std::string_view state;
+        Vec3 position;
+        float since = 0;
     };
-    for (int seed = 1; seed <= matches; ++seed) {
+    std::map<Handle<CharacterControl>, Sighting> sightings;
+    std::map<std::string, int> seen;
+    std::set<Handle<SceneObject>> noted;
+};
+
+TEST_P(Brawl, IsFoughtOutWithNobodyStuckOrTorn) {
+    const char* asked = std::getenv("KNOCKABOUT_BRAWLS");
+    const int matches = ParseInt(asked ? asked : "").value_or(DataManager::ThemeDatas()->list.size());
+    // The rarer sights are given a few more matches to turn up in.
+    for (int seed = 1; seed <= matches || (!Unseen().empty() && seed <= 40); ++seed) {
         SCOPED_TRACE(fmt::format("seed {}", seed));
-        fight(seed);
+        ASSERT_NO_FATAL_FAILURE(FightItOut(seed));
     }
-    for (const char* move : {"Jab", "Cross", "Kick", "SuperPunch", "Knockback", "GetUp", "Pickup", "SwingA", "Throw",
-                             "PowerUp", "RingOut", "Knockout"}) {
-        EXPECT_GT(seen[move], 0) << move;
-    }
+    EXPECT_EQ(Unseen(), "");
     for (const auto& [state, count] : seen) RecordProperty(state, count);
 }
 

@@ -144,6 +144,26 @@ TEST_F(Combat, AFallThatDoesNotKillDropsTheFighterBackIn) {
     EXPECT_NEAR(dummy.transform.Position().y, 0, 0.05f);
 }
 
+TEST_F(Combat, AHazardThrowsAFighterAwayAndDisarmsIt) {
+    auto& dummy = Dummy();
+    Arm(dummy, "pan");
+    for (int blast = 0; blast < 2; ++blast) dummy.damageDetector->DamageByEnviroiment({}, 0.3f, 1);
+    ASSERT_TRUE(RunUntilIn(dummy, "DownLie"));
+    EXPECT_FLOAT_EQ(dummy.CurrentHp(), 70) << "a fighter that is down is not hurt again";
+    EXPECT_GT(dummy.transform.Position().z, 2);
+    EXPECT_EQ(dummy.HeldWeapon(), nullptr);
+}
+
+TEST_F(Combat, ARivalTurnsOnThePlayerAsOftenAsItsTemperSays) {
+    auto& player = Player();
+    auto& dummy = Dummy(kForward * 0.8f);
+    for (const float rate : {0.0f, 1.0f}) {
+        dummy.aiData->strikeBackRate = rate;
+        Strike(player);
+        EXPECT_EQ(dummy.aiProgress->ccTarget.Get(), rate > 0 ? &player : nullptr);
+    }
+}
+
 TEST_F(Combat, TheDeadAreNotHealed) {
     DataManager::CoreConfig()->hpRegenPerStar = 50;
     auto& dummy = Dummy();

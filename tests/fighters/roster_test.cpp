@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "data/data_manager.h"
+#include "engine/canvas/slider.h"
+#include "engine/render/particle_system.h"
 #include "fighters/fight_fixture.h"
 #include "fighters/hud/hud_base.h"
 #include "fighters/hud/hud_component.h"
@@ -57,6 +59,18 @@ TEST_F(Roster, TheDeadLoseTheirDisplayAtOnceAndTheirPlaceAtThePurge) {
     RunSeconds(3.1f);
     EXPECT_TRUE(roster.characters.empty());
     EXPECT_EQ(roster.GetCharacter(dummy.object), &dummy);
+}
+
+TEST_F(SceneTest, AStreakBarSparklesWhileItIsFull) {
+    auto& bar = Spawn<HUDStreak>();
+    bar.slider = Spawn<Slider>();
+    bar.crayzParticle = Spawn<ParticleSystem>();
+    for (const int streak : {4, 5, 2}) {
+        bar.Set(streak);
+        EXPECT_EQ(bar.IsCrazy(), streak == 5);
+        EXPECT_EQ(bar.crayzParticle->IsPlaying(), streak == 5);
+        EXPECT_FLOAT_EQ(bar.slider->Value(), static_cast<float>(streak) / 5);
+    }
 }
 
 TEST_F(Roster, OnlyAQuotaOfRivalsIsSentAfterThePlayer) {

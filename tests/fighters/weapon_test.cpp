@@ -62,6 +62,8 @@ TEST_F(Weapons, AThrowStillHitsWhenItsThrowerHasGoneAndAMissLeavesTheArena) {
     thrower.Attack = true;
     ASSERT_TRUE(RunUntil([&] { return brick->IsThrown; }));
     thrower.object.Destroy();
+    RunFrames(2);
+    EXPECT_FALSE(brick->IsFree()) << "nobody fetches a weapon in flight";
     EXPECT_TRUE(RunUntil([&] { return dummy.CurrentHp() < 100; }));
 
     auto& other = Dummy(kRight * 5.0f, kRight);

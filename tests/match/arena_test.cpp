@@ -24,13 +24,13 @@ protected:
     }
 
     // One live punch of the player's, with the fist inside the prop.
-    void Punch(BreakableObject& prop) {
+    void Punch(BreakableObject& prop, bool attackerGone = false) {
         Transform& fist = Player().RightHand_Attack.at(0)->transform;
         Player().transform.SetPosition(prop.transform.Position() * Vec3(1, 0, 1) - kForward * 0.8f);
         fist.SetParent(&Player().transform);
         fist.SetPosition(prop.transform.Position() + kUp * 0.3f);
         AttackInfo& info = EffectManager::Instance->SpawnAtkInfo();
-        info.Attacker = Player();
+        info.Attacker = attackerGone ? nullptr : &Player();
         info.AttackParts = {AttackPartType::RIGHT_HAND};
         info.RegisteredTargets.clear();
         info.CurrentHitObjects = 0;
@@ -134,10 +134,37 @@ TEST_F(ArenaTest, ABoxShattersAtTheThirdBlowAndPaysOnce) {
     for (const auto& piece : breaker.breakObjs) EXPECT_FALSE(piece->object.IsActiveSelf());
 }
 
+TEST_F(ArenaTest, APartialShatterLeavesTheOtherPiecesAtRest) {
+    StartAlone();
+    auto& breaker = *scene->Find<BreakableBox>()->object.Get<BreakManager>();
+    for (const int thrown : {5, 2}) {
+        breaker.Break({}, thrown, 5, 5, 2.5f, true);
+        RunSeconds(0.5f);
+        EXPECT_EQ(std::ranges::count_if(breaker.breakObjs, [](const auto& piece) { return piece->isBreaking; }),
+                  thrown);
+        EXPECT_TRUE(breaker.breakObjs.back()->object.IsActiveSelf());
+    }
+}
+
+TEST_F(ArenaTest, ACrateArmsWhoeverReachesItAndIsFullAgainInTheNextMatch) {
+    StartAlone();
+    const Handle<InteractableObject> crate = Arena().weaponsInMap.at(0);
+    Player().transform.SetPosition(crate->transform.Position());
+    EXPECT_TRUE(RunUntil([] { return Player().HeldWeapon() != nullptr; }, 2));
+    EXPECT_TRUE(crate->interacted);
+
+    Player().transform.SetPosition({});
+    SetUpMatch(Ready);
+    EXPECT_FALSE(crate->interacted);
+    EXPECT_TRUE(Arena().SpawnMelee(kUp).Get<Weapon>()->weaponType == WeaponType::Melee);
+}
+
 TEST_F(ArenaTest, ATreeIsFelledToItsStump) {
     StartAlone();
     auto& tree = *scene->Find<BreakableTree>();
     tree.hp = 15;
+    Punch(tree, true);
+    EXPECT_EQ(tree.hp, 15) << "a blow ends with its attacker";
     Punch(tree);
     EXPECT_TRUE(tree.topPart->IsActiveSelf());
     Punch(tree);

@@ -2,6 +2,7 @@
 #include "engine/render/camera.h"
 #include "fighters/ai/ai_progress.h"
 #include "match/camera/camera_manager.h"
+#include "match/effect_manager.h"
 #include "match/match_fixture.h"
 #include "match/rules/game_mode_lms.h"
 #include "ui/ui_manager.h"
@@ -37,12 +38,23 @@ TEST_F(DirectorTest, TheLastFighterStandingWinsAndHomeIsCleared) {
 TEST_F(DirectorTest, AWinningPlayerMeetsOneRivalOfEachStrength) {
     GoHome();
     DataManager::UserUpdateData()->winCount = 1000;
+    DataManager::CurrentStage()->index = 49;
     GameAchievementUIManager::SetCurrentStageIndex(50);
     SetUpMatch(Ready);
     std::vector<AILevel> levels;
     for (const auto& rival : Rivals()) levels.push_back(rival->USER_DATA()->aiLevel);
     using enum AILevel;
     EXPECT_EQ(levels, (std::vector{Boss, High, Mid, Low, Low, Low, Low}));
+
+    const auto wears = [](const auto& rival, const auto& character) {
+        return rival->Name().starts_with(character->gameObject.Name() + " ");
+    };
+    const auto inOutfit = [&](const auto& rival) {
+        EXPECT_FALSE(wears(rival, DataManager::CurrentCharacter()));
+        return std::ranges::any_of(DataManager::CharacterDatas()->list, std::bind_front(wears, rival));
+    };
+    EXPECT_TRUE(inOutfit(Rivals()[0])) << "the boss dresses up";
+    EXPECT_LE(std::ranges::count_if(Rivals(), inOutfit), 3);
 }
 
 TEST_F(DirectorTest, ARevivedPlayerKeepsTheScoreAndBooksALoss) {
@@ -78,8 +90,10 @@ TEST_F(DirectorTest, KillCountRivalsComeBackAndTheLeaderDecides) {
 
 TEST_F(DirectorTest, PausingDuringSlowMotionStopsTheFight) {
     StartMatch();
-    Tweens::Value(&Player(), 0.2f, 1.0f, 1, Time::SetScale).SetRealTime().SetId(kSlowMotionTween);
+    DataManager::GameConfig()->hpPercentLostOnFall = 0.1f;
+    Player().damageDetector->DeathByFallOut();
     RunFrames(2);
+    ASSERT_LT(Time::Scale(), 0.5f);
     GameStateManager::Pause();
     RunSeconds(1.5f);
     EXPECT_EQ(Time::Scale(), 0);
@@ -148,6 +162,67 @@ TEST_F(DirectorTest, TheCameraFollowsThePlayerAndLetsGoOfAFighterThatHasGone) {
     const auto& sources = CameraManager::instance->lookAt->sources;
     ASSERT_EQ(sources.size(), 1u);
     EXPECT_EQ(sources[0].weight, 1);
+}
+
+TEST_F(DirectorTest, TheFinishTurnsToTheWinnerAndEndsAtHome) {
+    StartMatch();
+    const Handle<CharacterControl> winner = Rivals()[1];
+    winner->USER_DATA()->kill = 3;
+    Kill(Player());
+    CharacterManager::GetCharactersOrderByKill(6);
+    CharacterManager::instance->GameFinish();
+    const auto& aims = CameraManager::instance->lookAt->sources;
+    EXPECT_EQ(aims.back().sourceTransform.Get(), &winner->transform);
+
+    GameStateManager::Idle();
+    RunSeconds(1.5f);
+    EXPECT_EQ(aims.size(), 1u);
+    EXPECT_EQ(scene->FindObject(EffectManager::Instance->confettiBlastEfx.Name() + " (copy)"), nullptr);
+}
+
+TEST_F(DirectorTest, AFallOutOfAMatchThatWasLeftKillsNobody) {
+    GoHome();
+    for (const GameState next : {Idle, Init}) {
+        SetUpMatch();
+        Player().transform.SetPosition({12, 0, 0});
+        RunFrames(10);
+        GameStateManager::Pause();
+        GameStateManager::Restart();
+        GameStateManager::SetCurrentState(next);
+        RunSeconds(2);
+        EXPECT_FALSE(Player().IsDead()) << ToText(next);
+        EXPECT_NEAR(Player().transform.Position().y, 0, 0.1f);
+    }
+}
+
+TEST_F(DirectorTest, KillCountRivalsPairOffBehindOneHunter) {
+    GoHome("KillToWin");
+    GameAchievementUIManager::SetCurrentStageIndex(50);
+    SetUpMatch();
+    ASSERT_EQ(Rivals().size(), 7u);
+    EXPECT_EQ(HuntersOfPlayer(Rivals()), 1);
+    const auto isPaired = [](const auto& rival) { return rival->aiProgress->ccTarget->aiProgress->ccTarget == rival; };
+    EXPECT_EQ(std::ranges::count_if(Rivals(), isPaired), 6);
+}
+
+TEST_F(DirectorTest, ADelayedRevivalCountsDownFirst) {
+    StartMatch();
+    DataManager::CoreConfig()->rebornTime = 1;
+    const auto record = Player().USER_DATA();
+    record->level = 7;
+    Player().lastAttackerData = Rivals()[0]->USER_DATA();
+    Player().lastAttackerData->level = 2;
+    EXPECT_EQ(CharacterManager::Status(), "user_7_bot_2");
+    Kill(Player());
+
+    const float diedAt = Time::Now();
+    bool done = false;
+    GameCoreManager& director = *GameCoreManager::instance;
+    director.StartRoutine(director.RebornSequence(record, false, [&] { done = true; }));
+    ASSERT_TRUE(RunUntil([&] { return done; }));
+    EXPECT_NEAR(Time::Now() - diedAt, 3, 0.1f) << "never less than three seconds";
+    EXPECT_FALSE(Player().IsDead());
+    EXPECT_EQ(CharacterManager::instance->GetCharacter(*Player().SkinnedMeshAnimator), &Player());
 }
 
 TEST_F(SceneTest, AnUnreadableRosterWinsNothing) {

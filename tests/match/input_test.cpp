@@ -1,5 +1,7 @@
 #include "engine/platform/input.h"
+#include "engine/anim/animator.h"
 #include "engine/platform/screen.h"
+#include "fighters/ai/unit_controller.h"
 #include "match/input_manager.h"
 #include "match/match_fixture.h"
 
@@ -32,6 +34,19 @@ TEST_F(PadTest, ADragSteersWithinTheRadiusUntilAPause) {
     GameStateManager::Pause();
     RunFrames();
     EXPECT_EQ(InputManager::Speed(), 0);
+}
+
+TEST_F(PadTest, AStandAloneUnitFollowsTheDrag) {
+    StartMatch();
+    auto& unit = Spawn<UnitController>([](UnitController& it) { it.animator = it.object.Add<Animator>(); });
+    Drag({300, 0});
+    const Vec3 from = unit.transform.Position();
+    RunSeconds(1);
+    EXPECT_LT(glm::distance(unit.transform.Position() - from, kRight * 3.0f), 0.1f);
+    EXPECT_LT(Angle(unit.transform.Forward(), kRight), 1);
+    Lift();
+    RunSeconds(1);
+    EXPECT_NEAR(unit.animator->GetFloat("Speed"), 0, 0.01f);
 }
 
 TEST_F(PadTest, TheCornerAndControlsKeepTheirTouches) {

@@ -4,6 +4,7 @@
 #include "match/progress/coin_manager.h"
 #include "match/progress/game_achievement_manager.h"
 #include "match/progress/game_statistics.h"
+#include "songs/charts/note_type.h"
 
 namespace kb {
 namespace {
@@ -39,6 +40,9 @@ TEST_F(ProgressTest, AFinishedStepIsAnnouncedAndTakenOnRequest) {
     GameAchievementManager::AddValue(key, 1);
     EXPECT_EQ(GameAchievementManager::GetStepNext(key), 10);
     EXPECT_EQ(DataManager::CurrentStage()->index, 5);
+
+    GameAchievementManager::SetValue(key, 10);
+    EXPECT_EQ(GameAchievementManager::GetStepStart(key), 10);
 
     GameAchievementManager::AddValue("Nothing", 1);
     EXPECT_EQ(Logged("Key: Nothingdoesn't exsit"), 1);
@@ -79,6 +83,22 @@ TEST_F(ProgressTest, ALostMatchIsBookedOnceWithItsTime) {
     EXPECT_EQ(stage->totalPlay, 1);
     EXPECT_EQ(stage->totalFail, 1);
     EXPECT_NEAR(static_cast<double>(DataManager::UserData()->totalTimePlay()), 63, 2);
+}
+
+TEST_F(ProgressTest, CountersAnnounceOnlyWhatTheyTake) {
+    GoHome();
+    std::vector<int> levels, stars;
+    GameStatistics::OnLevelChanged.Subscribe(scene.get(), [&](int level) { levels.push_back(level); });
+    GameStatistics::OnStarsChanged.Subscribe(scene.get(), [&](int count) { stars.push_back(count); });
+    for (const int level : {5, 1, 0}) GameStatistics::SetLevel(level);
+    for (const int star : {0, 3, 3}) GameCoreManager::instance->DoCheckpoint(star);
+    EXPECT_EQ(levels, std::vector{0});
+    EXPECT_EQ(stars, std::vector{3});
+
+    GameStatistics::SetChallenge(1, 2);
+    GameStatistics::SetObstacle(NoteType::X2S, 3);
+    EXPECT_EQ(GameStatistics::Challenge(), "lane_1_2");
+    EXPECT_EQ(GameStatistics::Obstacle(), "note_X2S_lane_3");
 }
 
 TEST_F(ProgressTest, ThePerfectScaleClimbsItsRanks) {

@@ -5,7 +5,7 @@
 namespace kb {
 
 class HUDPlayer;
-class FakeUserData;
+struct FakeUserData;
 
 // Keeps a fighter's overhead display in step with its health, stars and level.
 class HUDComponent : public SubComponent {

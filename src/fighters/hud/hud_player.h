@@ -14,7 +14,7 @@ class FakeUserDataUI;
 class HUDBase;
 class RotationConstraint;
 class Text;
-class FakeUserData;
+struct FakeUserData;
 enum class GameState;
 
 // The display above a fighter's head: name and flag, health, stars and level. It always faces the camera.

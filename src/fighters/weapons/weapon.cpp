@@ -28,7 +28,7 @@ constexpr float kArenaRadius = 13;
 }  // namespace
 
 bool Weapon::IsFree() const {
-    return IsPickable && !IsDestroying && !Owner && !Thrower && transform.Position().y >= kLowestHeight;
+    return IsPickable && !IsDestroying && !Owner && !Thrower && !IsThrown && transform.Position().y >= kLowestHeight;
 }
 
 bool Weapon::OutOfAttack() const { return !Owner || Owner->comboCount >= maxAttackCount; }

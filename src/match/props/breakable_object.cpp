@@ -6,6 +6,7 @@
 #include "fighters/combat/attack.h"
 #include "fighters/combat/attack_manager.h"
 #include "fighters/combat/damage_data.h"
+#include "fighters/lists.h"
 #include "match/progress/game_statistics.h"
 #include "match/props/break_manager.h"
 
@@ -16,11 +17,6 @@ constexpr float kBoxPush = 200;
 constexpr int kCoinsInBox = 10;
 constexpr float kTreeDamage = 10;
 
-template <class T>
-bool Lists(const std::vector<Handle<T>>& handles, T& wanted) {
-    return std::ranges::find(handles, Handle<T>(wanted)) != handles.end();
-}
-
 }  // namespace
 
 void BreakableObject::BeforeFirstFrame() { damageData = std::make_shared<DamageData>(); }
@@ -28,10 +24,10 @@ void BreakableObject::BeforeFirstFrame() { damageData = std::make_shared<DamageD
 void BreakableObject::WhenTriggerEntered(Collider& other) {
     const SceneObject& root = other.transform.Root().object;
     if (&root == &other.object || !root.Get<CharacterControl>()) return;
-    if (!Lists(collidingBodyParts, other)) collidingBodyParts.push_back(other);
+    ListOnce(collidingBodyParts, other);
 }
 
-void BreakableObject::WhenTriggerLeft(Collider& other) { std::erase(collidingBodyParts, Handle<Collider>(other)); }
+void BreakableObject::WhenTriggerLeft(Collider& other) { Unlist(collidingBodyParts, other); }
 
 void BreakableObject::AfterFrame() {
     EraseEmpty(collidingBodyParts);
@@ -49,20 +45,20 @@ void BreakableObject::AfterFrame() {
 
 bool BreakableObject::CanBeHitBy(const AttackInfo& info) const {
     return info.isRegisterd && !info.isFinished && info.CurrentHitObjects <= 0 && info.Attacker &&
-           !Lists(info.RegisteredTargets, object);
+           !IsListed(info.RegisteredTargets, object);
 }
 
 SceneObject* BreakableObject::StrikingPart(const AttackInfo& info) const {
     for (const auto& collider : collidingBodyParts) {
         for (const AttackPartType part : info.AttackParts) {
-            if (Lists(info.Attacker->GetAttackingPart(part), collider->object)) return &collider->object;
+            if (IsListed(info.Attacker->GetAttackingPart(part), collider->object)) return &collider->object;
         }
     }
     return nullptr;
 }
 
 void BreakableObject::TakeDamage(AttackInfo& info) {
-    if (!Lists(info.RegisteredTargets, object)) info.RegisteredTargets.push_back(object);
+    ListOnce(info.RegisteredTargets, object);
     ++info.CurrentHitObjects;
 }
 

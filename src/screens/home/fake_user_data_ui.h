@@ -7,7 +7,7 @@
 namespace kb {
 
 class Button;
-class FakeUserData;
+struct FakeUserData;
 class Image;
 class TextField;
 enum class GameState;

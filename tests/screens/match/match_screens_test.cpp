@@ -1,14 +1,19 @@
 #include "data/data_manager.h"
 #include "drive/stage.h"
 #include "engine/canvas/button.h"
+#include "engine/canvas/text.h"
 #include "engine/core/frame_time.h"
 #include "engine/platform/settings.h"
 #include "fighters/character_control.h"
+#include "fighters/combat/attack.h"
+#include "fighters/combat/attack_info.h"
 #include "fighters/combat/damage_detector.h"
 #include "match/game_core_manager.h"
 #include "match/progress/coin_manager.h"
 #include "match/progress/game_statistics.h"
+#include "match/rules/game_mode.h"
 #include "screens/game_ui_manager.h"
+#include "screens/hud/count_down_ui_ingame.h"
 #include "screens/hud/ui_in_game.h"
 #include "screens/hud/ui_tutorial_button.h"
 #include "screens/result/ui_game_over.h"
@@ -172,6 +177,47 @@ TEST_F(MatchScreens, ALessonIsGivenOnce) {
     EXPECT_EQ(State(), GameState::Play) << "the key was the lesson's";
     GameUIManager::BuffDamage()->SetActive();
     EXPECT_FALSE(GameUIManager::TutorialIsShowing);
+}
+
+TEST_F(MatchScreens, AHurtPlayerIsTaughtTheBuffThatSuitsTheWound) {
+    const std::pair<float, std::string> cases[] = {
+        {0.85f, ""}, {0.75f, "BuffWeapon"}, {0.55f, "BuffDamage"}, {0.35f, "BuffShield"}, {0.15f, "BuffHealth"}};
+    auto& blow = SceneObject::Create("Blow").Add<AttackInfo>();
+    DamageDetector& body = *Player().damageDetector;
+    body.damageData->Attack = std::make_shared<Attack>();
+    for (const auto& [health, taught] : cases) {
+        Player().SetCurrentHp(Player().template_->BaseHp * health);
+        body.TakeDamage(blow);
+        stage.Wait(0.1);
+        for (const char* buff : {"BuffWeapon", "BuffDamage", "BuffShield", "BuffHealth"}) {
+            EXPECT_EQ(Stage::FindControl(buff).has_value(), taught.empty() || taught == buff) << buff << " " << health;
+        }
+    }
+}
+
+TEST_F(MatchScreens, QuickKillsAreCalledOut) {
+    CharacterControl& rival = *GameCoreManager::CurrentGameMode()->dummies.at(0);
+    const auto callAfter = [&](int kills) {
+        for (int i = 0; i < kills; ++i) Player().DoKill(rival, false);
+        return CountDownUIIngame::instance->txt->GetText();
+    };
+    EXPECT_EQ(callAfter(2), "DOUBLE KILL!?!");
+    EXPECT_EQ(callAfter(5), "ULTRA KILL!?!");
+    stage.Wait(1.1);
+    EXPECT_EQ(callAfter(3), "TRIPLE KILL!?!");
+}
+
+TEST_F(MatchScreens, AVideoDuringSlowMotionStopsTheFightAndPaysItsCoins) {
+    DataManager::GameConfig()->hpPercentLostOnFall = 0.1f;
+    Player().damageDetector->DeathByFallOut();
+    const int expected = CoinManager::totalCoin() + CoinManager::CoinByAds();
+    CoinManager::instance->GetByAds(nullptr);
+    stage.Wait(1.5);
+    EXPECT_EQ(Time::Scale(), 0);
+    stage.Press("CloseAdvert");
+    stage.Wait(0.5);
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_EQ(CoinManager::totalCoin(), expected);
 }
 
 TEST_F(MatchScreens, HealingIsFreeOnceAndThenCostsAVideo) {
