@@ -175,9 +175,9 @@ TEST_F(DirectorTest, TheFinishTurnsToTheWinnerAndEndsAtHome) {
     EXPECT_EQ(aims.back().sourceTransform.Get(), &winner->transform);
 
     GameStateManager::Idle();
-    RunSeconds(1.5f);
+    const std::string confetti = EffectManager::Instance->confettiBlastEfx.Name() + " (copy)";
+    EXPECT_FALSE(RunUntil([&] { return scene->FindObject(confetti) != nullptr; }, 3));
     EXPECT_EQ(aims.size(), 1u);
-    EXPECT_EQ(scene->FindObject(EffectManager::Instance->confettiBlastEfx.Name() + " (copy)"), nullptr);
 }
 
 TEST_F(DirectorTest, AFallOutOfAMatchThatWasLeftKillsNobody) {

@@ -195,6 +195,17 @@ TEST_F(MatchScreens, AHurtPlayerIsTaughtTheBuffThatSuitsTheWound) {
     }
 }
 
+TEST_F(MatchScreens, NoOverheadDisplayTakesATouchFromThePad) {
+    Revive();
+    int overhead = 0;
+    for (const auto& shown : Inspect::Controls()) {
+        if (!shown.control->object.GetInParent<CharacterControl>()) continue;
+        ++overhead;
+        EXPECT_EQ(Inspect::ObjectAt(shown.screenRect.Center()), nullptr) << shown.name;
+    }
+    EXPECT_GT(overhead, 0);
+}
+
 TEST_F(MatchScreens, QuickKillsAreCalledOut) {
     CharacterControl& rival = *GameCoreManager::CurrentGameMode()->dummies.at(0);
     const auto callAfter = [&](int kills) {
