@@ -75,7 +75,7 @@ void MusicManager::InitDefaultMusic() {
     if (instance) Init({}, instance->defaultClip, true);
 }
 
-void MusicManager::Init(Done actionOnDone, Clip clip, bool autoPlay) {
+void MusicManager::Init(Done actionOnDone, Clip clip, bool autoPlay, float /*fadeTime*/) {
     if (!clip || !AudioSourceReal()) return CallIfSet(actionOnDone, false);
     const Clip current = AudioClip();
     if (!current) return SwitchTo(actionOnDone, clip, autoPlay);

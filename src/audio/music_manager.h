@@ -40,7 +40,8 @@ public:
 
     // The default clip plays on if it is playing, and otherwise starts from the beginning.
     static void InitDefaultMusic();
-    static void Init(Done actionOnDone, Clip clip, bool autoPlay);
+    // A play that it starts fades in over half a second, whatever `fadeTime` says.
+    static void Init(Done actionOnDone, Clip clip, bool autoPlay, float fadeTime = 0.5f);
     static void Play(Done actionOnDone = {}, float time = 0, bool loop = true, float fadeTime = 0.5f,
                      float audioSourceRealDelay = 0);
     // With `pitch`, the music slows down as it fades.

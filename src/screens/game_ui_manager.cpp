@@ -10,7 +10,9 @@
 #include "engine/platform/input.h"
 #include "match/game_core_manager.h"
 #include "match/rules/game_mode.h"
+#include "screens/home/game_achievement_ui_manager.h"
 #include "screens/hud/ui_in_game.h"
+#include "screens/popup_reward.h"
 #include "screens/result/ui_game_over.h"
 #include "screens/ui_load_game.h"
 #include "ui/popup_mes.h"
@@ -69,6 +71,12 @@ void GameUIManager::WhenCreated() {
 void GameUIManager::BeforeFirstFrame() {
     GameManagerBase::BeforeFirstFrame();
     StartRoutine(LoadGameData());
+}
+
+// Whatever earned a reward is already saved as spent, so a reward that is not granted now is lost.
+void GameUIManager::WhenAppQuits() {
+    GameAchievementUIManager::OfferAllRewardsNow();
+    PopupReward::GrantWhatIsOwed();
 }
 
 void GameUIManager::LoadGameToPlay() { StartRoutine(LeaveHome()); }

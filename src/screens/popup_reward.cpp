@@ -153,6 +153,16 @@ void PopupReward::Hide() {
     instance->anim->Hide();
 }
 
+void PopupReward::GrantWhatIsOwed() {
+    if (!instance) return;
+    if (instance->phase != Phase::Settled && instance->autoSelect) instance->GrantAndHide();
+    for (const Offer& offer : std::exchange(instance->waiting, {})) {
+        if (offer.autoSelect) CallIfSet(offer.onSelect);
+    }
+    // A grant may have put itself off for a moment.
+    Tweens::Kill(instance.Get(), true);
+}
+
 void PopupReward::Close() {
     if (closeButton->object.IsActiveSelf()) Hide();
 }

@@ -60,6 +60,8 @@ public:
     static void Hide();
     // What the back key does: the close button's work, when that is offered.
     void Close();
+    // For when the game is closing: grants, unseen, every gift that needs no further press.
+    static void GrantWhatIsOwed();
 
     void WhenCreated() override;
 

@@ -102,7 +102,8 @@ public:
     static void TakeAndShareScreenshot(const std::string& subject, const std::string& description = "");
     void TakeScreenshotAndShare();
     static void Share(const std::string& title, std::string shareSubject, const std::string& shareMessage,
-                      const std::string& filePath = "", const std::string& fileType = "image/png");
+                      const std::string& filePath = "", const std::string& fileType = "image/png",
+                      const std::string& shareUrl = "");
 
     void WhenCreated() override;
     void BeforeFirstFrame() override;

@@ -140,7 +140,7 @@ void UIManager::TakeScreenshotAndShare() {
 }
 
 void UIManager::Share(const std::string& title, std::string shareSubject, const std::string& shareMessage,
-                      const std::string& filePath, const std::string& fileType) {
+                      const std::string& filePath, const std::string& fileType, const std::string& /*shareUrl*/) {
     constexpr std::string_view kNoSharing = "No sharing set up for this platform.";
     if (shareSubject.empty()) shareSubject = "Share";
     if (Device::IsEditor()) return DebugMode::Log(kNoSharing);

@@ -67,9 +67,10 @@ Routine UITimeCountDown::CountDown() {
 }
 
 void UITimeCountDown::UpdateStatus() {
-    const std::string left = IsSet() ? DateTimeConverter::ToCountDown(pointTime) : "";
-    if (countDownStatus) countDownStatus->SetText(!left.empty() ? "-" + left : IsSet() ? countDownStatusOnTime : "--");
-    if (!left.empty()) return;
+    status = IsSet() ? DateTimeConverter::ToCountDown(pointTime) : "";
+    if (countDownStatus)
+        countDownStatus->SetText(!status.empty() ? "-" + status : IsSet() ? countDownStatusOnTime : "--");
+    if (!status.empty()) return;
     StopAllRoutines();
     if (IsSet()) return OnTime.Raise(pointTime);
     if (countDownStatus && hideStatusIfNotTime) countDownStatus->object.SetActive(false);

@@ -22,6 +22,9 @@ public:
     // A press before the time, and one at or after it.
     Event<> EventIsNotTime, EventIsTime;
     Event<DateTime> OnTime;
+    // The last answer of IsTime, and the time left at the last refresh.
+    bool isTime = false;
+    std::string status;
 
     // One stored text for all countdowns.
     const std::string& CountDownStatusOnTime();
@@ -33,7 +36,8 @@ public:
     void SetTimeInSeconds(double seconds) { SetPointTime(WallClock::Now().AddSeconds(seconds)); }
     void SetTimeInMinutes(double minutes) { SetPointTime(WallClock::Now().AddMinutes(minutes)); }
     void SetTimeInHours(double hours) { SetPointTime(WallClock::Now().AddHours(hours)); }
-    bool IsTime() const { return IsSet() && pointTime <= WallClock::Now(); }
+    bool IsTime() { return isTime = IsSet() && pointTime <= WallClock::Now(); }
+    void SetIsTime(bool value) { isTime = value; }
     // The stored time stays.
     void ResetTime();
     void UpdateStatus();

@@ -1,18 +1,21 @@
 #include "audio/music_manager.h"
 #include "audio/sound_manager.h"
 #include "audio/spectrum_extend.h"
+#include "engine/platform/settings.h"
 #include "engine/sound/mixer.h"
-#include "foundation/files/file_status.h"
+#include "engine/sound/wav_file.h"
+#include "foundation/files/file_extend.h"
 #include "foundation/quality_manager.h"
+#include "support/loopback_server.h"
 #include "ui/interface_test.h"
 
 namespace kb {
 namespace {
 
-// Ten seconds of a sine, sounding for the first `share` of every half second.
-std::shared_ptr<AudioClip> Tone(std::string name, double hertz, double share = 1) {
+// A sine, sounding for the first `share` of every half second.
+std::shared_ptr<AudioClip> Tone(std::string name, double hertz, double share = 1, int seconds = 10) {
     auto clip = std::make_shared<AudioClip>(AudioClip{.name = std::move(name)});
-    for (int i = 0; i < clip->sampleRate * 10; ++i) {
+    for (int i = 0; i < clip->sampleRate * seconds; ++i) {
         const double time = double(i) / clip->sampleRate;
         const double level = std::fmod(time, 0.5) < share * 0.5 ? 26000 : 0;
         clip->samples.push_back(static_cast<std::int16_t>(level * std::sin(2 * kPi * hertz * time)));
@@ -34,6 +37,9 @@ protected:
             RectTransform& column = look::Column(ui.screens);
             ui.music.musicToggle = look::SwitchRow(column, "Music", {}, "Music");
             ui.sound.soundToggle = look::SwitchRow(column, "Sound", {}, "Sound").toggle;
+            ui.music.latencySlider = look::SliderRow(column, "Delay", {}, "Delay", 0, 2000, 0, true);
+            ui.music.latencySlider->scaleValue = 0.001f;
+            ui.music.latencySlider->autoSaveLoad = false;
         });
     }
 
@@ -54,13 +60,21 @@ protected:
         return heard;
     }
 
+    FileStatus Load(const std::string& id, const std::string& url, bool downloadToPlay = false) {
+        std::optional<FileStatus> status;
+        const auto report = [&](MusicManager::Clip, FileStatus result) { status = result; };
+        MusicManager::instance->StartRoutine(MusicManager::Load(report, id, url, true, downloadToPlay));
+        EXPECT_TRUE(AwaitThreads([&] { return status.has_value(); })) << id;
+        return status.value();
+    }
+
     static constexpr float kFull = 0.75f * 26000 / 32768;
 };
 
 TEST_F(PlaybackTest, MusicFadesInPausesResumesAndSinksAway) {
     BuildWith(Tone("theme", 1000));
     MusicManager::InitDefaultMusic();
-    EXPECT_LT(Listen(0.1f).peak, kFull / 2);
+    EXPECT_LT(Listen(0.2f).peak, kFull / 2);
     RunSeconds(0.5f);
     MusicManager::InitDefaultMusic();
     EXPECT_NEAR(Listen(0.1f).peak, kFull, 0.02f);
@@ -128,7 +142,10 @@ TEST_F(PlaybackTest, TheEleventhEffectGetsAPlayerOfItsOwnForItsLength) {
     for (int i = 0; i < 11; ++i) SoundManager::Play("PunchHit1");
     EXPECT_EQ(SoundManager::instance->transform.ChildCount(), 11);
     EXPECT_TRUE(RunUntil([&] { return !scene->FindObject("TempAudio - PunchHit1"); }));
-    SoundManager::Play("Nothing");
+    RunFrames(2);
+    SoundManager::instance->TestComboSound();
+    EXPECT_EQ(SoundManager::instance->transform.ChildCount(), AudioClip::LoadAll("Sounds").size());
+    SoundManager::instance->UIPlay("Nothing");
     EXPECT_EQ(Logged("no sound file with the name [Nothing]"), 1);
 }
 
@@ -141,12 +158,76 @@ TEST_F(PlaybackTest, SongsLoadOrSayWhyNot) {
         {"theme", "", FileStatus::Success, "theme"},
     };
     for (const auto& [id, url, expected, playing] : cases) {
-        std::optional<FileStatus> status;
-        const auto report = [&](MusicManager::Clip, FileStatus result) { status = result; };
-        MusicManager::instance->StartRoutine(MusicManager::Load(report, id, url, true, false));
-        ASSERT_TRUE(AwaitThreads([&] { return status.has_value(); })) << id;
-        EXPECT_EQ(*status, expected) << id;
+        EXPECT_EQ(Load(id, url), expected) << id;
         EXPECT_EQ(MusicManager::AudioClip()->name, playing);
+    }
+}
+
+TEST_F(PlaybackTest, ASongIsDownloadedOnceAndThenComesFromTheCache) {
+    LoopbackServer server;
+    server.Serve("/song", std::string(AsText(EncodeWav(*Tone("", 500, 1, 31)))));
+    BuildWith(Tone("default", 1000));
+    Spawn<FileExtend>();
+    Settings::Set("online", "false");
+    EXPECT_EQ(Load("song", server.Url("/song"), true), FileStatus::NoInternet);
+    Settings::Set("online", "true");
+    EXPECT_EQ(Load("song", server.Url("/gone"), true), FileStatus::Fail);
+    EXPECT_EQ(MusicManager::AudioClip()->name, "default");
+    EXPECT_EQ(Load("song", server.Url("/song"), true), FileStatus::Success);
+    EXPECT_EQ(Load("song", ""), FileStatus::Success);
+    RunSeconds(1);
+    EXPECT_NEAR(Listen(0.2f).hertz, 500, 10);
+
+    MusicManager::instance->StartRoutine(MusicManager::DoPlay("tracks/theme", true));
+    ASSERT_TRUE(AwaitThreads([] { return MusicManager::AudioClip()->name == "theme"; }));
+    Settings::Set("online", "false");
+    EXPECT_EQ(Load("song", server.Url("/gone")), FileStatus::Success);
+    EXPECT_EQ(Load("copy", "file://" + (dataFolder / "song.mp3").string()), FileStatus::Success);
+}
+
+TEST_F(PlaybackTest, TheLatencyIsKeptAndHoldsBackTheFadeIn) {
+    BuildWith(nullptr);
+    EXPECT_FLOAT_EQ(MusicManager::instance->latencySlider->ScaleValue(), 0.125f);
+    Press("Delay");
+    Restart();
+    BuildWith(Tone("theme", 1000));
+    EXPECT_NEAR(MusicManager::latency, 1, 0.01f);
+    MusicManager::InitDefaultMusic();
+    EXPECT_EQ(Listen(0.95f).peak, 0);
+    EXPECT_GT(Listen(0.4f).peak, kFull / 2);
+}
+
+TEST_F(PlaybackTest, ADelayedStartAndAChangeOfPitchGoOnWhileTimeStandsStill) {
+    BuildWith(Tone("theme", 1000));
+    MusicManager::Init({}, MusicManager::instance->defaultClip, false);
+    Time::SetScale(0);
+    MusicManager::Play({}, 2, true, 0, 0.5f);
+    RunSeconds(0.4f);
+    EXPECT_FALSE(MusicManager::IsPlaying());
+    RunSeconds(0.6f);
+    EXPECT_NEAR(MusicManager::AudioSourceReal()->Time(), 2.5f, 0.05f);
+
+    int steps = 0;
+    bool done = false;
+    MusicManager::SetPitch(
+        1.5f, 0.5f, [&] { done = true; }, [&](float) { ++steps; });
+    RunSeconds(0.6f);
+    EXPECT_TRUE(done && steps > 20);
+    EXPECT_NEAR(Listen(0.2f).hertz, 1500, 10);
+    MusicManager::SetPitch(0.5f, 0);
+    EXPECT_NEAR(Listen(0.4f).hertz, 500, 30);
+}
+
+TEST_F(PlaybackTest, EveryWindowReadsASineAtItsLevel) {
+    constexpr double kTenthBand = 50 * Mixer::kSampleRate / 4096.0;
+    BuildWith(Tone("theme", kTenthBand));
+    MusicManager::InitDefaultMusic();
+    RunSeconds(1);
+    using enum SpectrumWindow;
+    for (const SpectrumWindow window : {Rectangular, Triangle, Hamming, Hanning, Blackman, BlackmanHarris}) {
+        SpectrumExtend::instance->method = window;
+        RunSeconds(0.2f);
+        EXPECT_NEAR(SpectrumExtend::instance->lastValue, 5 * kFull, 0.05f) << static_cast<int>(window);
     }
 }
 

@@ -85,7 +85,11 @@ TEST_F(PagersTest, TheCarouselRestsOnAnItemAfterDragsSwipesAndButtons) {
     ExpectRestOn(pager, 1);
     pager.ScrollTo(99);
     ExpectRestOn(pager, 4);
-    EXPECT_THAT(announced, ElementsAre(1, 2, 1, 4));
+    Press("Prev");
+    ExpectRestOn(pager, 4);
+    Press("Next");
+    ExpectRestOn(pager, 3);
+    EXPECT_THAT(announced, ElementsAre(1, 2, 1, 4, 4, 3));
 }
 
 TEST_F(PagersTest, DotsFollowTheirItemsThroughRemovals) {
@@ -105,9 +109,11 @@ TEST_F(PagersTest, TheVerticalListComesBackFromBeyondItsEnd) {
     Press("Prev");
     ExpectRestOn(pager, 1);
     Photograph("vertical_pager");
+    Drag(pager.scrollRect->rect, {0, 380});
+    ExpectRestOn(pager, 3);
 }
 
-TEST_F(PagersTest, TabsTurnForMoreThanHalfAPageAndForDots) {
+TEST_F(PagersTest, TabsTurnForMoreThanHalfAPageAndForDotsAndButtons) {
     Build([&](const Interface& ui) {
         ScrollView& view = View(ui, {600, 600}, true);
         auto& tabs = view.object.Add<UITabs>();
@@ -116,9 +122,13 @@ TEST_F(PagersTest, TabsTurnForMoreThanHalfAPageAndForDots) {
         tabs.tabsRectTransform = Row(*view.content).SetPivot(Anchor::kLeft);
         tabs.tabsHorizontalLayoutGroup = tabs.tabsRectTransform->object.Get<HorizontalLayoutGroup>();
         tabs.dotsIndicator = Dots(ui.screens);
+        tabs.scrollPrevButton = At(Anchor::kTopLeft, {}, IconButton(ui.screens, "Prev", kBlue, "remove")).button;
+        tabs.scrollNextButton = At(Anchor::kTopRight, {}, IconButton(ui.screens, "Next", kBlue, "add")).button;
         for (const char* title : {"One", "Two", "Three"}) {
             auto& page = Card(*tabs.tabsRectTransform, {600, 600}).object.Add<TabObj>();
             page.content = InkLabel(RectTransform::Of(page.object), title).object;
+            page.button = page.object.Add<Button>();
+            page.OnSelected.Subscribe(&page, [this](Handle<TabObj> tab) { announced.push_back(100 + tab->index); });
             tabs.itemsList.emplace_back(page);
         }
     });
@@ -134,6 +144,51 @@ TEST_F(PagersTest, TabsTurnForMoreThanHalfAPageAndForDots) {
     EXPECT_THAT(announced, ElementsAre(1, 2));
     EXPECT_TRUE(UITabs::CurentItem()->IsSelected());
     EXPECT_FALSE(UITabs::ItemsList()[0]->content->IsActiveSelf());
+
+    for (const char* step : {"Next", "Prev"}) {
+        Press(step);
+        RunSeconds(1);
+    }
+    Tap(UITabs::CurentItem()->rectTransform->WorldRect().Center());
+    EXPECT_THAT(announced, ElementsAre(1, 2, 1, 101));
+}
+
+TEST_F(PagersTest, ARowOfDotsIsMadeAfreshAndReportsEachDotThatIsLit) {
+    Handle<UIDotsIndicator> dots;
+    Build([&](const Interface& ui) { dots = Dots(ui.screens); });
+    dots->OnSelected.Subscribe(scene.get(), [this](bool on) { announced.push_back(on); });
+    dots->Init(std::array{7, 8, 9, 10});
+    dots->Init(std::array{"a", "b"});
+    RunFrames(2);
+    EXPECT_EQ(Inspect::Controls().size(), 2);
+    TapDot(*dots, 1);
+    TapDot(*dots, 0);
+    EXPECT_THAT(announced, ElementsAre(1, 1));
+}
+
+TEST_F(PagersTest, AnEmptiedListAndEntriesWithoutAChildAreSkipped) {
+    auto& pager = BuildPager<UIScrollSnapHorizontal, HorizontalLayoutGroup>(Anchor::kLeft);
+    pager.RemoveAllChildren();
+    pager.AddSample();
+    Press("Prev");
+    Drag(pager.scrollRect->rect, {-260, 0});
+    EXPECT_EQ(pager.dotHelper->itemsLength(), 0);
+    EXPECT_TRUE(announced.empty());
+
+    pager.item = Template("Bare", [](SceneObject& root) { RectTransform::Of(root).SetSize({200, 200}); });
+    for (int i = 0; i < 2; ++i) pager.Add<RectTransform>();
+    pager.ScrollTo(1);
+    ExpectRestOn(pager, 1);
+}
+
+TEST_F(PagersTest, TheVerticalListCanReverseItsChildren) {
+    auto& pager = BuildPager<UIScrollSnapVertical, VerticalLayoutGroup>(Anchor::kTop);
+    for (const char* name : {"Second", "Third"}) Box(pager.scrollRect->rect, name, {});
+    pager.verticalLayoutGroup = pager.object.Add<VerticalLayoutGroup>();
+    pager.OrderChild();
+    std::vector<std::string> names;
+    for (const Transform* child : pager.transform.Children()) names.push_back(child->Name());
+    EXPECT_THAT(names, ElementsAre("Third", "Second", "Content"));
 }
 
 TEST_F(PagersTest, TheGridSettlesOnTheNearestColumn) {

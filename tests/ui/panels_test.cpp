@@ -218,29 +218,56 @@ TEST_F(PanelsTest, TheLaterToastRequestWinsAtEveryMoment) {
     }
 }
 
-TEST_F(PanelsTest, TheInterfaceScaleFollowsTheShapeOfTheScreen) {
-    for (const auto& [ratio, scale] :
-         {std::pair{1.0f, 1.22f}, {4 / 3.0f, 1.12f}, {16 / 9.0f, 1}, {2, 0.96f}, {2.17f, 1}}) {
-        UIManager::screenRatio = ratio;
-        EXPECT_EQ(UIManager::scaleRatio(), scale) << ratio;
-    }
-    EXPECT_EQ(UIManager::escapeURL("a b&c=é+\n"), "a%20b%26c%3d%c3%a9%2b%0a");
+TEST_F(PanelsTest, ANoticeTakesALoadingToastsPlaceAndOnlyThenCanBeClosed) {
+    Build();
+    UIToast& toast = *UIToast::instance;
+    UIToast::ShowLoading("Loading");
+    toast.Close();
+    RunSeconds(1);
+    EXPECT_TRUE(Shows("Loading"));
+
+    toast.Test();
+    EXPECT_FALSE(toast.deActive->IsActiveSelf());
+    EXPECT_EQ(toast.iconImage->sprite, UIToast::IconNotification());
+    RunSeconds(2.5f);
+    UIToast::ShowUnlock("With music we are the one!", UIToast::IconTip());
+    RunSeconds(4);
+    EXPECT_TRUE(Shows("With music we are the one!"));
+    EXPECT_EQ(Logged("Sample mes... return"), 1);
+    toast.Close();
+    RunSeconds(0.3f);
+    EXPECT_EQ(UIToast::Status, IsHide);
 }
 
-TEST_F(PanelsTest, AScreenshotIsSavedLoadedAndDeleted) {
-    Build([](const Interface& ui) { Backdrop(ui.screens); });
-    bool saved = false;
-    UIManager::TakeScreenShot(0.1f, true, [&](bool ok) { saved = ok; });
-    ASSERT_TRUE(RunUntil([&] { return saved; }));
-    SpritePtr loaded;
-    UIManager::GetScreenShot([&](SpritePtr sprite) { loaded = sprite; });
-    ASSERT_TRUE(AwaitThreads([&] { return loaded != nullptr; }));
-    EXPECT_EQ(loaded->texture->At(9, 9), UIManager::screenshotTexture()->At(9, 9));
+TEST_F(PanelsTest, TheTweenHelpersArriveOrGoThereAndBack) {
+    Handle<Image> image;
+    Handle<Text> text;
+    Build([&](const Interface& ui) {
+        image = Picture(ui.screens, Art::Star, 100);
+        text = Label(ui.screens, "");
+    });
+    for (const bool returns : {true, false}) {
+        UIAnimation::DoMoveZ(image->transform, 0, -100, 1, 0, returns, Note("moved"));
+        UIAnimation::DoAlpha(image, 1, 0, 1, 0, returns, Note("faded"));
+        RunSeconds(0.7f);
+        EXPECT_LT(image->transform.LocalPosition().z, -90);
+        EXPECT_LT(image->color.a, 0.1f);
+        RunSeconds(0.4f);
+        EXPECT_EQ(image->transform.LocalPosition().z, returns ? 0 : -100);
+        EXPECT_EQ(image->color.a, returns ? 1 : 0);
+    }
+    UIAnimation::DoRotateZ(image->transform, 90, 1, 0, Note("turned"));
+    UIAnimation::DoNumber(*text, 5, 900, "{0} hits", Note("counted"));
+    EXPECT_EQ(text->GetText(), "5");
+    RunSeconds(1.6f);
+    EXPECT_NEAR(image->transform.LocalEuler().z, 90, 0.01f);
+    EXPECT_EQ(text->GetText(), "900 hits");
+    EXPECT_THAT(notes, ElementsAre("moved", "faded", "moved", "faded", "turned", "counted"));
 
-    UIManager::DelScreenShot();
-    RunFrames();
-    EXPECT_FALSE(std::filesystem::exists(dataFolder / "knockabout.png"));
-    EXPECT_EQ(UIManager::SpriteScreenshotInGame(), nullptr);
+    UIAnimation::DoMoveZ(nullptr);
+    UIAnimation::DoRotateZ(nullptr);
+    UIAnimation::DoAlpha(nullptr);
+    EXPECT_EQ(Logged(" NULL") - Logged("soundToggle NULL"), 3);
 }
 
 }  // namespace

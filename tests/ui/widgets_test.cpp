@@ -64,6 +64,19 @@ TEST_F(WidgetsTest, TogglesAndSlidersKeepTheirValuesAcrossARestart) {
     }
 }
 
+TEST_F(WidgetsTest, ASliderGlidesForLongerAtHigherGraphicsLevels) {
+    BuildSettings();
+    QualityManager::quality = 0;
+    delay->SetValueAnimation(0, 0.5f);
+    EXPECT_TRUE(Shows("0.0 S"));
+    QualityManager::quality = 3;
+    delay->SetValueAnimation(500, 0.5f);
+    RunSeconds(1.1f);
+    EXPECT_TRUE(delay->Value() > 250 && delay->Value() < 500) << delay->Value();
+    RunSeconds(0.5f);
+    EXPECT_TRUE(Shows("0.5 S"));
+}
+
 TEST_F(WidgetsTest, VibrationObeysItsOwnToggle) {
     BuildSettings();
     const int before = Device::VibrationCount();
@@ -96,6 +109,10 @@ TEST_F(WidgetsTest, ACountdownSurvivesARestartAndPaysOnlyWhenDue) {
     Photograph("countdown");
     Press("Gift");
     WallClock::Advance(TimeSpan::FromMinutes(76));
+    gift->SetCountDownStatusOnTime("Ready");
+    gift->UpdateStatus();
+    EXPECT_TRUE(Shows(gift->CountDownStatusOnTime()));
+    EXPECT_EQ(Logged("NOW is the time!"), 1);
     Press("Gift");
     Press("Gift");
     EXPECT_EQ(std::pair(early, due), std::pair(2, 1));
@@ -168,13 +185,16 @@ TEST_F(WidgetsTest, FloatingLabelsRiseAndGoBackToTheirPools) {
 }
 
 TEST_F(WidgetsTest, BeatsPulseOnlyInTheirStateAndAboveTheirGraphicsLevel) {
-    auto& sprite = Spawn<SpriteRenderer>();
+    Spawn<Camera>();
+    auto& sprite = Spawn<SpriteRenderer>([](auto& star) { star.sprite = ArtSprite(Art::Star); });
+    sprite.transform.SetPosition({0, 0, 4});
     auto& pulse = sprite.object.Add<UIOnBeatColor>();
     auto& bump = Spawn<UIOnBeatScale>([&](auto& beat) { beat.transformsOnBeat = {sprite.transform, beat.transform}; });
     const auto alphaAfterBeat = [&] {
         SpectrumExtend::OnRhythmHandle.Raise(1.2f);
         RunFrames(8);
         const float alpha = sprite.color.a;
+        Photograph(alpha < 1 ? "beat" : "no_beat");
         RunSeconds(0.6f);
         return alpha;
     };
@@ -210,6 +230,15 @@ TEST_F(WidgetsTest, BackgroundsWrapTheirIndexAndSkipABadOne) {
     EXPECT_EQ(layer.sprite, sprites.spritesListMain[1]);
     EXPECT_EQ(layer.color.a, 1);
     EXPECT_EQ(UIBackgroundSprite::GetByIndex(3, 0), nullptr);
+
+    std::string calls;
+    UIBackgroundColor::instance->Next(1, 0, [&] { calls += "colour"; });
+    sprites.Next(
+        0.5f, 0, [&] { calls += "hidden "; }, [&] { calls += "shown "; });
+    RunSeconds(1.1f);
+    EXPECT_EQ(calls, "hidden shown colour");
+    EXPECT_EQ(camera.backgroundColor, kBlack);
+    EXPECT_EQ(layer.sprite, UIBackgroundSprite::GetByIndex(4, 2));
 }
 
 TEST_F(WidgetsTest, TheAccentReachesColoursAndGradients) {
@@ -223,6 +252,7 @@ TEST_F(WidgetsTest, TheAccentReachesColoursAndGradients) {
         text = Label(plate.rect, "Accent", kTitleText);
         text->object.Add<UIAccentColor>().alpha = 255;
     });
+    EXPECT_EQ(UIAccentColorManager::AccentToString("Hi", 128), "<color=#C80A0080>Hi</color>");
     UIAccentColorManager::Add(text, 10);
     UIAccentColorManager::SetAccentColor(kYellow.base);
     UIAccentColorManager::SetAccentColor(kClear);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <memory>
 #include <string>
 #include <vector>
@@ -46,7 +47,9 @@ public:
     static bool IsWaitingForClaim() { return isWaitingForClaim; }
     static void SetIsWaitingForClaim(bool value) { isWaitingForClaim = value; }
     // Earned, and not yet handed to the popup.
-    static bool IsRewardOnItsWay() { return rewardsOnTheirWay > 0; }
+    static bool IsRewardOnItsWay() { return !rewardsOnTheirWay.empty(); }
+    // Hands them to the popup without waiting for home.
+    static void OfferAllRewardsNow();
 
     static Color PassColor() { return instance->passColor; }
     static Color CurrentColor() { return instance->currentColor; }
@@ -76,7 +79,8 @@ private:
     void OnProcessValueChange(const std::string& key);
     void OnProcessNext(const std::string& key, int stepCompleteCount);
 
-    static Routine WaitForHome();
+    static Routine OfferAtHome(Action offer);
+    static void OfferNextReward();
     Routine DOGetThemeReward(int completeCount);
     Routine DOGetOutfitReward();
     Routine DOGetCoinReward();
@@ -84,7 +88,7 @@ private:
 
     static inline int currentStageIndex = 1;
     static inline bool isWaitingForClaim = false;
-    static inline int rewardsOnTheirWay = 0;
+    static inline std::deque<Action> rewardsOnTheirWay;
     static const ResetWithScene reset;
 };
 

@@ -71,53 +71,67 @@ void GameAchievementUIManager::GetOutfitReward(const std::string& /*key*/) {
 void GameAchievementUIManager::GetCoinReward(int /*completeCount*/) { UIManager::DoStartCoroutine(DOGetCoinReward()); }
 void GameAchievementUIManager::GetGiftReward(int /*completeCount*/) { UIManager::DoStartCoroutine(DOGetGiftReward()); }
 
-Routine GameAchievementUIManager::WaitForHome() {
-    ++rewardsOnTheirWay;
+Routine GameAchievementUIManager::OfferAtHome(Action offer) {
+    rewardsOnTheirWay.push_back(std::move(offer));
     // A quick player is in the next match before the pause is over; the reward then waits for the next visit.
     do {
         if (GameStateManager::CurrentState() != GameState::Idle) isWaitingForClaim = true;
         while (isWaitingForClaim) co_await NextFrame();
         co_await Seconds(kSecondsAtHomeFirst);
     } while (GameStateManager::CurrentState() != GameState::Idle);
-    --rewardsOnTheirWay;
+    if (IsRewardOnItsWay()) OfferNextReward();
+}
+
+void GameAchievementUIManager::OfferNextReward() {
+    const Action offer = std::move(rewardsOnTheirWay.front());
+    rewardsOnTheirWay.pop_front();
+    offer();
+}
+
+void GameAchievementUIManager::OfferAllRewardsNow() {
+    while (IsRewardOnItsWay()) OfferNextReward();
 }
 
 Routine GameAchievementUIManager::DOGetThemeReward(int completeCount) {
-    co_await WaitForHome();
-    const auto& themes = DataManager::ThemeDatas()->list;
-    const auto theme = themes[completeCount % themes.size()];
-    const auto grant = [theme, placement = Name()] {
-        Award(*DataManager::ThemeDatas(), theme);
-        AdsManager::ShowInterstitial({}, placement, "GetThemeReward");
-    };
-    PopupReward::Show({}, grant, theme->name, "New land is unlocked!", theme->main, {}, true);
+    return OfferAtHome([this, completeCount] {
+        const auto& themes = DataManager::ThemeDatas()->list;
+        const auto theme = themes[completeCount % themes.size()];
+        const auto grant = [theme, placement = Name()] {
+            Award(*DataManager::ThemeDatas(), theme);
+            AdsManager::ShowInterstitial({}, placement, "GetThemeReward");
+        };
+        PopupReward::Show({}, grant, theme->name, "New land is unlocked!", theme->main, {}, true);
+    });
 }
 
 Routine GameAchievementUIManager::DOGetOutfitReward() {
-    co_await WaitForHome();
-    auto candidates = DataManager::CharacterDatas()->GetNotUnlockedList(UnlockType::All);
-    if (candidates.empty()) co_return;
-    const std::int64_t step = std::max(DataManager::GameConfig()->characterUnlockStep, 1);
-    std::erase_if(candidates, [step](const auto& character) {
-        return !character->isPublish || currentStageIndex < character->index * step;
+    return OfferAtHome([this] {
+        auto candidates = DataManager::CharacterDatas()->GetNotUnlockedList(UnlockType::All);
+        if (candidates.empty()) return;
+        const std::int64_t step = std::max(DataManager::GameConfig()->characterUnlockStep, 1);
+        std::erase_if(candidates, [step](const auto& character) {
+            return !character->isPublish || currentStageIndex < character->index * step;
+        });
+        candidates.empty() ? ShowCoinReward() : OfferForVideo(*this, GameRandom().Pick(candidates));
     });
-    candidates.empty() ? ShowCoinReward() : OfferForVideo(*this, GameRandom().Pick(candidates));
 }
 
 Routine GameAchievementUIManager::DOGetCoinReward() {
-    co_await WaitForHome();
-    ShowCoinReward();
-    AdsManager::ShowInterstitial({}, Name(), "GetCoinReward");
+    return OfferAtHome([this] {
+        ShowCoinReward();
+        AdsManager::ShowInterstitial({}, Name(), "GetCoinReward");
+    });
 }
 
 Routine GameAchievementUIManager::DOGetGiftReward() {
-    co_await WaitForHome();
-    const auto grant = [placement = Name()] {
-        GrantRandomBuff();
-        DataManager::Save(true);
-        AdsManager::ShowInterstitial({}, placement, "GetGiftReward");
-    };
-    PopupReward::Show({}, grant, "Buff Items", "Thanks for loving me!", {}, {}, true);
+    return OfferAtHome([this] {
+        const auto grant = [placement = Name()] {
+            GrantRandomBuff();
+            DataManager::Save(true);
+            AdsManager::ShowInterstitial({}, placement, "GetGiftReward");
+        };
+        PopupReward::Show({}, grant, "Buff Items", "Thanks for loving me!", {}, {}, true);
+    });
 }
 
 }  // namespace kb

@@ -99,6 +99,8 @@ public:
     Handle<RectTransform> rightTransform, leftTransform;
     Event<int> OnChanged;
 
+    // With its spacing.
+    float itemWidth() const { return itemLength; }
     void ScrollNext(float extraTime = 0) { Step(-1, extraTime); }
     void ScrollPrev(float extraTime = 0) { Step(1, extraTime); }
 
@@ -126,6 +128,8 @@ public:
     Handle<VerticalLayoutGroup> verticalLayoutGroup;
     Handle<RectTransform> topTransform, bottomTransform;
 
+    // With its spacing.
+    float itemHeight() const { return itemLength; }
     void ScrollUp() { Step(-1, 0); }
     void ScrollDown() { Step(1, 0); }
     void UpdateLayout() override;

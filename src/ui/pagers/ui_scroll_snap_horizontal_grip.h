@@ -32,7 +32,7 @@ public:
     // `animationTime` is seconds for each unit of the way.
     void ScrollTo(int index, bool force, Action onDone = {}, float animationTime = 0.01f, float delayTime = 0.25f);
     // Leaves one column before the entry's in view.
-    void ScrollTo(const SceneObject& entry) { ScrollTo(IndexOfChild(entry) - 1, true); }
+    void ScrollTo(const SceneObject& entry, int /*extraIndex*/ = 0) { ScrollTo(IndexOfChild(entry) - 1, true); }
     // The entry's column; -1 for none.
     int IndexOfChild(const SceneObject& entry);
     void UpdateLayout();

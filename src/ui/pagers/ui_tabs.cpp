@@ -24,7 +24,7 @@ void TabObj::WhenCreated() {
     button->onClick.Subscribe(this, [this] { OnSelected.Raise(this); });
 }
 
-TabObj& TabObj::UpdatePosition(int newIndex, float center, float gap) {
+TabObj& TabObj::UpdatePosition(int newIndex, const std::string& /*title*/, float center, float gap) {
     const float width = rectTransform->Width();
     index = newIndex;
     position = -(width / 2 + center + (width + gap) * static_cast<float>(index));
@@ -100,7 +100,7 @@ void UITabs::UpdateLayout() {
     const Handle<RectTransform> strip = TabsRectTransform();
     if (!CurentItem() || !strip) return;
     for (int i = 0; i < std::ssize(ItemsList()); ++i) {
-        ItemsList()[i]->UpdatePosition(i, center(), layoutGroupSpacing());
+        ItemsList()[i]->UpdatePosition(i, std::to_string(i + 1), center(), layoutGroupSpacing());
         AddDot(i);
     }
     SetCurrentIndex(std::max(CurrentIndex(), 0));

@@ -27,7 +27,7 @@ public:
 
     bool IsSelected() const { return isSelected; }
     void SetIsSelected(bool value) { isSelected = value; }
-    TabObj& UpdatePosition(int newIndex, float center, float gap);
+    TabObj& UpdatePosition(int newIndex, const std::string& title, float center, float gap);
     void OutOfSceen(float delta) { OnOutOfScreen.Raise(delta); }
 
     template <class T>

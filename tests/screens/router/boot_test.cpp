@@ -1,3 +1,4 @@
+#include <atomic>
 #include <limits>
 
 #include "drive/wayfinding.h"
@@ -5,6 +6,7 @@
 #include "screens/home/game_achievement_ui_manager.h"
 #include "screens/router/whole_game.h"
 #include "services/notifi_helper.h"
+#include "support/loopback_server.h"
 
 namespace kb {
 namespace {
@@ -24,14 +26,23 @@ TEST_F(Booting, TheSplashLastsThreeSecondsAndANewInstallIsReportedOnce) {
     Boot();
     EXPECT_FALSE(WasReported("user_new"));
     EXPECT_FALSE(WasReported("user_update"));
+
+    DataManager::UserData()->SetVersionInstall(1);
+    for (int launch = 0; launch < 2; ++launch) {
+        stage.Close();
+        std::filesystem::remove(dataFolder / "analytics.jsonl");
+        Boot();
+        EXPECT_TRUE(WasReported("user_update"));
+    }
 }
 
 TEST_F(Booting, RemoteSettingsChooseTheFirstItemsAndCanSkipHome) {
-    ServeRemoteSettings(R"({"playAtFirstTime": 1, "defaultCharacter": "ninja", "enemyAIScale": 0.25,
-                            "totalPlayerMin": "many", "abTesting": "Z"})");
+    ServeRemoteSettings(R"({"playAtFirstTime": 1, "defaultCharacter": "ninja", "defaultTheme": "beach",
+                            "enemyAIScale": 0.25, "totalPlayerMin": "many", "abTesting": "Z"})");
     ASSERT_TRUE(Reaches(GameState::LoadGame));
     EXPECT_EQ(GameStateManager::LastState(), GameState::None);
     EXPECT_EQ(DataManager::CurrentCharacter()->id, "ninja");
+    EXPECT_EQ(DataManager::ThemeDatas()->list.front()->id, "beach");
     EXPECT_EQ(DataManager::GameConfig()->enemyAIScale, 0.25f);
     EXPECT_EQ(DataManager::GameConfig()->totalPlayerMin, 4);
     EXPECT_NE(DataManager::UserData()->abTesting(), "Z");
@@ -59,6 +70,22 @@ TEST_F(Booting, ServicesThatAreDownDoNotKeepThePlayerOut) {
     StartMatch();
 }
 
+TEST_F(Booting, RemoteSettingsThatComeTooLateChangeNothing) {
+    std::atomic<bool> held = true;
+    LoopbackServer server;
+    server.Get("/slow", [&](auto&, httplib::Response& response) {
+        held.wait(true);
+        response.set_content(R"({"enemyAIScale": 9})", "application/json");
+    });
+    Settings::Set("remoteConfigUrl", server.Url("/slow"));
+    Boot();
+    EXPECT_EQ(Logged("DoFetchRemoteData_TimeOut"), 1);
+    held = false;
+    held.notify_all();
+    stage.Wait(2);
+    EXPECT_NE(DataManager::GameConfig()->enemyAIScale, 9);
+}
+
 TEST_F(Booting, ARestartKeepsTheStageTheCoinsAndTheLevel) {
     const auto progress = [] {
         return std::tuple{GameAchievementUIManager::CurrentStageIndex(), Coins(), DataManager::UserUpdateData()->level};
@@ -79,6 +106,11 @@ protected:
         stage.Close();
         Put("push.json", fmt::format(R"({{"data": {}}})", data));
         Boot();
+    }
+    static void Deliver(NotifiId id, int coins, double hoursAgo) {
+        const auto notice =
+            std::make_shared<NotiData>(id, RewardType::Coin, coins, WallClock::Now().AddHours(-hoursAgo));
+        NotifiHelper::SetNotification(notice, 0, NotiImportance::HIGH);
     }
     void Claim() {
         stage.Press("Claim");
@@ -137,17 +169,44 @@ TEST_F(Gifts, TheEveningNoticeAddsToEveryBuff) {
 
 TEST_F(Gifts, AnExpiredReminderDoesNotMaskADueOne) {
     Boot();
-    const auto deliver = [](NotifiId id, int coins, double hoursAgo) {
-        const auto notice =
-            std::make_shared<NotiData>(id, RewardType::Coin, coins, WallClock::Now().AddHours(-hoursAgo));
-        NotifiHelper::SetNotification(notice, 0, NotiImportance::HIGH);
-    };
-    deliver(NotifiId::RemiderOne, 100, 30);
-    deliver(NotifiId::RemiderTwo, 200, 1);
-    deliver(NotifiId::RemiderThree, 300, 6);
+    Deliver(NotifiId::RemiderOne, 100, 30);
+    Deliver(NotifiId::RemiderTwo, 200, 1);
+    Deliver(NotifiId::RemiderThree, 300, 6);
     GameUIManager::instance->CheckNotificationLocal(nullptr);
     stage.Wait(5);
     EXPECT_EQ(Coins(), 300);
+}
+
+TEST_F(Gifts, TheHourlyGiftComesWhenNoReminderIsDueAndWaitsForAPress) {
+    Boot();
+    Deliver(NotifiId::RemiderOne, 100, 30);
+    Deliver(NotifiId::Timer, 40, 1);
+    GameUIManager::instance->CheckNotificationLocal(nullptr);
+    stage.Wait(5);
+    EXPECT_EQ(Coins(), 0);
+    Claim();
+    EXPECT_EQ(Coins(), 40);
+}
+
+TEST_F(Gifts, AnOfferThatTheGameCannotMakeOrAnUnknownKeyStillLeadsHome) {
+    for (const auto& [key, localChecks] : {std::pair{"limitedOffer", 0}, {"surprise", 1}}) {
+        LaunchFromPush(fmt::format(R"({{"{}": "1"}})", key));
+        EXPECT_TRUE(Stage::FindControl("Play"));
+        EXPECT_EQ(Logged("CheckNotificationLocal"), localChecks);
+    }
+    EXPECT_EQ(Logged("NOT IMPLEMENT"), 2);
+}
+
+TEST_F(Gifts, AClaimedCharacterIsKeptWheneverTheGameIsClosed) {
+    for (const auto& [id, seconds] : {std::pair{"ninja", 0.1}, {"boxer", 1.4}}) {
+        LaunchFromPush(fmt::format(R"({{"character": "{}"}})", id));
+        stage.Press("Claim");
+        stage.Wait(seconds);
+        ASSERT_NE(DataManager::CurrentCharacter()->id, id);
+        stage.Close();
+        Boot();
+        EXPECT_EQ(DataManager::CurrentCharacter()->id, id);
+    }
 }
 
 }  // namespace

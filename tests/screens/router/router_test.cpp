@@ -1,7 +1,9 @@
 #include "audio/load_game_content.h"
+#include "audio/music_manager.h"
 #include "engine/canvas/text.h"
 #include "engine/core/frame_time.h"
 #include "engine/platform/screen.h"
+#include "foundation/files/file_extend.h"
 #include "match/game_core_manager.h"
 #include "screens/game_ui_manager.h"
 #include "screens/popup_rating.h"
@@ -10,6 +12,8 @@
 #include "screens/ui_load_game.h"
 #include "screens/ui_new_unlock.h"
 #include "ui/popup_mes.h"
+#include "ui/ui_toast.h"
+#include "ui/ui_toggle.h"
 
 namespace kb {
 namespace {
@@ -94,7 +98,84 @@ TEST_F(Router, PlayPressedWhileHomeIsStillComingInLeavesNoHomeOverTheMatch) {
     EXPECT_EQ(GameUIManager::MainScreen()->Status(), UIAnimStatus::IsHide);
 }
 
+TEST_F(Router, ARebirthSetsTheMatchUpAgainAndAutoPlayStartsItWhenReady) {
+    StartMatch();
+    for (const GameState rebirth : {GameState::RebornContinue, GameState::RebornCheckPoint}) {
+        GameStateManager::SetCurrentState(rebirth);
+        ASSERT_TRUE(Reaches(GameState::Ready));
+        GameUIManager::instance->StartRoutine(GameUIManager::WaitToAutoPlay());
+        EXPECT_FALSE(Reaches(GameState::Play, 0.05));
+        EXPECT_TRUE(Reaches(GameState::Play, 0.2));
+    }
+}
+
+TEST_F(Router, HiddenOverlaysHideToastsToo) {
+    stage.Wait(3);
+    GameUIManager::instance->hideObjAds->SetIsOn(true);
+    UIToast::ShowError("Unseen");
+    EXPECT_FALSE(ComesToShow("Unseen", 1));
+}
+
+using Loading = Router;
+
+TEST_F(Loading, ADownloadMovesTheBarAndARollBackEmptiesIt) {
+    const Text& percent = *UILoadGame::instance->percentLabel;
+    for (const auto& [progress, shown] : {std::pair{0.25f, "25"}, {1, "25"}, {0, "25"}, {0.75f, "55"}}) {
+        FileExtend::OnProcessChanged.Raise(progress);
+        EXPECT_EQ(percent.GetText(), shown) << progress;
+    }
+    LoadGameContent::instance->loadAudioStatus = FileStatus::Success;
+    FileExtend::OnProcessChanged.Raise(0.55f);
+    EXPECT_EQ(percent.GetText(), "75");
+
+    UILoadGame::Process(0, 1, 0.5f);
+    const auto rollBack = GameUIManager::instance->StartRoutine(UILoadGame::DoRollBack(nullptr, false, "Back"));
+    int steps = 0;
+    for (; rollBack.IsRunning(); ++steps) stage.RunFrame();
+    EXPECT_EQ(steps, 26);
+    EXPECT_EQ(percent.GetText(), "!?");
+}
+
+TEST_F(Loading, AStagesSongTakesTheToastAwayAndAFailureIsExplained) {
+    MusicManager::Init({}, AudioClip::Load("Sounds/sfx_intro"), true);
+    stage.Wait(3);
+    StageData song;
+    song.id = "theme";
+    LoadGameContent::PlayMusic(song, false, true);
+    EXPECT_TRUE(ComesToShow("Checking music...", 0.3));
+    EXPECT_TRUE(stage.WaitUntil(2, [] { return UIToast::Status == UIAnimStatus::IsHide; }));
+    EXPECT_EQ(MusicManager::AudioClip()->name, "theme");
+    EXPECT_TRUE(MusicManager::IsPlaying());
+
+    const std::pair<FileStatus, const char*> cases[] = {
+        {FileStatus::NoInternet, "first time\n\nPlease check your internet"},
+        {FileStatus::TimeOut, "first time\n\nThe download took too long."},
+        {FileStatus::NotFound, "Something went wrong.\n ERROR #NotFound"}};
+    for (const auto& [status, words] : cases) {
+        LoadGameContent::ShowError(status);
+        stage.Wait(1);
+        EXPECT_TRUE(Shows(words)) << words;
+    }
+}
+
 using Reward = Router;
+
+TEST_F(Reward, RewardsThatAreOwedWhenTheGameClosesAreGrantedOnce) {
+    // Five stages earn coins, a buff and a new land. They wait in turn for home, for the popup, and in it.
+    const std::pair<bool, double> moments[] = {{true, 2}, {false, 0.3}, {false, 1.5}, {false, 2.6}};
+    for (const auto& [inMatch, seconds] : moments) {
+        SCOPED_TRACE(seconds);
+        const auto land = DataManager::CurrentTheme()->id;
+        const int coins = Coins();
+        if (inMatch) StartMatch();
+        for (int win = 0; win < 5; ++win) GameUIManager::NextStage(1);
+        stage.Wait(seconds);
+        stage.Close();
+        Boot();
+        EXPECT_NE(DataManager::CurrentTheme()->id, land);
+        EXPECT_EQ(Coins(), coins + 50);
+    }
+}
 
 TEST_F(Reward, RewardsDueAtOnceWaitTheirTurnEvenBehindAnotherPopup) {
     std::string granted;
@@ -157,6 +238,18 @@ TEST_F(Rating, ItAsksAfterAWinFromTheFifthStageOnAndThenThroughTheStore) {
     EXPECT_TRUE(ComesToShow("Thanks for your rating!"));
     EXPECT_EQ(Logged("review-1"), 0);
     EXPECT_EQ(Logged("Open link"), 0);
+}
+
+TEST_F(Rating, AFailedReviewFallsBackToTheStorePage) {
+    int links = 0;
+    for (const char* step : {"review", "reviewLaunch"}) {
+        Settings::Set("failServices", step);
+        PopupRating::AutoPromtRate();
+        EXPECT_TRUE(ComesToShow("Thanks for your rating!", 2)) << step;
+        EXPECT_EQ(Logged("Open link"), ++links);
+        stage.Wait(4);
+    }
+    EXPECT_NEAR((PopupRating::LastTimePromtRate() - WallClock::Now()).TotalDays(), 7, 0.01);
 }
 
 TEST_F(Rating, HighStarsOpenTheStoreAndLowOnesDoNot) {
