@@ -130,7 +130,7 @@ Novelty MeasureNovelty(const AudioClip& clip, int detail, Progress progress) {
 }
 
 std::vector<OnsetFeature> FindOnsets(const Novelty& novelty) {
-    constexpr float kLeastChange = 1.5f, kAboveSurroundings = 2;
+    constexpr float kLeastChange = 0.8f, kAboveSurroundings = 1.5f;
     const Series& change = novelty.change;
     std::vector<OnsetFeature> onsets;
     for (std::size_t frame = 0; frame < change.size(); ++frame) {
@@ -138,7 +138,7 @@ std::vector<OnsetFeature> FindOnsets(const Novelty& novelty) {
         if (&*std::ranges::max_element(Around(change, frame, novelty.Frames(0.04f))) != &change[frame]) continue;
         const float threshold = kLeastChange + kAboveSurroundings * Mean(Around(change, frame, novelty.Frames(0.15f)));
         const float excess = change[frame] - threshold;
-        if (excess > 0) onsets.push_back({novelty.Seconds(frame), excess / (excess + kLeastChange / 2)});
+        if (excess > 0) onsets.push_back({novelty.Seconds(frame), excess / (excess + kLeastChange / 4)});
     }
     return onsets;
 }
@@ -157,26 +157,27 @@ Series Pulse(const Novelty& novelty) {
 // The beat's length in frames: the lag at which the pulse best repeats, leaning towards a tempo that one would tap.
 std::optional<std::size_t> FindPeriod(const Novelty& novelty, const Series& pulse, Progress progress) {
     constexpr float kSlowest = 55, kFastest = 205, kLikeliest = 120;
-    constexpr float kAsGood = 0.8f;
+    constexpr float kAsGood = 0.9f;
     const std::size_t shortest = novelty.Frames(60 / kFastest);
-    const std::size_t longest = std::min(novelty.Frames(60 / kSlowest), pulse.size() / 3);
+    const std::size_t longest = std::min(novelty.Frames(60 / kSlowest), pulse.size() / 5);
     if (shortest < 4 || longest < shortest) return {};
 
-    Series likeness(2 * longest + 2);
+    Series likeness(4 * longest + 3);
     for (std::size_t lag = shortest - 1; lag < likeness.size(); ++lag) {
         likeness[lag] =
             std::transform_reduce(pulse.begin() + lag, pulse.end(), pulse.begin(), 0.0f) / (pulse.size() - lag);
         progress(lag, likeness.size());
     }
-    const auto near = [&](std::size_t lag) { return std::ranges::max(Around(likeness, lag, 1)); };
+    const auto near = [&](std::size_t lag) { return std::ranges::max(Around(likeness, lag, 2)); };
     const auto score = [&](std::size_t lag) {
         const float octaves = std::log2(60 / novelty.Seconds(lag) / kLikeliest);
-        return (likeness[lag] + near(2 * lag)) * std::exp(-octaves * octaves / 2);
+        return (2 * likeness[lag] + near(2 * lag) + near(4 * lag)) * std::exp(-octaves * octaves / 2);
     };
     std::size_t best = shortest;
     for (std::size_t lag = shortest; lag <= longest; ++lag) best = score(lag) > score(best) ? lag : best;
     // Whatever repeats every beat also repeats every second one.
-    return best / 2 >= shortest && near(best / 2) > kAsGood * likeness[best] ? best / 2 : best;
+    return best / 2 >= shortest && near(best / 2) > kAsGood * std::max(likeness[best], near(4 * best)) ? best / 2
+                                                                                                       : best;
 }
 
 // The chain of frames, about a period apart, that collects the most pulse.
