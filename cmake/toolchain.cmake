@@ -23,6 +23,11 @@ if(KNOCKABOUT_SANITIZE)
   add_link_options(-fsanitize=${KNOCKABOUT_SANITIZE})
 endif()
 
+if(KNOCKABOUT_SANITIZE MATCHES address)
+  add_library(sanitizer_setup OBJECT tests/sanitizer_setup.cpp)
+  set(KNOCKABOUT_PROGRAM_EXTRAS $<TARGET_OBJECTS:sanitizer_setup>)
+endif()
+
 find_program(CCACHE ccache)
 if(CCACHE)
   set(CMAKE_CXX_COMPILER_LAUNCHER ${CCACHE})
