@@ -1,5 +1,3 @@
-#include <httplib.h>
-
 #include <atomic>
 #include <thread>
 
@@ -7,6 +5,7 @@
 #include "engine/render/texture.h"
 #include "engine/sound/audio_clip.h"
 #include "foundation/files/file_extend.h"
+#include "support/loopback_server.h"
 #include "support/scene_test.h"
 
 namespace kb {
@@ -29,12 +28,12 @@ std::string SilentWav(int milliseconds) {
 class LoaderTest : public SceneTest {
 protected:
     LoaderTest() {
-        Serve("/json", R"({"word": "hello", "other": 1})");
-        Serve("/empty", "");
-        Serve("/junk", "junk");
-        Serve("/png", std::string(AsText(Texture::Create(3, 2)->EncodePng())));
-        Serve("/song", SilentWav(30500));
-        Serve("/jingle", SilentWav(30000));
+        server.Serve("/json", R"({"word": "hello", "other": 1})");
+        server.Serve("/empty", "");
+        server.Serve("/junk", "junk");
+        server.Serve("/png", std::string(AsText(Texture::Create(3, 2)->EncodePng())));
+        server.Serve("/song", SilentWav(30500));
+        server.Serve("/jingle", SilentWav(30000));
         // Half of what was promised, and then silence or a hang-up.
         server.Get("/(stall|cut)", [this](const httplib::Request& request, httplib::Response& response) {
             response.set_content_provider(
@@ -53,22 +52,11 @@ protected:
                 return true;
             });
         });
-        server.new_task_queue = [] { return new httplib::ThreadPool(16); };
-        site = "http://127.0.0.1:" + std::to_string(server.bind_to_any_port("127.0.0.1"));
-        listener = std::thread([this] { server.listen_after_bind(); });
-        while (!server.is_running()) std::this_thread::yield();
+        site = server.Url();
         Spawn<FileExtend>();
     }
 
-    ~LoaderTest() override {
-        finished = true;
-        server.stop();
-        listener.join();
-    }
-
-    void Serve(const char* path, std::string body) {
-        server.Get(path, [body](auto&, httplib::Response& response) { response.set_content(body, "text/plain"); });
-    }
+    ~LoaderTest() override { finished = true; }
 
     // A callback for any loader. Only a success may carry a value.
     auto Note() {
@@ -95,8 +83,7 @@ protected:
     std::atomic<std::size_t> drops = 0;
 
 private:
-    httplib::Server server;
-    std::thread listener;
+    LoopbackServer server;
     std::atomic<bool> finished = false;
 };
 

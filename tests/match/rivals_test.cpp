@@ -1,13 +1,11 @@
-#include <httplib.h>
-
 #include <fstream>
 #include <future>
-#include <thread>
 
 #include "engine/platform/resources.h"
 #include "engine/render/texture.h"
 #include "match/match_fixture.h"
 #include "match/rivals/fake_user_data_manager.h"
+#include "support/loopback_server.h"
 
 namespace kb {
 namespace {
@@ -43,17 +41,12 @@ protected:
             reply.set_content(R"({"country": "Norway", "countryCode": "NO"})", "application/json");
         });
         server.Get("/json/203.0.113.8", [this](const auto&, auto&) { testEnded.get_future().wait(); });
-        const std::string address = "http://127.0.0.1:" + std::to_string(server.bind_to_any_port("127.0.0.1"));
-        serving = std::thread([this] { server.listen_after_bind(); });
+        const std::string address = server.Url();
         Settings::Set("ipEchoUrl", address + "/ip");
         Settings::Set("geoUrl", address);
     }
 
-    ~CountryLookupTest() override {
-        testEnded.set_value();
-        server.stop();
-        serving.join();
-    }
+    ~CountryLookupTest() override { testEnded.set_value(); }
 
     void LookUp(std::string echoAnswer) {
         echo = std::move(echoAnswer);
@@ -64,10 +57,9 @@ protected:
     std::shared_ptr<UserData> user = std::make_shared<UserData>();
 
 private:
-    httplib::Server server;
-    std::thread serving;
     std::promise<void> testEnded;
     std::string echo;
+    LoopbackServer server;
 };
 
 TEST_F(CountryLookupTest, StoresTheCountryInLowerCase) {

@@ -1,5 +1,3 @@
-#include <httplib.h>
-
 #include <atomic>
 #include <thread>
 
@@ -7,6 +5,7 @@
 #include "services/ads_manager.h"
 #include "services/analytics_manager.h"
 #include "services/services_fixture.h"
+#include "support/loopback_server.h"
 
 namespace kb {
 namespace {
@@ -25,17 +24,11 @@ protected:
         });
         server.Get("/broken", [](const auto&, auto& response) { response.set_content("{\"coins\": 2", "text/plain"); });
         server.Get("/busy", [](const auto&, auto& response) { response.status = 429; });
-        port = server.bind_to_any_port("127.0.0.1");
-        serving = std::jthread([this] { server.listen_after_bind(); });
-        while (!server.is_running()) std::this_thread::yield();
         Serve("/config");
     }
-    ~RemoteSettings() override {
-        Release();
-        server.stop();
-    }
+    ~RemoteSettings() override { Release(); }
 
-    void Serve(const char* path) { Settings::Set("remoteConfigUrl", fmt::format("http://127.0.0.1:{}{}", port, path)); }
+    void Serve(const char* path) { Settings::Set("remoteConfigUrl", server.Url(path)); }
     void Release() {
         held = false;
         held.notify_all();
@@ -53,9 +46,7 @@ protected:
     std::vector<FirebaseStatus> reports;
     std::atomic<int> requests = 0;
     std::atomic<bool> held = false;
-    httplib::Server server;
-    int port = 0;
-    std::jthread serving;
+    LoopbackServer server;
 };
 
 TEST_F(RemoteSettings, AreFetchedThenCachedAcrossLaunchesUntilTheyExpire) {

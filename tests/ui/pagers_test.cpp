@@ -214,6 +214,12 @@ TEST_F(PagersTest, TheGridSettlesOnTheNearestColumn) {
     Photograph("grid_pager");
     grip->ScrollTo(grip->contentView->transform.Child(9).object);
     EXPECT_EQ(grip->CurrentIndex(), 3);
+
+    // Columns without a width, and a column that is not there.
+    grip->itemWidth = 0;
+    RunSeconds(4);
+    grip->ScrollTo(8, true);
+    EXPECT_EQ(grip->CurrentIndex(), 0);
 }
 
 }  // namespace
