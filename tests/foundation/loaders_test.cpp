@@ -83,8 +83,8 @@ protected:
     std::atomic<std::size_t> drops = 0;
 
 private:
-    LoopbackServer server;
     std::atomic<bool> finished = false;
+    LoopbackServer server;
 };
 
 TEST_F(LoaderTest, EveryLoaderAnswersOnceForEveryFailure) {
