@@ -32,6 +32,11 @@ int RunProgram(std::string_view name, const Action& body) {
     }
 }
 
+void PrintLine(const std::string& line) {
+    fmt::print("{}\n", line);
+    if (std::fflush(stdout) != 0) throw std::runtime_error("The output could not be written");
+}
+
 void DataOptions::AddTo(CommandLine& commandLine) {
     commandLine.Option("--data-dir", dataDir, "DIR", "The data folder; by default $XDG_DATA_HOME/knockabout");
     commandLine.Option("--set", settings, "KEY=VALUE", "One setting, over settings.json in the data folder");

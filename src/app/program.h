@@ -15,6 +15,9 @@ namespace kb {
 // Returns 0; or, after one line on standard error, 2 for a UsageError and 1 for any other exception.
 int RunProgram(std::string_view name, const Action& body);
 
+// On standard output, at once. Throws when it cannot be written.
+void PrintLine(const std::string& line);
+
 struct DataOptions {
     std::string dataDir;
     std::vector<std::string> settings;

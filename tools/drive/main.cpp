@@ -25,16 +25,17 @@ void Drive(const DriveOptions& options) {
         Screen::width = size->width;
         Screen::height = size->height;
     }
+    // Every run starts at the same noon, so that runs repeat.
+    WallClock::Pin(DateTime::From(2030, 6, 1, 12));
+    // The settings first: a secret that has lost its "=" would be named below as a missing script.
+    const DataSession session(options.game.data);
+
     const bool fromFile = !options.script.empty() && options.script != "-";
     std::ifstream file(options.script);
     if (fromFile && (!file || std::filesystem::is_directory(options.script))) {
         throw std::runtime_error("Cannot read " + options.script);
     }
-
-    // Every run starts at the same noon, so that runs repeat.
-    WallClock::Pin(DateTime::From(2030, 6, 1, 12));
-    const DataSession session(options.game.data);
-    Script script(setup, [](const std::string& line) { std::cout << line << std::endl; });
+    Script script(setup, PrintLine);
     script.Run(fromFile ? file : std::cin);
 }
 

@@ -17,11 +17,10 @@ namespace {
 
 [[noreturn]] void Fail(const std::string& reason) { throw std::runtime_error(reason); }
 
-// A comment begins at a "#" that starts the line or stands alone, so that "YOUR RANK: #1" can be waited for.
-std::string_view WithoutComment(std::string_view line) {
-    line = Trim(line);
-    if (line.starts_with('#')) return {};
-    return Trim(line.substr(0, line.find(" # ")));
+std::string WithoutComment(std::string_view line) {
+    std::size_t end = line.find('#');
+    while (end != line.npos && end > 0 && line[end - 1] == '\\') end = line.find('#', end + 1);
+    return Replace(Trim(line.substr(0, end)), "\\#", "#");
 }
 
 bool IsStateName(const std::string& name) {
@@ -124,7 +123,9 @@ Script::Script(Stage::Setup setup, Print print)
       }) {}
 
 std::string Script::Help() {
-    std::string help = "Commands, one a line; positions are fractions of the screen from the bottom left:";
+    std::string help =
+        "Commands, one a line. # starts a comment, and \\# is the sign itself.\n"
+        "Positions are fractions of the screen from the bottom left.";
     for (const Command& command : Commands()) help += fmt::format("\n  {} {}", command.name, command.arguments);
     return help;
 }

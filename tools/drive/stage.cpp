@@ -23,7 +23,10 @@ void Timed(std::vector<float>& milliseconds, const Action& work) {
 }  // namespace
 
 Game& Stage::TheGame() {
-    if (!game) game = std::make_unique<Game>(setup.seed);
+    if (game) return *game;
+    game = std::make_unique<Game>(setup.seed);
+    // As in a window, the first frame takes no time. Until it has run, every panel is still up.
+    game->RunFrame(0);
     return *game;
 }
 

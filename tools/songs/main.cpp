@@ -15,11 +15,6 @@ MidiType TypeNamed(const std::string& name) {
     throw UsageError(fmt::format("--type must be {}", kTypeNames));
 }
 
-void Print(const std::string& text) {
-    fmt::print("{}\n", text);
-    if (std::fflush(stdout) != 0) throw std::runtime_error("The output could not be written");
-}
-
 void Run(int argc, char** argv) {
     DataOptions data;
     std::string file, destination, typeName = "Default";
@@ -51,11 +46,11 @@ void Run(int argc, char** argv) {
     const MidiType type = TypeNamed(typeName);
     const DataSession session(data);
     SongTools tools;
-    if (dump.WasChosen()) Print(SongTools::Dump(file));
+    if (dump.WasChosen()) PrintLine(SongTools::Dump(file));
     if (copy.WasChosen()) SongTools::Copy(file, destination);
-    if (chart.WasChosen()) Print(tools.Chart(file, type));
-    if (rank.WasChosen()) Print(tools.Rank(files, type));
-    if (create.WasChosen()) Print(tools.Create(file, sources));
+    if (chart.WasChosen()) PrintLine(tools.Chart(file, type));
+    if (rank.WasChosen()) PrintLine(tools.Rank(files, type));
+    if (create.WasChosen()) PrintLine(tools.Create(file, sources));
 }
 
 }  // namespace

@@ -65,9 +65,9 @@ void AddLevelCard(RectTransform& section, UpdateUIManager& panel) {
     panel.uITutorialButton = AddTutorial(buy, Tr("base_TutorialLevelUp"));
 }
 
-Text& AddRecord(RectTransform& column, Art art) {
-    RectTransform& pill = Plate(column, {176, 44}, kSmoke, 22).rect;
-    At(Anchor::kLeft, {-4, 0}, Picture(pill, art, 48));
+Text& AddRankPoints(RectTransform& section, Vec2 place) {
+    RectTransform& pill = At(Anchor::kTop, place, Plate(section, {176, 44}, kSmoke, 22)).rect;
+    At(Anchor::kLeft, {-4, 0}, Picture(pill, Art::Star, 48));
     return At(Anchor::kRight, {-12, 0}, Label(pill, "", kSmallText, 118));
 }
 
@@ -112,9 +112,8 @@ UpdateUIManager& BuildLevelUp(RectTransform& home) {
 
     RectTransform& section = Area(fading.rect, "Level");
     panel.updateLevelGameObject = section.object;
-    RectTransform& records = At(Anchor::kTop, {-244, kUnderPath}, Column(section, 8, "Records"));
-    panel.rankPointLabel = AddRecord(records, Art::Star);
-    panel.winRateLabel = AddRecord(records, Art::Crown);
+    // No label of wins over plays: a streak counts extra, so two wins would read "3/2".
+    panel.rankPointLabel = AddRankPoints(section, {-244, kUnderPath});
     AddLevelCard(section, panel);
     return panel;
 }

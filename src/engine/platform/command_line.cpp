@@ -50,10 +50,10 @@ bool CommandLine::Parse(int argc, char** argv) {
         parser->exit(help);
         return false;
     } catch (const CLI::ExtrasError&) {
-        // What follows a mistyped option may be a secret, so only the first word is shown, up to its value.
+        // A stray word may be part of a secret, so only an option is named, and without its value.
         const std::vector<std::string> extras = parser->remaining(true);
-        throw UsageError("Unexpected argument " + (extras.empty() ? "" : extras[0].substr(0, extras[0].find('='))) +
-                         "; see --help");
+        if (extras.empty() || !extras[0].starts_with("--")) throw UsageError("Unexpected argument; see --help");
+        throw UsageError("Unknown option " + extras[0].substr(0, extras[0].find('=')) + "; see --help");
     } catch (const CLI::ParseError& error) {
         throw UsageError(std::string(error.what()) + "; see --help");
     }

@@ -40,6 +40,14 @@ bool WriteAll(int descriptor, std::span<const std::uint8_t> content) {
     return true;
 }
 
+void WriteFile(OpenFile& file, const FilePath& name, const FilePath& path, std::span<const std::uint8_t> content) {
+    Step(Files::WriteStep::Open, path, [&] {
+        file.descriptor = open(name.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+        return file.descriptor >= 0;
+    });
+    Step(Files::WriteStep::Write, path, [&] { return WriteAll(file.descriptor, content); });
+}
+
 }  // namespace
 
 namespace Files {
@@ -60,18 +68,18 @@ std::optional<std::string> ReadText(const FilePath& path) {
 }
 
 void WriteSafely(const FilePath& path, std::span<const std::uint8_t> content) {
-    const FilePath folder = std::filesystem::absolute(path).parent_path();
-    const std::string temporary = path.string() + ".tmp";
+    // A rename would put a plain file in the place of a device, a pipe or a link.
+    std::error_code missing;
+    OpenFile file;
+    if (std::filesystem::is_other(path, missing)) return WriteFile(file, path, path, content);
+    const FilePath target = std::filesystem::weakly_canonical(std::filesystem::absolute(path));
+    const FilePath folder = target.parent_path();
+    const std::string temporary = target.string() + ".tmp";
     std::filesystem::create_directories(folder);
     try {
-        OpenFile file;
-        Step(WriteStep::Open, path, [&] {
-            file.descriptor = open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-            return file.descriptor >= 0;
-        });
-        Step(WriteStep::Write, path, [&] { return WriteAll(file.descriptor, content); });
+        WriteFile(file, temporary, path, content);
         Step(WriteStep::Flush, path, [&] { return fsync(file.descriptor) == 0; });
-        Step(WriteStep::Rename, path, [&] { return std::rename(temporary.c_str(), path.c_str()) == 0; });
+        Step(WriteStep::Rename, path, [&] { return std::rename(temporary.c_str(), target.c_str()) == 0; });
     } catch (...) {
         unlink(temporary.c_str());
         throw;
@@ -112,7 +120,7 @@ namespace DataFolder {
 
 void Open(const FilePath& folder) {
     try {
-        const FilePath probe = folder / ".writable";
+        const FilePath probe = folder / fmt::format(".writable{}", getpid());  // Programs may start side by side.
         Files::WriteSafely(probe, "");
         std::filesystem::remove(probe);
         dataFolder = std::filesystem::absolute(folder);

@@ -28,7 +28,7 @@ std::optional<Bytes> Read(const FilePath& path);
 std::optional<std::string> ReadText(const FilePath& path);
 
 // Writes a temporary file, flushes it and renames it, so the path holds the old content or the new, never a mix.
-// Makes missing folders. Throws std::system_error.
+// Makes missing folders; follows a link; writes straight to a device or a pipe. Throws std::system_error.
 void WriteSafely(const FilePath& path, std::span<const std::uint8_t> content);
 inline void WriteSafely(const FilePath& path, std::string_view text) { WriteSafely(path, AsBytes(text)); }
 

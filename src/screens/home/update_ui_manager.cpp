@@ -12,6 +12,7 @@
 #include "match/game_core_manager.h"
 #include "match/progress/coin_manager.h"
 #include "screens/game_ui_manager.h"
+#include "screens/home/game_achievement_ui_manager.h"
 #include "screens/hud/ui_tutorial_button.h"
 #include "screens/shops/popup_in_app.h"
 #include "services/analytics_manager.h"
@@ -85,6 +86,8 @@ void UpdateUIManager::UpdateDisplay() {
             fmt::format("{:.0f}/{:.0f}", std::trunc(record->winCount), std::trunc(record->playCount)));
     }
     ShowAffordability();
+    // The lesson's veil would cover a gift. The home screen asks again once the gifts are over.
+    if (GameAchievementUIManager::IsRewardOnItsWay()) return;
     if (UpdateAvaiable() && GameUIManager::IsTutorial() && uITutorialButton) uITutorialButton->SetActive();
 }
 
