@@ -26,8 +26,9 @@ void BuildMessageBox(RectTransform& root) {
 
     RectTransform& choices = Row(dialog.rect);
     constexpr Vec2 kSize{264, 100};
-    const ButtonParts cancel = PushButton(choices, "Cancel", kRed, Art::Cross, "", kSize);
-    const ButtonParts confirm = PushButton(choices, "Confirm", kGreen, Art::Check, "", kSize);
+    // No tick or cross: some questions have their "yes" on the cancel button.
+    const ButtonParts cancel = PushButton(choices, "Cancel", kRed, {}, "", kSize);
+    const ButtonParts confirm = PushButton(choices, "Confirm", kGreen, {}, "", kSize);
     box.cancelButton = cancel.button;
     box.cancelButtonContent = cancel.label;
     box.confirmButton = confirm.button;

@@ -1,6 +1,8 @@
 #include "content/services_scene.h"
 
 #include "engine/platform/settings.h"
+#include "foundation/localized_manager.h"
+#include "sdk/wording.h"
 #include "services/ad_networks/iron_helper.h"
 #include "services/ads_manager.h"
 #include "services/analytics_manager.h"
@@ -24,8 +26,8 @@ void BuildAdverts(SceneObject& adverts) {
     network.rewardIdANDROID = network.rewardIdIPHONE = "HouseVideo";
 }
 
-std::shared_ptr<NotiData> Notice(NotifiId id, int hour, RewardType type, int value, const char* title,
-                                 const char* message) {
+void AddNotice(NotifiHelper& helper, NotifiId id, int hour, RewardType type, int value, const char* title,
+               const char* message) {
     auto notice = std::make_shared<NotiData>();
     notice->id = id;
     notice->hour = hour;
@@ -33,19 +35,23 @@ std::shared_ptr<NotiData> Notice(NotifiId id, int hour, RewardType type, int val
     notice->rewardValue = value;
     notice->title = title;
     notice->message = message;
-    return notice;
+    LocalizedManager::onSetLocalized.Subscribe(&helper, [notice, title, message](bool) {
+        notice->title = Wording::Of(title);
+        notice->message = Wording::Of(message);
+    });
+    helper.notiList.push_back(std::move(notice));
 }
 
 void BuildNotifications(SceneObject& notifer) {
     NotifiHelper& helper = notifer.Add<NotifiHelper>();
-    helper.notiList = {
-        // Any reward but coins makes the evening notice pay its value in every buff.
-        Notice(NotifiId::HappyTimeEvening, 20, RewardType::Weapon, 2, "Happy hour!", "Two of every booster, on us."),
-        Notice(NotifiId::RemiderOne, 9, RewardType::Coin, 100, "Welcome back!", "Your daily coins are waiting."),
-        Notice(NotifiId::RemiderTwo, 9, RewardType::Coin, 200, "The island misses you",
-               "Take these coins and jump in!"),
-        Notice(NotifiId::RemiderThree, 9, RewardType::Coin, 300, "Still the champ?", "A big purse says you are."),
-    };
+    // Any reward but coins makes the evening notice pay its value in every buff.
+    AddNotice(helper, NotifiId::HappyTimeEvening, 20, RewardType::Weapon, 2, "Happy hour!",
+              "Two of every booster, on us.");
+    AddNotice(helper, NotifiId::RemiderOne, 9, RewardType::Coin, 100, "Welcome back!", "Your daily coins are waiting.");
+    AddNotice(helper, NotifiId::RemiderTwo, 9, RewardType::Coin, 200, "The island misses you",
+              "Take these coins and jump in!");
+    AddNotice(helper, NotifiId::RemiderThree, 9, RewardType::Coin, 300, "Still the champ?",
+              "A big purse says you are.");
     helper.UpdateNameById();
 }
 
@@ -54,6 +60,8 @@ void BuildNotifications(SceneObject& notifer) {
 void BuildServices() {
     SceneObject& root = SceneObject::Create("Services");
     root.SetActive(false);
+    Wording::translate = LocalizedManager::Translated;
+    LocalizedManager::onSetLocalized.Subscribe(&root, [](bool) { Wording::OnLanguageChanged.Raise(); });
     root.AddChild("Cloud").Add<FirebaseHelper>();
     root.AddChild("Analytics").Add<AnalyticsManager>();
     root.AddChild("Social").Add<FacebooHelper>();

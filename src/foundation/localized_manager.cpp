@@ -86,7 +86,7 @@ std::string LocalizedManager::CodeFor(std::string_view systemLanguage) {
 
 void LocalizedManager::SetLocalized(std::string code) {
     if (!code.empty()) stringCode = code;
-    Store(code.empty() ? CodeFor(Device::LanguageCode()) : code);
+    Store(code.empty() ? CodeFor(Device::LocaleName()) : code);
     LoadLocalized(stringCode);
 }
 
@@ -133,6 +133,11 @@ std::string LocalizedManager::Key(std::string_view key, const SceneObject* go) {
     const std::string text = Replace(key, "base_", "");
     Log::Error(fmt::format("[LocalizationHelper] {} not found {}{}", text, stringCode, go ? " " + go->name : ""));
     return text;
+}
+
+std::string LocalizedManager::Translated(const std::string& english) {
+    const auto found = localizedData.find(english);
+    return found == localizedData.end() ? english : found->second;
 }
 
 void LocalizedManager::UpdateText(UILocalizedText& ui) {

@@ -39,6 +39,8 @@ public:
 
     // "..." before a table is loaded. A missing key is logged, with the asker `go`, and shows without its "base_".
     static std::string Key(std::string_view key, const SceneObject* go = nullptr);
+    // For the words of catalogs and services, whose English is their key. A text with no entry stays as it is.
+    static std::string Translated(const std::string& english);
     static void UpdateText(UILocalizedText& ui);
     static void UpdateAllText();
 

@@ -46,6 +46,8 @@ inline Event<> OnInterstitialClicked;
 inline Event<> OnInterstitialClosed;
 
 void LoadBanner(BannerSize size, BannerPosition position, const std::string& placement);
+// A hidden banner still loads.
+void SetBannerHidden(bool hidden);
 void DestroyBanner();
 inline Event<> OnBannerLoaded;
 inline Event<std::string> OnBannerLoadFailed;

@@ -84,7 +84,7 @@ void BuildRewardPopup(RectTransform& parent, GameUIManager& router) {
     auto& popup = panel.rect.object.Add<PopupReward>();
     popup.anim = panel.anim;
     // With no card behind the words, the screen under them must recede further.
-    panel.rect.object.GetInChildren<Image>()->color.a = 0.9f;
+    panel.rect.object.GetInChildren<Image>()->color.a = 0.95f;
     router.SetBackAction(panel.anim, [&popup] { popup.Close(); });
 
     RectTransform& stage = Box(panel.rect, "Stage", {kCanvasSize.x, 1000});
@@ -117,7 +117,7 @@ void BuildRatingPopup(RectTransform& parent, GameUIManager& router) {
     router.SetBackAction(dialog.anim, [&popup] { popup.Later(); });
 
     Pulsing(Picture(dialog.rect, Art::Heart, 140), 0.08f);
-    popup.message = Paragraph(dialog.rect, popup.messagesString, 28, 540);
+    popup.message = Paragraph(dialog.rect, popup.messagesString, 26, 556);
     RectTransform& stars = Row(dialog.rect, 8);
     for (int count = 1; count <= kStars; ++count) {
         Image& star = Named(fmt::format("Star{}", count), Picture(stars, Art::Star, 100));

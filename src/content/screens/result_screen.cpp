@@ -50,9 +50,10 @@ SceneObject& Verdict(RectTransform& panel, std::string name, const Words& words,
     RectTransform& verdict = Popping(Over(Anchor::kTop, {0, -168}, Box(panel, std::move(name), {480, 104})));
     const bool won = art == Art::Trophy;
     if (won) Over(Anchor::kCenter, {0, 50}, Sunburst(verdict, 620, kYellow.light.WithAlpha(0.8f)));
-    Bobbing(Popping(Over(Anchor::kTop, {0, 48}, Picture(verdict, art, 120)), 0.2f), 3);
-    Banner(verdict, words, swatch, 480);
+    Bobbing(Popping(Over(Anchor::kTop, {0, 42}, Picture(verdict, art, 108)), 0.2f), 3);
+    Text& title = Banner(verdict, words, swatch, 480).label;
     if (!won) return verdict.object;
+    title.rect.SetSize({328, title.rect.Height()});  // Between the stars.
     for (const float side : {-1.0f, 1.0f}) {
         Image& star = Popping(Over(Anchor::kCenter, {side * 216, 6}, Picture(verdict, Art::Star, 92)), 0.4f);
         star.transform.SetLocalEuler({0, 0, side * -16});
@@ -63,7 +64,11 @@ SceneObject& Verdict(RectTransform& panel, std::string name, const Words& words,
 void BuildRanking(RectTransform& panel, UIGameOver& screen) {
     constexpr Vec2 kRow{332, 50};
     RectTransform& list = At(Anchor::kTop, {0, -292}, Grid(panel, 2, kRow, 8, "Ranking"));
-    for (int place = 1; place <= kRankRows; ++place) screen.rankItems.emplace_back(RankRow(list, place, kRow));
+    for (int place = 1; place <= kRankRows; ++place) {
+        RankUIItem& row = RankRow(list, place, kRow);
+        row.object.Get<Image>()->color = kNight.dark;  // Solid: the winner's own name floats behind the last rows.
+        screen.rankItems.emplace_back(row);
+    }
 }
 
 UIReward& BuildOutfitBar(RectTransform& parent) {

@@ -1,6 +1,7 @@
 #include "content/screens/home_parts.h"
 #include "engine/anim/animator.h"
 #include "engine/canvas/canvas.h"
+#include "foundation/localized_manager.h"
 #include "screens/shops/character_ui_event.h"
 #include "screens/shops/popup_character.h"
 #include "screens/shops/popup_in_app.h"
@@ -56,7 +57,7 @@ void AddActions(ShopCell& cell, RectTransform& dock) {
 
 // The item's name once it is owned, and until then its price.
 std::string Caption(const ItemData& item) {
-    if (item.isUnlocked) return item.name;
+    if (item.isUnlocked) return LocalizedManager::Translated(item.name);
     return std::to_string(item.unlockPrice - (item.unlockType == UnlockType::Ads ? item.unlockPay : 0));
 }
 
@@ -71,6 +72,7 @@ struct CellLook {
     // Of the room that the grid gives it, so that the chosen cell can grow without hiding its neighbours.
     Vec2 card;
     Swatch swatch;
+    float captionSize;
     int columns, rows;
 };
 
@@ -91,10 +93,10 @@ void AuthorCell(ShopCell& cell, const CellLook& look, RectTransform& dock, Text&
     cell.imageMain = Tinted(kClear, Stretched({6, 6, 8, 22}, Picture(body, nullptr, {}, "Portrait")));
     cell.lockObject = Over(Anchor::kTopLeft, {22, -22}, Picture(body, Art::Lock, 40)).object;
 
-    RectTransform& line = Over(Anchor::kBottom, {0, 20}, Row(body, 2, "Caption"));
-    Image& currency = Picture(line, Art::Coin, 30);
+    RectTransform& line = Over(Anchor::kBottom, {0, look.captionSize - 4}, Row(body, 2, "Caption"));
+    Image& currency = Picture(line, Art::Coin, look.captionSize + 6);
     currency.object.SetActive(false);
-    Text& caption = Snug(Label(line, "", 23, look.card.x - 14));
+    Text& caption = Snug(Label(line, "", look.captionSize, look.card.x - 14));
     cell.noticeObj =
         Over(Anchor::kTopRight, {-10, -10}, Skin(Box(body, "New", Vec2(28)), OutlinedSprite(kRed.base, 13))).object;
     AddActions(cell, dock);
@@ -103,12 +105,12 @@ void AuthorCell(ShopCell& cell, const CellLook& look, RectTransform& dock, Text&
         frame.sprite = OutlinedSprite(cell.IsUnlocked() ? swatch.light : kSlate.dark, 18);
         mystery.object.SetActive(false);
         currency.object.SetActive(!cell.IsUnlocked());
-        currency.sprite = ArtSprite(Currency(*cell.data), 30);
+        currency.sprite = ArtSprite(Currency(*cell.data), currency.rect.Width());
         caption.SetText(Caption(*cell.data));
     });
     cell.OnHighlighted.Subscribe(&cell, [&](bool selected) {
         halo.object.SetActive(selected);
-        if (selected) heading.SetText(cell.data->name);
+        if (selected) heading.SetText(LocalizedManager::Translated(cell.data->name));
     });
 }
 
@@ -123,16 +125,18 @@ Shop& BuildShop(RectTransform& popups, const char* name, const Swatch& swatch, c
 
     shop.backButton =
         At(Anchor::kTopLeft, {kMargin, -kMargin + 4}, IconButton(panel.rect, "Back", kBlue, "arrow_back", 80)).button;
-    Text& heading = At(Anchor::kTop, {-44, -18}, Label(panel.rect, "", 60, 340));
+    Text& heading = At(Anchor::kTop, {-52, -18}, Label(panel.rect, "", 60, 316));
     const ButtonParts video = At(Anchor::kTopRight, {-kMargin, -112},
                                  PushButton(panel.rect, "FreeCoins", kPurple, Art::Video, "", {196, 80}));
     // Set small and enlarged, because the amount comes with a plus sign of a fixed, small size.
-    video.label->SetFontSize(20);
-    video.icon->rect.SetSize(Vec2(28));
-    video.label->rect.Parent()->transform.SetLocalScale(Vec3(1.5f));
-    video.label->object.Get<LayoutElement>()->maxSize.x = 80;
-    video.label->outlineWidth = 2;
-    video.label->shadowOffset = {0, -2};
+    video.label->SetFontSize(16);
+    video.icon->rect.SetSize(Vec2(21));
+    video.label->rect.Parent()->transform.SetLocalScale(Vec3(2));
+    video.label->object.Get<LayoutElement>()->maxSize.x = 60;
+    video.label->outlineWidth = 1.4f;
+    video.label->shadowOffset = {0, -1.4f};
+    video.label->minFontSize = 10;
+    video.label->rect.Parent()->object.Get<HorizontalLayoutGroup>()->spacing = 4;
     shop.coinGetWatchAVideoButton = video.button;
     shop.coinGetWatchAVideoStatus = video.label;
 
@@ -151,14 +155,14 @@ Shop& BuildShop(RectTransform& popups, const char* name, const Swatch& swatch, c
 }  // namespace
 
 PopupCharacter& BuildCharacterShop(RectTransform& popups) {
-    const CellLook cell{.size = {160, 144}, .card = {134, 124}, .swatch = kOrange, .columns = 4, .rows = 3};
+    const CellLook cell{.size = {160, 144}, .card = {134, 124}, .swatch = kOrange, .captionSize = 24, .columns = 4, .rows = 3};
     auto& shop = BuildShop<PopupCharacter, CharacterUI>(popups, "PopupCharacter", kPaper, cell);
     shop.transform.Find("Preview")->object.Add<CharacterUIEvent>();
     return shop;
 }
 
 PopupTheme& BuildThemeShop(RectTransform& popups) {
-    const CellLook cell{.size = {210, 156}, .card = {186, 140}, .swatch = kBlue, .columns = 3, .rows = 2};
+    const CellLook cell{.size = {210, 156}, .card = {186, 140}, .swatch = kBlue, .captionSize = 30, .columns = 3, .rows = 2};
     return BuildShop<PopupTheme, ThemeUI>(popups, "PopupTheme", kPaper, cell);
 }
 

@@ -6,6 +6,7 @@
 #include "engine/core/frame_time.h"
 #include "match/game_state_manager.h"
 #include "screens/ui_load_game.h"
+#include "sdk/ad_mediation.h"
 
 namespace kb {
 namespace {
@@ -115,6 +116,8 @@ UIAnimation& BuildSplash(RectTransform& parent) {
     Backdrop(splash.rect);
     Over(Anchor::kCenter, {0, -10}, Logo(splash.rect));
     At(Anchor::kBottom, {0, 120}, Label(splash.rect, Tr("base_Tagline"), 36, 640));
+    splash.anim.OnStatusChanged.Subscribe(
+        &splash.anim, [](UIAnimStatus status) { AdMediation::SetBannerHidden(status != UIAnimStatus::IsHide); });
     return splash.anim;
 }
 

@@ -47,7 +47,6 @@ std::string LocaleName() {
     return "en";
 }
 
-std::string LanguageCode() { return LocaleName().substr(0, LocaleName().find('_')); }
 std::string Model() { return std::string("Desktop ") + System().machine; }
 std::string OperatingSystem() { return std::string(System().sysname) + " " + System().release; }
 int SystemMemoryMiB() { return static_cast<int>(PagesToMiB(sysconf(_SC_PHYS_PAGES))); }

@@ -13,8 +13,7 @@ inline PlatformKind Platform() { return PlatformKind::Android; }
 inline bool IsEditor() { return false; }
 // The setting "online".
 bool IsOnline();
-// From the locale: "en", "pt"; with a region when it has one: "zh_TW".
-std::string LanguageCode();
+// "en"; with a region when it has one: "zh_TW".
 std::string LocaleName();
 std::string Model();
 std::string OperatingSystem();

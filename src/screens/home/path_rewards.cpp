@@ -2,6 +2,7 @@
 #include "engine/core/random.h"
 #include "engine/render/particle_system.h"
 #include "engine/tween/tween.h"
+#include "foundation/localized_manager.h"
 #include "match/game_state_manager.h"
 #include "match/progress/coin_manager.h"
 #include "screens/home/game_achievement_ui_manager.h"
@@ -100,7 +101,7 @@ Routine GameAchievementUIManager::DOGetThemeReward(int completeCount) {
             Award(*DataManager::ThemeDatas(), theme);
             AdsManager::ShowInterstitial({}, placement, "GetThemeReward");
         };
-        PopupReward::Show({}, grant, theme->name, "New land is unlocked!", theme->main, {}, true);
+        PopupReward::Show({}, grant, LocalizedManager::Translated(theme->name), "New land is unlocked!", theme->main, {}, true);
     });
 }
 

@@ -19,16 +19,19 @@ bool FlagUI::isSelected() const { return toggle->IsOn(); }
 void FlagUI::FillData() {
     flag->sprite = data;
     object.name = data->name;
-    toggle->SetIsOn(DataManager::UserData()->countryCode() == Name());
+    toggle->SetIsOn(PopupFlag::user()->countryCode() == Name());
     OnFilled.Raise();
 }
 
 void FlagUI::Selected(Toggle& isSelect) {
-    const auto user = DataManager::UserData();
+    const auto user = PopupFlag::user();
     if (!isSelect.IsOn() || user->countryCode() == Name()) return;
     user->SetCountryCode(Name());
     OnSelected.Raise(this);
 }
+
+const std::vector<std::shared_ptr<Sprite>>& PopupFlag::datas() { return FakeUserDataManager::Flags(); }
+std::shared_ptr<UserData> PopupFlag::user() { return DataManager::UserData(); }
 
 void PopupFlag::BeforeFirstFrame() {
     if (backButton) backButton->onClick.Subscribe(this, [this] { Hide(); });
@@ -47,7 +50,7 @@ void PopupFlag::Hide(Action onCompleted) { instance->AnimHide(onCompleted); }
 
 void PopupFlag::InitData() {
     if (!items.empty()) return;
-    for (const auto& flag : FakeUserDataManager::Flags()) AddCell(flag);
+    for (const auto& flag : datas()) AddCell(flag);
 }
 
 void PopupFlag::AddCell(const std::shared_ptr<Sprite>& flag) {

@@ -8,6 +8,7 @@ namespace kb {
 
 struct Sprite;
 class Toggle;
+class UserData;
 
 // One flag of the picker. Its object is named by the country code.
 class FlagUI : public Component {
@@ -30,6 +31,9 @@ class PopupFlag : public PopupBase<PopupFlag> {
 public:
     Handle<FlagUI> currentUI;
     std::vector<Handle<FlagUI>> objList;
+
+    static const std::vector<std::shared_ptr<Sprite>>& datas();
+    static std::shared_ptr<UserData> user();
 
     static void Show();
     // Also sets the state Idle.

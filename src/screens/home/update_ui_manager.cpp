@@ -20,6 +20,8 @@
 
 namespace kb {
 
+std::shared_ptr<UserUpdateData> UpdateUIManager::UpdateData() { return DataManager::UserUpdateData(); }
+std::shared_ptr<CoreConfig> UpdateUIManager::CoreConfig() { return DataManager::CoreConfig(); }
 int UpdateUIManager::costUpdateLevel() { return CoinManager::CoinUpgrade(); }
 bool UpdateUIManager::UpdateAvaiable() { return CoinManager::totalCoin() >= costUpdateLevel(); }
 std::string UpdateUIManager::LeaderboardId() { return Settings::GetString("leaderboardId"); }
@@ -52,9 +54,9 @@ void UpdateUIManager::LevelUp() {
     }
     main->DoPowerUp(true, true);
     CoinManager::Add(-costUpdateLevel());
-    UserUpdateData& record = *DataManager::UserUpdateData();
+    UserUpdateData& record = *UpdateData();
     ++record.level;
-    record.winCount = std::max(record.winCount - DataManager::CoreConfig()->winCountReducePerLevel, 1.0f);
+    record.winCount = std::max(record.winCount - CoreConfig()->winCountReducePerLevel, 1.0f);
     DataManager::Save(true);  // Last, so that a crash cannot keep the charge and lose the level.
     UpdateDisplay();
     AnalyticsManager::LogLevelUp();
@@ -62,12 +64,12 @@ void UpdateUIManager::LevelUp() {
 }
 
 void UpdateUIManager::SubmitLevelToGPGS() {
-    if (const auto record = DataManager::UserUpdateData()) GPGSManager::PostScore(record->level, LeaderboardId());
+    if (const auto record = UpdateData()) GPGSManager::PostScore(record->level, LeaderboardId());
 }
 
 void UpdateUIManager::UpdateDisplay() {
-    const auto record = DataManager::UserUpdateData();
-    const auto core = DataManager::CoreConfig();
+    const auto record = UpdateData();
+    const auto core = CoreConfig();
     const bool hasWon = dataLoaded && record->winCount != 0;
     leaderBoardGameObject->SetActive(hasWon && DataManager::GameConfig()->showLeadboard != 0);
     const bool offered = hasWon && core && !GameUIManager::IsAutoUpgrade();

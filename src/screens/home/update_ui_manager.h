@@ -1,13 +1,17 @@
 #pragma once
 
+#include <memory>
+
 #include "engine/core/scene_object.h"
 
 namespace kb {
 
 class Button;
+class CoreConfig;
 class Text;
 class UIAnimation;
 class UITutorialButton;
+class UserUpdateData;
 
 // The level-up panel of the home screen.
 class UpdateUIManager : public Component {
@@ -29,6 +33,8 @@ public:
     Handle<UITutorialButton> uITutorialButton;
     bool dataLoaded = false;
 
+    static std::shared_ptr<UserUpdateData> UpdateData();
+    static std::shared_ptr<kb::CoreConfig> CoreConfig();
     static int costUpdateLevel();
     // The coins cover the next level.
     static bool UpdateAvaiable();

@@ -4,7 +4,7 @@
 #include "engine/canvas/image.h"
 #include "engine/canvas/slider.h"
 #include "engine/tween/tween.h"
-#include "screens/hud/widgets.h"
+#include "screens/widgets.h"
 
 namespace kb {
 

@@ -6,7 +6,7 @@
 #include "engine/canvas/text.h"
 #include "engine/core/format.h"
 #include "match/rivals/fake_user_data.h"
-#include "screens/hud/widgets.h"
+#include "screens/widgets.h"
 
 namespace kb {
 

@@ -4,7 +4,7 @@
 #include "engine/core/format.h"
 #include "match/rivals/fake_user_data.h"
 #include "screens/hud/rank_ui_item.h"
-#include "screens/hud/widgets.h"
+#include "screens/widgets.h"
 
 namespace kb {
 

@@ -6,7 +6,7 @@
 #include "engine/canvas/layout.h"
 #include "match/rivals/fake_user_data.h"
 #include "screens/game_ui_manager.h"
-#include "screens/hud/widgets.h"
+#include "screens/widgets.h"
 #include "ui/ui_manager.h"
 
 namespace kb {

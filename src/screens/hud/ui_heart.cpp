@@ -2,7 +2,7 @@
 
 #include "data/data_manager.h"
 #include "match/game_state_manager.h"
-#include "screens/hud/widgets.h"
+#include "screens/widgets.h"
 
 namespace kb {
 namespace {

@@ -7,7 +7,7 @@
 #include "engine/core/random.h"
 #include "fighters/character_control.h"
 #include "match/game_core_manager.h"
-#include "screens/hud/widgets.h"
+#include "screens/widgets.h"
 #include "services/ads_manager.h"
 #include "ui/popup_mes.h"
 #include "ui/ui_toast.h"

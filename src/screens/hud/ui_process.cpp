@@ -5,7 +5,7 @@
 #include "engine/core/log.h"
 #include "foundation/transform_extend.h"
 #include "match/progress/game_statistics.h"
-#include "screens/hud/widgets.h"
+#include "screens/widgets.h"
 #include "ui/ui_manager.h"
 
 namespace kb {

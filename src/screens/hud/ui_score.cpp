@@ -8,7 +8,7 @@
 #include "foundation/quality_manager.h"
 #include "foundation/transform_extend.h"
 #include "match/progress/game_statistics.h"
-#include "screens/hud/widgets.h"
+#include "screens/widgets.h"
 #include "ui/ui_animation.h"
 
 namespace kb {

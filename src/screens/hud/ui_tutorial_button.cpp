@@ -11,7 +11,7 @@
 #include "fighters/combat/damage_detector.h"
 #include "match/game_core_manager.h"
 #include "screens/game_ui_manager.h"
-#include "screens/hud/widgets.h"
+#include "screens/widgets.h"
 
 namespace kb {
 namespace {

@@ -17,11 +17,10 @@
 #include "screens/home/game_achievement_ui_manager.h"
 #include "screens/home/update_ui_manager.h"
 #include "screens/hud/rank_ui_item.h"
-#include "screens/hud/widgets.h"
 #include "screens/popup_rating.h"
 #include "screens/result/ui_reward.h"
+#include "screens/widgets.h"
 #include "services/ads_manager.h"
-#include "ui/popup_mes.h"
 #include "ui/ui_toast.h"
 
 namespace kb {
@@ -141,11 +140,7 @@ void UIGameOver::Pay(int coins, const Handle<Text>& from) {
 void UIGameOver::ScaleCoins() {
     // Before the result is filled in, the amount is still the last match's.
     if (choice != Choice::Open || Status != UIAnimStatus::IsShow) return;
-    if (!AdsManager::IsConnected()) {
-        return PopupMes::Show("Connection Error",
-                              "Failed to connect to server. Please check your internet connection and try again!",
-                              "Okie");
-    }
+    if (!RequireConnection()) return;
     choice = Choice::AwaitingVideo;
     const auto onResult = [self = Handle(this)](AdEvent result) {
         if (!self) return;

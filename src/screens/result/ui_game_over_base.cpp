@@ -15,7 +15,7 @@
 #include "match/game_core_manager.h"
 #include "match/progress/coin_manager.h"
 #include "match/rivals/fake_user_data.h"
-#include "screens/hud/widgets.h"
+#include "screens/widgets.h"
 #include "services/ads_manager.h"
 #include "services/analytics_manager.h"
 #include "ui/ui_manager.h"

@@ -3,7 +3,7 @@
 #include "engine/canvas/slider.h"
 #include "engine/tween/tween.h"
 #include "match/progress/game_achievement_manager.h"
-#include "screens/hud/widgets.h"
+#include "screens/widgets.h"
 
 namespace kb {
 

@@ -8,6 +8,7 @@
 #include "screens/game_ui_manager.h"
 #include "screens/hud/ui_tutorial_button.h"
 #include "screens/shops/popup_in_app.h"
+#include "screens/widgets.h"
 #include "services/ads_manager.h"
 #include "services/analytics_manager.h"
 
@@ -19,13 +20,15 @@ constexpr float kWinsBeforeTutorial = 2;
 
 }  // namespace
 
-int PopupCharacter::unlockStep() { return DataManager::GameConfig()->characterUnlockStep; }
+std::shared_ptr<GameConfig> PopupCharacter::gameConfig() { return DataManager::GameConfig(); }
+std::shared_ptr<StageData> PopupCharacter::currentStage() { return DataManager::CurrentStage(); }
+int PopupCharacter::unlockStep() { return gameConfig()->characterUnlockStep; }
 std::shared_ptr<ItemDatas<CharacterData>> PopupCharacter::datas() const { return DataManager::CharacterDatas(); }
 int PopupCharacter::CoinsForVideo() const { return CoinManager::CoinByAds(); }
 
 int PopupCharacter::ClosedUntilStage(const ItemData& character) const {
     const std::int64_t gate = std::int64_t{character.index} * unlockStep();
-    if (character.isUnlocked || DataManager::CurrentStage()->index >= gate) return 0;
+    if (character.isUnlocked || currentStage()->index >= gate) return 0;
     return static_cast<int>(std::min<std::int64_t>(gate + 1, INT32_MAX));
 }
 
@@ -43,13 +46,14 @@ void PopupCharacter::BeforeFirstFrame() {
 void PopupCharacter::WhenEnabled() {
     ShopPopup::WhenEnabled();
     if (coinGetWatchAVideoStatus) coinGetWatchAVideoStatus->SetText(CoinManager::CoinByAdsFormat(kPlusSignSize));
-    if (GameStateManager::CurrentState() == GameState::Idle) {
+    // An opening shop is enabled just before its state begins, and counts as being in it.
+    if (GameStateManager::CurrentState() == GameState::Idle && !IsAnimation()) {
         AdsManager::SetStatus(AdType::VideoReward, AdEvent::Offer, Name(), adGetCoinId);
     }
 }
 
 void PopupCharacter::WatchVideoForCoins() {
-    if (RequireConnection()) CoinManager::GetByAds(&coinGetWatchAVideoStatus->transform, Name(), {});
+    if (widgets::RequireConnection()) CoinManager::GetByAds(&coinGetWatchAVideoStatus->transform, Name(), {});
 }
 
 void PopupCharacter::Show(Item Character, Action onStart, Action onCompleted, Action onHide) {

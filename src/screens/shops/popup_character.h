@@ -4,6 +4,7 @@
 
 namespace kb {
 
+struct GameConfig;
 class UITutorialButton;
 
 // The character shop. The player's own fighter wears the preview.
@@ -13,6 +14,8 @@ public:
     Handle<UITutorialButton> tutorialButton;
 
     static int unlockStep();
+    static std::shared_ptr<GameConfig> gameConfig();
+    static std::shared_ptr<StageData> currentStage();
 
     static void Show(Item Character = {}, Action onStart = {}, Action onCompleted = {}, Action onHide = {});
     // Back to the home screen.

@@ -6,6 +6,7 @@
 #include "engine/canvas/text.h"
 #include "match/progress/coin_manager.h"
 #include "screens/game_ui_manager.h"
+#include "screens/widgets.h"
 #include "services/ads_manager.h"
 #include "ui/ui_toast.h"
 
@@ -30,7 +31,7 @@ void PopupTheme::WhenEnabled() {
 }
 
 void PopupTheme::WatchVideoForCoins() {
-    if (!RequireConnection()) return;
+    if (!widgets::RequireConnection()) return;
     const auto onResult = [self = Handle(this)](AdEvent result) {
         if (result != AdEvent::Success) return AdsManager::ShowNoticeOnFail(result);
         if (self) CoinManager::Add(self->coinGetWatchAVideo, &self->coinGetWatchAVideoStatus->transform);

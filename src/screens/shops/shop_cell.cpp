@@ -13,23 +13,17 @@
 #include "foundation/transform_extend.h"
 #include "match/game_state_manager.h"
 #include "match/progress/coin_manager.h"
+#include "screens/widgets.h"
 #include "services/ads_manager.h"
 #include "services/analytics_manager.h"
-#include "ui/popup_mes.h"
 #include "ui/ui_toast.h"
 
 namespace kb {
 namespace {
 
+using namespace widgets;
+
 constexpr float kSelectedScale = 1.25f;
-
-void SetShown(const Handle<Button>& button, bool shown) {
-    if (button) button->object.SetActive(shown);
-}
-
-void Write(const Handle<Text>& label, std::string text) {
-    if (label) label->SetText(std::move(text));
-}
 
 bool IsPaidFor(const ItemData& item) {
     if (item.unlockType == UnlockType::Star) return DataManager::UserData()->totalStar() >= item.unlockPrice;
@@ -38,13 +32,6 @@ bool IsPaidFor(const ItemData& item) {
 }
 
 }  // namespace
-
-bool RequireConnection() {
-    if (AdsManager::IsConnected()) return true;
-    PopupMes::Show("Connection Error",
-                   "Failed to connect to server. Please check your internet connection and try again!", "Okie");
-    return false;
-}
 
 void ShopCell::BeforeFirstFrame() {
     if (buttonUnlockCoin && buttonUnlockCoinPrice) buttonUnlockCoin->onClick.Subscribe(this, &ShopCell::UnlockByCoins);

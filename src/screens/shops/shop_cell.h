@@ -11,9 +11,6 @@ namespace kb {
 class Animator;
 enum class ItemAction;
 
-// True with a connection; otherwise it tells the player that there is none.
-bool RequireConnection();
-
 // One item of a shop: its picture, its price, and the buttons that unlock it or play with it.
 class ShopCell : public ItemObj<ShopCell> {
 public:

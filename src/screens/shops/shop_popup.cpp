@@ -1,8 +1,7 @@
 #include "screens/shops/shop_popup.h"
 
-#include "data/user_data.h"
+#include "data/data_manager.h"
 #include "engine/core/log.h"
-#include "match/progress/coin_manager.h"
 #include "screens/game_ui_manager.h"
 #include "screens/shops/popup_character.h"
 #include "screens/shops/popup_theme.h"
@@ -21,6 +20,11 @@ bool IsAnyScreenEntering() {
 }
 
 }  // namespace
+
+template <class T, class Data>
+std::shared_ptr<UserData> ShopPopup<T, Data>::user() {
+    return DataManager::UserData();
+}
 
 template <class T, class Data>
 void ShopPopup<T, Data>::WhenEnabled() {
@@ -138,7 +142,7 @@ template <class T, class Data>
 auto ShopPopup<T, Data>::PickSuggestion() const -> Item {
     const auto catalog = datas();
     if (!catalog) return nullptr;
-    const auto budget = std::min<std::int64_t>(std::int64_t{CoinManager::totalCoin()} + CoinsForVideo(), INT32_MAX);
+    const auto budget = std::min<std::int64_t>(std::int64_t{user()->totalCoin()} + CoinsForVideo(), INT32_MAX);
     if (const Item affordable = catalog->GetCanUnlock(UnlockType::Coin, static_cast<int>(budget), true))
         return affordable;
     for (const UnlockType type : {UnlockType::Coin, UnlockType::Star, UnlockType::Ads}) {

@@ -7,6 +7,8 @@
 
 namespace kb {
 
+class UserData;
+
 // What both shops do: list a catalog, preview the focused item, and keep or undo the preview on closing.
 // T is the shop's own class, and Data the catalog's item.
 template <class T, class Data>
@@ -20,6 +22,8 @@ public:
     Handle<ShopCell> currentUI;
     std::vector<Handle<ShopCell>> objList;
     DateTime lastTimeNotice = DateTime::From(1999, 1, 1);
+
+    static std::shared_ptr<UserData> user();
 
     void CheckHasNewUnlock() { Sugessstion(nullptr); }
     // Lights the badge and, in the open shop, focuses `data` or something worth unlocking. Once in five minutes.

@@ -24,6 +24,7 @@ struct Network {
     bool interstitialLoaded = false;
     bool showing = false;
     bool bannerWanted = false;
+    bool bannerHidden = false;
     int shown = 0;
     Handle<SceneObject> banner;
 };
@@ -130,9 +131,16 @@ void LoadBanner(BannerSize /*size*/, BannerPosition position, const std::string&
             if (!network.bannerWanted) return;
             if (const std::string error = LoadError(); !error.empty()) return OnBannerLoadFailed.Raise(error);
             if (!network.banner) network.banner = ShowHouseBanner(position == BannerPosition::Top);
+            network.banner->SetActive(!network.bannerHidden);
             OnBannerLoaded.Raise();
         },
         kLoadSeconds);
+}
+
+void SetBannerHidden(bool hidden) {
+    Network& network = TheNetwork();
+    network.bannerHidden = hidden;
+    if (network.banner) network.banner->SetActive(!hidden);
 }
 
 void DestroyBanner() {

@@ -9,6 +9,7 @@
 #include "engine/render/texture.h"
 #include "engine/tween/tween.h"
 #include "sdk/desktop/card.h"
+#include "sdk/wording.h"
 
 namespace kb {
 namespace {
@@ -20,18 +21,20 @@ constexpr float kBannerHeight = 68;
 struct Edition {
     Color top, bottom, fighter;
     const char* icon;
-    const char* headline;
-    const char* tip;
+    std::string headline, tip;
 };
 
-constexpr Edition kEditions[] = {
-    {Color::Hex(0x2478f0), Color::Hex(0x5fe0f0), kGold, "sports_mma", "Mind the edge!",
-     "A good shove off the island ends any argument."},
-    {Color::Hex(0xf5456b), Color::Hex(0xffb347), kBlue, "gavel", "Grab something!",
-     "Weapons reach further and hit much harder than fists."},
-    {Color::Hex(0x6d3df0), Color::Hex(0xf07ad8), kGreen, "trending_up", "Level up!",
-     "Spend your coins at home for more health and damage."},
-};
+Edition EditionNumber(std::size_t number) {
+    const Edition editions[] = {
+        {Color::Hex(0x2478f0), Color::Hex(0x5fe0f0), kGold, "sports_mma", Wording::Of("Mind the edge!"),
+         Wording::Of("A good shove off the island ends any argument.")},
+        {Color::Hex(0xf5456b), Color::Hex(0xffb347), kBlue, "gavel", Wording::Of("Grab something!"),
+         Wording::Of("Weapons reach further and hit much harder than fists.")},
+        {Color::Hex(0x6d3df0), Color::Hex(0xf07ad8), kGreen, "trending_up", Wording::Of("Level up!"),
+         Wording::Of("Spend your coins at home for more health and damage.")},
+    };
+    return editions[number % std::size(editions)];
+}
 
 std::shared_ptr<Sprite> Gradient(Color from, Color to, int axis) {
     return Sprite::Create(
@@ -126,7 +129,7 @@ void AdvertCard::Show(Options options) {
 }
 
 void AdvertCard::BuildPoster(RectTransform& canvas) {
-    const Edition& edition = kEditions[static_cast<std::size_t>(options.edition) % std::size(kEditions)];
+    const Edition edition = EditionNumber(static_cast<std::size_t>(options.edition));
     canvas.AddChild("Sky").Stretch().object.Add<Image>().sprite = Gradient(edition.top, edition.bottom, 1);
 
     RectTransform& stage = canvas.AddChild("Stage").Place(Anchor::kCenter, {0, 30}, {100, 100});
@@ -153,8 +156,8 @@ void AdvertCard::BuildControls(RectTransform& canvas) {
     RectTransform& pill = Box(canvas, {}, {}, kInk.WithAlpha(0.55f), 32).rect;
     pill.Place(Anchor::kTopLeft, {24, -40}, {options.rewarded ? 360 : 220, 64});
     Glyph(pill, {40 - pill.Width() / 2, 0}, options.rewarded ? "redeem" : "campaign", 36, kGold);
-    caption =
-        Label(pill, {22, 0}, {pill.Width() - 92, 48}, options.rewarded ? "Watch for a reward" : "Advert", 28, kWhite);
+    caption = Label(pill, {22, 0}, {pill.Width() - 92, 48},
+                    options.rewarded ? Wording::Of("Watch for a reward") : Wording::Of("Advert"), 28, kWhite);
 
     RectTransform& corner = canvas.AddChild("Corner").Place(Anchor::kTopRight, {-24, -24}, {96, 96});
     RectTransform& dial = Disc(corner, {}, 96, kWhite.WithAlpha(0.35f)).rect;
@@ -192,7 +195,7 @@ void AdvertCard::Finish() {
     timer->SetActive(false);
     closeButton->SetActive(true);
     PopIn(closeButton->transform);
-    if (options.rewarded) caption->SetText("Reward earned!");
+    if (options.rewarded) caption->SetText(Wording::Of("Reward earned!"));
     CallIfSet(options.onFinished);
 }
 
@@ -213,9 +216,15 @@ SceneObject& ShowHouseBanner(bool atTop) {
 
     Disc(strip, {-310, 0}, 52, kGold);
     Glyph(strip, {-310, 0}, "sports_mma", 34, kInk);
-    Text& slogan = Label(strip, {0, 0}, {540, 52}, "New fighters await in the shop!", 30, kWhite);
+    Text& slogan = Label(strip, {-10, 0}, {520, 52}, "", 30, kWhite);
     slogan.shadowOffset = {0, -2};
-    Label(Box(strip, {314, 0}, {52, 34}, kWhite.WithAlpha(0.9f), 10).rect, {}, {48, 32}, "Ad", 20, kInk);
+    Text& mark = Label(Box(strip, {306, 0}, {84, 34}, kWhite.WithAlpha(0.9f), 10).rect, {}, {76, 32}, "", 20, kInk);
+    const auto write = [&slogan, &mark] {
+        slogan.SetText(Wording::Of("New fighters await in the shop!"));
+        mark.SetText(Wording::Of("Ad"));
+    };
+    write();
+    Wording::OnLanguageChanged.Subscribe(&slogan, write);
     canvas.object.SetActive(true);
     return canvas.object;
 }

@@ -11,6 +11,7 @@
 #include "engine/platform/device.h"
 #include "sdk/desktop/card.h"
 #include "sdk/desktop/stand_in.h"
+#include "sdk/wording.h"
 
 namespace kb {
 namespace {
@@ -62,7 +63,8 @@ void AddScoreRow(RectTransform& body, std::size_t place, const Score* score) {
     Disc(row, {-222, 0}, 58, !score ? Color::Hex(0xd5dbf0) : place < std::size(kMedals) ? kMedals[place] : kFaintInk);
     Label(row, {-222, 0}, {48, 48}, std::to_string(place + 1), 32, kWhite);
     if (!score) {
-        Label(row, {-36, 0}, {280, 44}, "Up for grabs", 26, kFaintInk.WithAlpha(0.7f)).alignment = Anchor::kLeft;
+        Label(row, {-36, 0}, {280, 44}, Wording::Of("Up for grabs"), 26, kFaintInk.WithAlpha(0.7f)).alignment =
+            Anchor::kLeft;
         return;
     }
     Label(row, {-36, 14}, {280, 44}, score->name, 32, kInk).alignment = Anchor::kLeft;
@@ -71,11 +73,11 @@ void AddScoreRow(RectTransform& body, std::size_t place, const Score* score) {
 }
 
 void ShowLeaderboardCard(const std::vector<Score>& scores) {
-    Card& card = Card::Create("LeaderboardCard", "Leaderboard", "emoji_events", kViolet, 810);
+    Card& card = Card::Create("LeaderboardCard", Wording::Of("Leaderboard"), "emoji_events", kViolet, 810);
     for (std::size_t place = 0; place < kScoresKept; ++place) {
         AddScoreRow(*card.body, place, place < scores.size() ? &scores[place] : nullptr);
     }
-    card.AddButton("Cancel", 0, 280, kGreen, "check", "Done");
+    card.AddButton("Cancel", 0, 280, kGreen, "check", Wording::Of("Done"));
     card.Open();
 }
 

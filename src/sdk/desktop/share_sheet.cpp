@@ -7,6 +7,7 @@
 #include "sdk/desktop/card.h"
 #include "sdk/desktop/stand_in.h"
 #include "sdk/plugins.h"
+#include "sdk/wording.h"
 
 namespace kb {
 namespace {
@@ -33,7 +34,7 @@ std::string BreakIntoLines(const std::string& path) {
 void ShowShareCard(const std::string& title, const std::string& subject, const std::string& message,
                    const FilePath& file, std::shared_ptr<Sprite> picture) {
     const float height = picture ? 1000 : 620;
-    Card& card = Card::Create("ShareCard", title.empty() ? "Share" : title, "share", kBlue, height);
+    Card& card = Card::Create("ShareCard", title.empty() ? Wording::Of("Share") : title, "share", kBlue, height);
     RectTransform& body = *card.body;
     const float top = height / 2, bottom = -top;
     Label(body, {0, top - 198}, {520, 52}, Excerpt(subject), 36, kInk);
@@ -45,11 +46,11 @@ void ShowShareCard(const std::string& title, const std::string& subject, const s
     }
     RectTransform& well = Box(body, {0, bottom + 216}, {536, 136}, kWell, 24).rect;
     Glyph(well, {-222, 0}, "folder", 52, kBlue);
-    Label(well, {40, 42}, {430, 36}, "Saved to", 24, kInk).alignment = Anchor::kLeft;
+    Label(well, {40, 42}, {430, 36}, Wording::Of("Saved to"), 24, kInk).alignment = Anchor::kLeft;
     Text& place = Label(well, {40, -18}, {430, 84}, BreakIntoLines(file.string()), 19, kFaintInk);
     place.font = Font::Sans;
     place.alignment = Anchor::kTopLeft;
-    card.AddButton("Cancel", 0, 280, kGreen, "check", "Done");
+    card.AddButton("Cancel", 0, 280, kGreen, "check", Wording::Of("Done"));
     card.Open();
 }
 

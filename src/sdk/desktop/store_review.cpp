@@ -6,6 +6,7 @@
 #include "engine/platform/device.h"
 #include "sdk/desktop/card.h"
 #include "sdk/desktop/stand_in.h"
+#include "sdk/wording.h"
 
 namespace kb {
 namespace {
@@ -54,10 +55,10 @@ private:
 };
 
 void ShowRatingCard(Action onClosed) {
-    Card& card = Card::Create("RatingCard", "Rate " + Application::ProductName(), "favorite", kCoral, 540);
-    Label(*card.body, {0, 64}, {520, 56}, "How many stars is it worth?", 32, kInk);
-    card.AddButton("Cancel", -140, 256, kFaintInk, "close", "Not now");
-    Button& submit = card.AddButton("Confirm", 140, 256, kGreen, "check", "Submit");
+    Card& card = Card::Create("RatingCard", Wording::Of("Rate the game"), "favorite", kCoral, 540);
+    Label(*card.body, {0, 64}, {520, 56}, Wording::Of("How many stars is it worth?"), 32, kInk);
+    card.AddButton("Cancel", -140, 256, kFaintInk, "close", Wording::Of("Not now"));
+    Button& submit = card.AddButton("Confirm", 140, 256, kGreen, "check", Wording::Of("Submit"));
     card.body->AddChild("Stars").SetAnchoredPosition({0, -44}).object.Add<StarRow>().Build(submit);
     card.onClosed = std::move(onClosed);
     card.Open();

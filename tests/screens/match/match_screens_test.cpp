@@ -18,6 +18,8 @@
 #include "screens/hud/ui_tutorial_button.h"
 #include "screens/result/ui_game_over.h"
 #include "support/scene_test.h"
+#include "ui/ui_manager.h"
+#include "screens/hud/ui_heart.h"
 
 namespace kb {
 namespace {
@@ -142,6 +144,41 @@ TEST_F(MatchScreens, AFailedVideoGivesAFreshCountdownWhichThenRunsOut) {
     stage.Wait(4);
     EXPECT_EQ(State(), GameState::WaitRespawn);
     Reach(GameState::GameOver);
+}
+
+TEST_F(MatchScreens, ARevivalByCoinsIsChargedOnceAndOnlyIfTheyAreThere) {
+    Result().rebornByCoinTotalCost = 50;
+    DieAndAwaitOffer();
+    Result().RebornByCoin();
+    stage.Wait(1.5);
+    EXPECT_EQ(State(), GameState::WaitRespawn);
+    CoinManager::Add(120);
+    Result().RebornByCoin();
+    Result().RebornByCoin();
+    Result().RebornByFree();
+    Reach(GameState::Play);
+    EXPECT_EQ(CoinManager::totalCoin(), 70);
+    EXPECT_EQ(Result().rebornCount, 1);
+}
+
+TEST_F(MatchScreens, TheResultOffersToShareOnlyAMatchThatWasPhotographed) {
+    Lose();
+    stage.Wait(1);
+    EXPECT_FALSE(Stage::FindControl("Share"));
+    UIManager::TakeScreenShot(0);
+    stage.Wait(0.2);
+    Result().CheckScreenshot();
+    stage.Press("Share");
+    Await([] { return Stage::IsTextVisible("Can you beat me!?"); });
+}
+
+TEST_F(MatchScreens, LivesThatAreNotSetBecomeFiveAtTheStartAndOneAfterARevival) {
+    SceneObject::Create("Lives").Add<UIHeart>();
+    DataManager::GameConfig()->liveAtStart = DataManager::GameConfig()->liveAtReborn = 0;
+    UIHeart::DoInit();
+    EXPECT_EQ(UIHeart::Heart(), 5);
+    UIHeart::DoReborn();
+    EXPECT_EQ(UIHeart::Heart(), 1);
 }
 
 TEST_F(MatchScreens, PauseActsOnlyInPlay) {

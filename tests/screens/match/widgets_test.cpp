@@ -140,6 +140,46 @@ TEST_F(HudWidgets, ScoreAndProgressFollowTheMatchCounters) {
     EXPECT_EQ(Shown(bar.checkPointComplete), "xx-");
 }
 
+TEST_F(HudWidgets, TheProgressBarSlidesInOnceAndIsSwitchedOffAfterItLeaves) {
+    auto& bar = Spawn<UIProcess>();
+    bar.processSlider = Spawn<Slider>();
+    bar.showPos = RectTransform::Of(SceneObject::Create("Shown"));
+    bar.hidePos = RectTransform::Of(SceneObject::Create("Hidden")).SetAnchoredPosition({0, 200});
+    RectTransform& slider = bar.processSlider->rect.SetAnchoredPosition({0, -40});
+    RunFrames();
+    int done = 0;
+    for (int press = 0; press < 2; ++press) bar.Show([&] { ++done; });
+    RunSeconds(0.3f);
+    EXPECT_EQ(slider.AnchoredPosition().y, -40);
+    bar.Hide([&] { ++done; });
+    RunSeconds(0.2f);
+    EXPECT_EQ(slider.AnchoredPosition().y, 200);
+    EXPECT_FALSE(slider.object.IsActiveSelf());
+    EXPECT_EQ(done, 2);
+}
+
+TEST_F(HudWidgets, ComboAndMultiplierLabelsFollowThePerfectsInBothStyles) {
+    auto& score = Spawn<UIScore>();
+    score.comboTxt = Spawn<Text>();
+    score.comboTxtTransform = score.comboTxt->transform;
+    score.scaleScoreTxt = Spawn<Text>();
+    score.scaleScoreTxtTransform = score.scaleScoreTxt->transform;
+    for (const auto& [style, broken] : {std::pair{UIAnimType::Scale, "1"}, {UIAnimType::Zoom, "-"}}) {
+        score.type = style;
+        for (const int perfect : {6, 7}) GameStatistics::OnPerfectChanged.Raise(perfect);
+        GameStatistics::OnPerfectScaleRankChanged.Raise(3);
+        RunSeconds(0.5f);
+        EXPECT_EQ(score.comboTxt->GetText() + " x" + score.scaleScoreTxt->GetText(), "7 x8");
+        GameStatistics::OnPerfectChanged.Raise(0);
+        GameStatistics::OnPerfectScaleRankChanged.Raise(0);
+        RunSeconds(0.5f);
+        EXPECT_EQ(score.comboTxt->GetText(), broken);
+        EXPECT_FALSE(score.comboTxt->object.IsActiveSelf());
+        EXPECT_EQ(score.scaleScoreTxt->GetText(), "1");
+    }
+    EXPECT_EQ(GameStatistics::Combo(), 2);
+}
+
 TEST_F(HudWidgets, AMissionOffersItsRewardOnlyWhenDone) {
     auto& row = Spawn<MissionUI>();
     row.processSlider = Spawn<Slider>();

@@ -1,9 +1,11 @@
-#include "screens/hud/widgets.h"
+#include "screens/widgets.h"
 
 #include "engine/canvas/button.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/text.h"
 #include "match/rivals/fake_user_data.h"
+#include "services/ads_manager.h"
+#include "ui/popup_mes.h"
 
 namespace kb::widgets {
 
@@ -23,5 +25,12 @@ void ShowAvatar(const Handle<Image>& image, const FakeUserData& profile) {
 std::string NameOrYou(const FakeUserData& profile) { return profile.name.empty() ? "You" : profile.name; }
 
 std::string Percent(float fraction) { return std::to_string(static_cast<int>(std::floor(fraction * 100))) + "%"; }
+
+bool RequireConnection() {
+    if (AdsManager::IsConnected()) return true;
+    PopupMes::Show("Connection Error",
+                   "Failed to connect to server. Please check your internet connection and try again!", "Okie");
+    return false;
+}
 
 }  // namespace kb::widgets

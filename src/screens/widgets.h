@@ -5,7 +5,7 @@
 
 #include "engine/core/scene_object.h"
 
-// Small steps shared by the match's screens. Each skips a widget that the scene left out.
+// Small steps shared by the screens. Each skips a widget that the scene left out.
 namespace kb {
 
 class Button;
@@ -32,6 +32,8 @@ void ShowAvatar(const Handle<Image>& image, const FakeUserData& profile);
 std::string NameOrYou(const FakeUserData& profile);
 // Rounded down: 0.999 is "99%".
 std::string Percent(float fraction);
+// True with a connection; otherwise it tells the player that there is none.
+bool RequireConnection();
 
 }  // namespace widgets
 }  // namespace kb
