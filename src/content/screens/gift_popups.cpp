@@ -117,7 +117,7 @@ void BuildRatingPopup(RectTransform& parent, GameUIManager& router) {
     router.SetBackAction(dialog.anim, [&popup] { popup.Later(); });
 
     Pulsing(Picture(dialog.rect, Art::Heart, 140), 0.08f);
-    popup.message = Paragraph(dialog.rect, popup.messagesString, 26, 556);
+    popup.message = Paragraph(dialog.rect, popup.messagesString, 28, 500);
     RectTransform& stars = Row(dialog.rect, 8);
     for (int count = 1; count <= kStars; ++count) {
         Image& star = Named(fmt::format("Star{}", count), Picture(stars, Art::Star, 100));
