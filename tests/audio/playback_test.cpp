@@ -253,5 +253,21 @@ TEST_F(PlaybackTest, AClickTrackBeatsOnItsClicksAndOnlyThere) {
     EXPECT_TRUE(clicks.empty());
 }
 
+TEST_F(PlaybackTest, TheThemeBeatsOnItsKickDrumRightAcrossTheLoop) {
+    constexpr float kBeat = 60.0f / 140;
+    constexpr int kBeatsInLoop = 160;
+    BuildWith(AudioClip::Load("tracks/theme"));
+    MusicManager::InitDefaultMusic();
+    RunSeconds(1);
+    std::set<int> beats;
+    SpectrumExtend::OnRhythmHandle.Subscribe(scene.get(), [&](float /*value*/) {
+        const float time = MusicManager::AudioSourceReal()->Time();
+        EXPECT_LT(std::fmod(time, kBeat), 0.2f) << time;
+        beats.insert(static_cast<int>(time / kBeat));
+    });
+    RunSeconds(kBeat * kBeatsInLoop);
+    EXPECT_GE(beats.size(), kBeatsInLoop - 1u) << "only a clip's very first beat goes unannounced";
+}
+
 }  // namespace
 }  // namespace kb

@@ -57,10 +57,10 @@ const FighterAttacks& FighterAttacks::All() {
         .kick = Blow(RIGHT_FOOT, 0.3f, 0.55f, 2).KnockingBack(),
         .swingA = Blow(MELEE_WEAPON, 0.25f, 0.55f, 3).Chaining(),
         .swingB = Blow(MELEE_WEAPON, 0.25f, 0.55f, 3),
-        .superPunch = Blow(RIGHT_HAND_SKILL, 0.4f, 0.6f, 3).KnockingDown(245, 220).Special(&Attack::isSuperPunch),
-        .superWeapon = Blow(WEAPON_SKILL, 0.45f, 0.6f, 8).KnockingDown(230, 260).Special(&Attack::isSuperWeapon),
-        .blast = Blow(WEAPON_SKILL, 0.4f, 0.6f, 8).KnockingDown(210, 240).Special(&Attack::isPowerUp),
-        .thrown = Blow(MELEE_WEAPON, 0, 0, 1).KnockingDown(165, 190),
+        .superPunch = Blow(RIGHT_HAND_SKILL, 0.4f, 0.6f, 3).KnockingDown(195, 180).Special(&Attack::isSuperPunch),
+        .superWeapon = Blow(WEAPON_SKILL, 0.45f, 0.6f, 8).KnockingDown(165, 200).Special(&Attack::isSuperWeapon),
+        .blast = Blow(WEAPON_SKILL, 0.4f, 0.6f, 8).KnockingDown(175, 215).Special(&Attack::isPowerUp),
+        .thrown = Blow(MELEE_WEAPON, 0, 0, 1).KnockingDown(125, 165),
     };
     return attacks;
 }

@@ -36,7 +36,7 @@ private:
     float health = 1;
 };
 
-// A ring underfoot, whose point shows which way the player faces, and an arrow that bobs over the name, where no
+// A ring underfoot, whose point shows which way the player faces, and an arrow that bobs over the health bar, where no
 // crowd can hide it.
 class PlayerMarks : public Component {
 public:
@@ -55,7 +55,7 @@ public:
         if (!camera) return;
         const Quat facing = camera->transform.Rotation();
         const float bob = 0.14f * std::abs(std::sin(4 * Time::Now()));
-        arrow->transform.SetPosition(transform.Position() + kUp * 2.1f + facing * Vec3{0, 0.55f + bob, -2});
+        arrow->transform.SetPosition(transform.Position() + kUp * 2.1f + facing * Vec3{0, 0.25f + bob, -2});
         arrow->transform.SetRotation(facing);
     }
 };

@@ -21,6 +21,7 @@ using Abilities = CharacterState::Abilities;
 
 constexpr float kSnap = 0.04f;  // A longer fade into a blow or a reaction would swallow its first pose.
 constexpr float kRunSpeed = 3.5f;
+constexpr float kThrowRange = 3.8f;  // From any further, a thrower could be off the side of the screen.
 
 // The values of "TransitionIndex".
 enum Index {
@@ -141,7 +142,7 @@ void AddStances(StateGraph& graph) {
 
     GraphState& ranged =
         AddState(graph, "StandThrow", Clips::Stand(),
-                 {reset, Reach(5, 1), idle, walk, carry, unarmed, holdingMelee, When(kThrow, {WEAPON_THROW})});
+                 {reset, Reach(kThrowRange, 1), idle, walk, carry, unarmed, holdingMelee, When(kThrow, {WEAPON_THROW})});
     On(ranged, kUnarmed, "Stand");
     On(ranged, kHoldingMelee, "StandMelee");
     On(ranged, kThrow, "Throw", kSnap);

@@ -88,7 +88,6 @@ FakeUserDataUI& AddProfile(RectTransform& parent) {
     RectTransform& row = parent.AddChild("Profile").SetSize({260, 26});
     AddGroup<HorizontalLayoutGroup>(row, 5).controlChildWidth = true;
     auto& profile = row.object.Add<FakeUserDataUI>();
-    profile.hideNameInGame = profile.hideFlagInGame = false;
 
     RectTransform& frame = row.AddChild("Flag").SetSize({28, 22});
     frame.object.Add<LayoutElement>().preferredSize = {28, 22};
@@ -141,8 +140,8 @@ HUDPlayer& BuildOverheadDisplay(SceneObject& fighterRoot) {
     level.object.SetActive(false);
 
     hud.fakeUserDataUI = AddProfile(column);
-    hud.healthSlider = AddBar(column, "Health", {kBarWidth, 15}, 2.5f);
-    hud.levelProcess = AddBar(column, "StarProgress", {kBarWidth - 20, 7}, 1.5f);
+    hud.healthSlider = AddBar(column, "Health", {kBarWidth, 18}, 3);
+    hud.levelProcess = AddBar(column, "StarProgress", {kBarWidth - 20, 8}, 2);
     hud.stars = AddStars(RectTransform::Of(hud.levelProcess->object));
     hud.healthUserColor = look::kGreen.light;
     hud.healthEnemyColor = look::kRed.base;

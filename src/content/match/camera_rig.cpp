@@ -8,9 +8,12 @@
 #include "match/arena/decorations.h"
 #include "match/camera/camera_follower.h"
 #include "match/camera/camera_manager.h"
+#include "match/game_state_manager.h"
 
 namespace kb {
 namespace {
+
+constexpr float kChestHeight = 0.9f;
 
 // Where the camera stands in a phase. The view is 30 degrees high until the countdown, and 15 from then on.
 struct Framing {
@@ -28,11 +31,26 @@ constexpr Framing kHome{"Main", 19, 21, 0.15f, 0.9f};
 // In the order in which phases that are asked for in one frame should be passed through.
 constexpr Framing kFramings[] = {
     {"LoadGame", 33, 36, 0, 0.9f},
-    {"InGame", 66, 40, 0, 1},
-    {"InGameLandscape", 46, 40, 0, 1},
+    {"InGame", 56, 42, 0, 1},
+    {"InGameLandscape", 41, 42, 0, 1},
     {"Result", 36, 26, 0, 1.2f},
     kHome,
     {"InShop", 13, 15, 1.45f, 0.6f},
+};
+
+// In a fight the aim lags the player towards the island's middle: at the edge, half of the picture would be sky.
+class InwardLean : public Component {
+public:
+    Handle<LookAtConstraint> lookAt;
+
+    void EveryFrame() override {
+        constexpr float kShare = 0.28f;
+        const GameState state = GameStateManager::CurrentState();
+        const bool fighting = state == GameState::Ready || state == GameState::Play || state == GameState::Pause;
+        const Handle<Transform> aim = lookAt->sources.back().sourceTransform;
+        const Vec3 lean = fighting && aim ? aim->Position() * -kShare : Vec3{};
+        lookAt->aimOffset = {lean.x, kChestHeight, lean.z};
+    }
 };
 
 ClipRef Hold(const Framing& framing) {
@@ -92,8 +110,9 @@ void BuildCameraRig() {
 
     auto& lookAt = eye.Add<LookAtConstraint>();
     lookAt.sources = {{aim.transform, 1}};
-    lookAt.aimOffset = {0, 0.9f, 0};
+    lookAt.aimOffset = kUp * kChestHeight;
     lookAt.smoothTime = 0.3f;
+    eye.Add<InwardLean>().lookAt = lookAt;
 
     auto& manager = rig.Add<CameraManager>();
     manager.lookAt = lookAt;

@@ -91,7 +91,7 @@ void BuildProgress() {
     Manager<GameStatistics>("Statistics");
     Manager<GameAchievementManager>("Achievements").gameProcessDatas =
         *RecordJson::LoadAsset<GameAchievementDatas>("data/achievements.json");
-    Manager<CoinManager>("Coins").coinUpgradeDeltaCurve = {{0, 0.75f}, {0.1f, 0.6f}, {1, 1}};
+    Manager<CoinManager>("Coins").coinUpgradeDeltaCurve = {{0, 0.8f}, {0.06f, 0.38f}, {0.17f, 0.1f}, {1, 0.3f}};
 }
 
 Image& PadImage(RectTransform& plane, const char* name, look::Art art, float size, float alpha) {

@@ -19,6 +19,19 @@
 namespace kb {
 namespace {
 
+// A pickup is taken on entry, and not by the knocked down. Its trigger blinks, so that whoever was thrown onto it enters
+// anew after getting up; a rival would otherwise wait there for ever.
+class TriggerBlink : public Component {
+public:
+    Handle<Collider> trigger;
+
+    void EveryPhysicsStep() override { trigger->SetEnabled(++steps % kStepsPerBlink != 0); }
+
+private:
+    static constexpr unsigned kStepsPerBlink = 25;
+    unsigned steps = 0;
+};
+
 // Shows a ring under a weapon while it can be picked up.
 class WeaponHalo : public Component {
 public:
@@ -134,7 +147,9 @@ void AddHover(SceneObject& gfx, float height) {
 template <class Item>
 Item& AddPickup(SceneObject& root, std::shared_ptr<const Mesh> mesh, float height, Color ringColor) {
     root.SetLayer(Layers::Zone);
-    root.Add<BoxCollider>(Vec3{0.9f, 1.2f, 0.9f}, kUp * 0.5f).SetTrigger(true);
+    auto& trigger = root.Add<BoxCollider>(Vec3{0.9f, 1.2f, 0.9f}, kUp * 0.5f);
+    trigger.SetTrigger(true);
+    root.Add<TriggerBlink>().trigger = trigger;
     SceneObject& gfx = root.AddChild("Gfx");
     AddModel(gfx, "Model", std::move(mesh)).transform.SetLocalPosition(kUp * height);
     AddRing(gfx, kUp * 0.03f, 0.55f, ringColor);
