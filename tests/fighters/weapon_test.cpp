@@ -127,14 +127,14 @@ TEST_F(Weapons, AHealthItemHealsOnlyTheStandingAndOnlyOnce) {
     auto& dummy = Dummy();
     dummy.SetCurrentHp(10);
     dummy.isKnockDown = true;
-    const Handle<ItemHealthObject> ignored = HealthItemTemplate().Make(kForward, {}).Get<ItemHealthObject>();
-    RunFrames(5);
-    EXPECT_FALSE(ignored->interacted);
+    const Handle<ItemHealthObject> item = HealthItemTemplate().Make(kForward, {}).Get<ItemHealthObject>();
+    const float healing = item->healing;
+    RunSeconds(1);
+    EXPECT_FALSE(item->interacted);
 
     dummy.isKnockDown = false;
-    const Handle<ItemHealthObject> used = HealthItemTemplate().Make(kForward, {}).Get<ItemHealthObject>();
-    EXPECT_TRUE(RunUntil([&] { return !used; }));
-    EXPECT_FLOAT_EQ(dummy.CurrentHp(), 10 + 100 * ignored->healing);
+    EXPECT_TRUE(RunUntil([&] { return !item; })) << "getting up on it takes it";
+    EXPECT_FLOAT_EQ(dummy.CurrentHp(), 10 + 100 * healing);
 }
 
 }  // namespace
