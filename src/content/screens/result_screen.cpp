@@ -62,8 +62,8 @@ SceneObject& Verdict(RectTransform& panel, std::string name, const Words& words,
 }
 
 void BuildRanking(RectTransform& panel, UIGameOver& screen) {
-    constexpr Vec2 kRow{332, 50};
-    RectTransform& list = At(Anchor::kTop, {0, -292}, Grid(panel, 2, kRow, 8, "Ranking"));
+    constexpr Vec2 kRow{332, 47};
+    RectTransform& list = At(Anchor::kTop, {0, -284}, Grid(panel, 2, kRow, 6, "Ranking"));
     for (int place = 1; place <= kRankRows; ++place) {
         RankUIItem& row = RankRow(list, place, kRow);
         row.object.Get<Image>()->color = kNight.dark;  // Solid: the winner's own name floats behind the last rows.

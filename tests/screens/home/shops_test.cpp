@@ -44,6 +44,15 @@ TEST_F(Shops, AShopWhoseShowIsDroppedLeavesThePlayerAtHome) {
     }
 }
 
+TEST_F(Shops, RebuildingTheCellsLeavesNoneOfTheOldOnesBehind) {
+    Press("Themes");
+    PopupTheme::ResetAndFill();
+    stage.Wait(1);
+    EXPECT_EQ(PopupTheme::instance->objList.size(), DataManager::ThemeDatas()->list.size());
+    EXPECT_EQ(PopupTheme::instance->currentUI->data, DataManager::ThemeDatas()->Current());
+    EXPECT_EQ(std::ranges::count(Inspect::Controls(), "PlayWith", &Inspect::VisibleControl::name), 1);
+}
+
 TEST_F(Shops, ASuggestionRespectsTheStageGate) {
     DataManager::GameConfig()->characterUnlockStep = 5;
     DataManager::CurrentStage()->index = 4;
