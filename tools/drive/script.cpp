@@ -91,7 +91,7 @@ const std::vector<Script::Command>& Script::Commands() {
              PlayMatches(s.stage, s.bot, static_cast<int>(w.Number()), [&](auto& tally) { s.print(MatchLine(tally)); });
          }},
         {"monkey", "SECONDS", [](Script& s, Words& w) { Monkey(s.stage, s.monkeyRandom, w.Number()); }},
-        {"home", "", [](Script& s, Words&) { GoHome(s.stage, s.bot); }},
+        {"home", "", [](Script& s, Words&) { GoHome(s.stage, s.bot, Lessons::Skip); }},
         {"pause-app", "", [](Script& s, Words&) { s.stage.TheGame().SetPaused(true); }},
         {"resume-app", "", [](Script& s, Words&) { s.stage.TheGame().SetPaused(false); }},
         {"advance-clock", "SECONDS", [](Script&, Words& w) { WallClock::Advance(TimeSpan::FromSeconds(w.Number())); }},

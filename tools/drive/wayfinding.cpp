@@ -38,9 +38,10 @@ bool Dismiss(Stage& stage) {
     return PressAny(stage, {"CloseAdvert", "Cancel", "Confirm", "NoThanks", "Claim", "Close"});
 }
 
-void StepTowardsHome(Stage& stage) {
+void StepTowardsHome(Stage& stage, Lessons lessons) {
     if (Dismiss(stage)) return;
     if (State() == GameState::Idle && GameUIManager::TutorialIsShowing) {
+        if (lessons == Lessons::Skip) return stage.PressKey(Key::Escape);
         PressAny(stage, {"LevelUp", "Characters"});
     } else if (State() == GameState::Play) {
         stage.TryPress("Pause");
@@ -90,7 +91,7 @@ void DoSomethingRandom(Stage& stage, RandomSource& random) {
 
 }  // namespace
 
-void GoHome(Stage& stage, Bot& bot) {
+void GoHome(Stage& stage, Bot& bot, Lessons lessons) {
     // A reward may come up just after the home screen does, so home counts only once it has stayed clear.
     constexpr double kSettled = 1.5;
     const BotAtWork playing(bot);
@@ -100,7 +101,7 @@ void GoHome(Stage& stage, Bot& bot) {
         if (stage.Now() > deadline) throw std::runtime_error("no way home from the state " + ToText(State()));
         stage.Wait(kGlance);
         if (IsAtHome()) continue;
-        StepTowardsHome(stage);
+        StepTowardsHome(stage, lessons);
         clearSince = stage.Now();
     }
 }
@@ -108,7 +109,7 @@ void GoHome(Stage& stage, Bot& bot) {
 void PlayMatches(Stage& stage, Bot& bot, int count, const std::function<void(const MatchTally&)>& report) {
     const BotAtWork playing(bot);
     for (int played = 0; played < count; ++played) {
-        GoHome(stage, bot);
+        GoHome(stage, bot, Lessons::Follow);
         BuyLevel(stage);
         const MatchTally tally(stage);
         for (const double deadline = stage.Now() + kLongestMatch; !IsAtResult(); stage.Wait(kGlance)) {
@@ -118,7 +119,7 @@ void PlayMatches(Stage& stage, Bot& bot, int count, const std::function<void(con
         }
         report(tally);
     }
-    GoHome(stage, bot);
+    GoHome(stage, bot, Lessons::Follow);
 }
 
 void Monkey(Stage& stage, RandomSource& random, double seconds) {

@@ -9,8 +9,11 @@
 
 namespace kb {
 
+// Following the home screen's lessons spends coins on a level.
+enum class Lessons { Skip, Follow };
+
 // Takes no video. A match that cannot be left is played out.
-void GoHome(Stage& stage, Bot& bot);
+void GoHome(Stage& stage, Bot& bot, Lessons lessons);
 
 // Buys a level before each match when it can, reports each one, and ends at home.
 void PlayMatches(Stage& stage, Bot& bot, int count, const std::function<void(const MatchTally&)>& report);

@@ -69,13 +69,14 @@ std::optional<std::string> ReadText(const FilePath& path) {
 
 void WriteSafely(const FilePath& path, std::span<const std::uint8_t> content) {
     // A rename would put a plain file in the place of a device, a pipe or a link.
-    std::error_code missing;
+    std::error_code error;
     OpenFile file;
-    if (std::filesystem::is_other(path, missing)) return WriteFile(file, path, path, content);
+    if (std::filesystem::is_other(path, error)) return WriteFile(file, path, path, content);
     const FilePath target = std::filesystem::weakly_canonical(std::filesystem::absolute(path));
     const FilePath folder = target.parent_path();
     const std::string temporary = target.string() + ".tmp";
-    std::filesystem::create_directories(folder);
+    std::filesystem::create_directories(folder, error);
+    if (error) throw std::system_error(error, "Cannot write " + path.string());
     try {
         WriteFile(file, temporary, path, content);
         Step(WriteStep::Flush, path, [&] { return fsync(file.descriptor) == 0; });
