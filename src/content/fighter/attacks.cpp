@@ -58,8 +58,8 @@ const FighterAttacks& FighterAttacks::All() {
         .swingA = Blow(MELEE_WEAPON, 0.25f, 0.55f, 3).Chaining(),
         .swingB = Blow(MELEE_WEAPON, 0.25f, 0.55f, 3),
         .superPunch = Blow(RIGHT_HAND_SKILL, 0.4f, 0.6f, 3).KnockingDown(195, 180).Special(&Attack::isSuperPunch),
-        .superWeapon = Blow(WEAPON_SKILL, 0.45f, 0.6f, 8).KnockingDown(165, 200).Special(&Attack::isSuperWeapon),
-        .blast = Blow(WEAPON_SKILL, 0.4f, 0.6f, 8).KnockingDown(175, 215).Special(&Attack::isPowerUp),
+        .superWeapon = Blow(WEAPON_SKILL, 0.45f, 0.6f, 8).KnockingDown(155, 198).Special(&Attack::isSuperWeapon),
+        .blast = Blow(WEAPON_SKILL, 0.4f, 0.6f, 8).KnockingDown(150, 205).Special(&Attack::isPowerUp),
         .thrown = Blow(MELEE_WEAPON, 0, 0, 1).KnockingDown(125, 165),
     };
     return attacks;
