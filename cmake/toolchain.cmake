@@ -24,7 +24,7 @@ if(KNOCKABOUT_SANITIZE)
 endif()
 
 if(KNOCKABOUT_SANITIZE MATCHES address)
-  add_library(sanitizer_setup OBJECT tests/sanitizer_setup.cpp)
+  add_library(sanitizer_setup OBJECT ${CMAKE_CURRENT_LIST_DIR}/../tests/sanitizer_setup.cpp)
   set(KNOCKABOUT_PROGRAM_EXTRAS $<TARGET_OBJECTS:sanitizer_setup>)
 endif()
 

@@ -1,5 +1,7 @@
 #include "services/noti_data.h"
 
+#include <cmath>
+#include <limits>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/log.h"
@@ -65,7 +67,14 @@ std::string NotiData::ToJson() const {
 
 NotiData NotiData::FromJson(const std::string& json) {
     const auto object = nlohmann::json::parse(json);
-    const auto read = [&](const char* key, auto& field) { field = object.value(key, field); };
+    const auto read = [&](const char* key, auto& field) {
+        const auto value = object.find(key);
+        if (value != object.end() && value->is_number() &&
+            std::abs(value->get<double>()) > std::numeric_limits<int>::max()) {
+            throw std::out_of_range(fmt::format("The number {} is too large.", key));
+        }
+        field = object.value(key, field);
+    };
     NotiData data;
     read("name", data.name);
     read("id", data.id);
