@@ -1,10 +1,12 @@
 #include <csignal>
+#include <future>
 #include <random>
 
 #include "app/game.h"
 #include "engine/platform/sound_output.h"
 #include "engine/platform/window.h"
 #include "engine/render/texture.h"
+#include "engine/sound/audio_clip.h"
 
 namespace kb {
 namespace {
@@ -17,18 +19,23 @@ void Play(const GameOptions& options) {
     const DataSession session(options.data);
     for (const int signal : {SIGINT, SIGTERM}) std::signal(signal, [](int) { signalled = 1; });
 
+    // Decoded while the graphics driver loads, and held so that the scene finds them ready.
+    const auto sounds = std::async(std::launch::async, AudioClip::LoadAll, "Sounds");
     Window window("Knockabout", size.width, size.height);
     if (const auto icon = Texture::Load("art/icon.png")) window.SetIcon(*icon);
+    sounds.wait();
     Game game(seed);
     const SoundOutput sound;
 
-    for (float seconds = 0; !signalled && !window.IsCloseRequested() && !game.IsQuitRequested();) {
+    const auto showFrame = [&](float seconds) {
         window.PollEvents();
         game.SetPaused(window.IsMinimised());
         if (!game.IsPaused()) game.RunFrame(seconds);
         window.Present();
-        seconds = window.WaitForNextFrame();
-    }
+    };
+    showFrame(0);
+    Log::Info("The first frame is on screen");
+    while (!signalled && !window.IsCloseRequested() && !game.IsQuitRequested()) showFrame(window.WaitForNextFrame());
 }
 
 }  // namespace

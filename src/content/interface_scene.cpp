@@ -70,7 +70,7 @@ MusicManager& BuildMusic() {
     SceneObject& object = SceneObject::Create("MusicManager");
     auto& music = object.Add<MusicManager>();
     music.audioSourceReal = object.Add<AudioSource>();
-    music.defaultClip = AudioClip::Load("tracks/theme");
+    music.defaultClip = AudioClip::LoadStreamed("tracks/theme");
     object.Add<SpectrumExtend>().audioSource = music.audioSourceReal;
     return music;
 }

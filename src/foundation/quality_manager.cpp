@@ -62,7 +62,7 @@ void QualityManager::SetQuality(int value) {
     quality = value;
     const Level* level = FindLevel(value);
     Graphics::renderScale = level ? level->renderScale : 0.95f;
-    Graphics::antiAliasing = value >= static_cast<int>(kb::Quality::High);
+    Graphics::antiAliasing = Quality() >= (Device::hasGraphicsCard ? kb::Quality::Normal : kb::Quality::High);
     if (level) Screen::targetFrameRate = level->frameRate;
     Log::Info("ResolutionScalingFixedDPIFactor: " + ToText(Graphics::renderScale));
     OnQualityChanged.Raise(value);

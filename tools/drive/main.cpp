@@ -13,12 +13,14 @@ struct DriveOptions {
     GameOptions game;
     std::string script;
     std::string framesPerSecond = "60";
+    std::string drawEvery = "0";
     bool draw = false;
 };
 
 void Drive(const DriveOptions& options) {
     const Stage::Setup setup{options.game.ReadSeed().value_or(1), ParseInt(options.framesPerSecond).value_or(0),
-                             options.draw};
+                             options.draw ? 1 : ParseInt(options.drawEvery).value_or(-1)};
+    if (setup.drawEvery < 0) throw UsageError("--draw-every takes a number of frames");
     if (setup.framesPerSecond < 10 || setup.framesPerSecond > 240)
         throw UsageError("--fps takes a number from 10 to 240");
     if (const auto size = options.game.ReadSize()) {
@@ -49,6 +51,7 @@ int main(int argc, char** argv) {
                                     "Plays Knockabout by a script, with no window and no sound card.");
         options.game.AddTo(commandLine);
         commandLine.Flag("--draw", options.draw, "Draw every frame, not only for shots");
+        commandLine.Option("--draw-every", options.drawEvery, "N", "Draw one frame in N");
         commandLine.Option("--fps", options.framesPerSecond, "N", "Frames in a second; by default 60");
         commandLine.Option("script", options.script, "FILE", "The commands; by default standard input");
         commandLine.Footer(kb::Script::Help());

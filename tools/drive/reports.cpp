@@ -84,12 +84,17 @@ std::string DumpLine() {
 }
 
 std::string StatsLine(Stage::Timings timings) {
+    std::vector<float> frameMs = timings.logicMs;
+    if (timings.drawMs.size() == frameMs.size())
+        std::ranges::transform(frameMs, timings.drawMs, frameMs.begin(), std::plus());
     return Line({{"frames", timings.frames},
                  {"logicMs", Percentiles(std::move(timings.logicMs))},
                  {"drawMs", Percentiles(std::move(timings.drawMs))},
+                 {"frameMs", Percentiles(std::move(frameMs))},
                  {"drawCalls", Graphics::DrawCalls()},
                  {"triangles", Graphics::TrianglesDrawn()},
-                 {"rssMiB", Rounded(Device::ResidentMemoryMiB())}});
+                 {"rssMiB", Rounded(Device::ResidentMemoryMiB())},
+                 {"peakMiB", Rounded(Device::PeakMemoryMiB())}});
 }
 
 std::string MatchLine(const MatchTally& tally) {

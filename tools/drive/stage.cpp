@@ -37,7 +37,7 @@ void Stage::RunFrame() {
     BeforeEachFrame.Raise();
     ++timings.frames;
     Timed(timings.logicMs, [&] { game->RunFrame(seconds); });
-    if (setup.drawEveryFrame) Timed(timings.drawMs, Graphics::DrawFrame);
+    if (setup.drawEvery > 0 && frames % setup.drawEvery == 0) Timed(timings.drawMs, Graphics::DrawFrame);
 }
 
 void Stage::Wait(double seconds) {

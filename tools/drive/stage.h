@@ -18,7 +18,7 @@ public:
     struct Setup {
         std::uint64_t seed = 1;
         int framesPerSecond = 60;
-        bool drawEveryFrame = false;
+        int drawEvery = 0;  // Frames; 0 for never.
     };
     struct Timings {
         std::int64_t frames = 0;

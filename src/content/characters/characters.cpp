@@ -61,7 +61,7 @@ std::shared_ptr<Sprite> Portrait(const Role& role) {
 std::shared_ptr<Sprite> Backdrop(Color color) {
     constexpr int kSide = 192;
     constexpr float kCorner = 0.11f;
-    return Sprite::Create(Texture::Deferred(kSide, kSide, [color] {
+    return Sprite::Create(Texture::Transient(kSide, kSide, [color] {
         const auto paint = [color](Vec2 uv) {
             const Vec2 p = uv - 0.5f;
             const float ray = Clamp01(0.5f + 20 * glm::length(p) * std::sin(10 * std::atan2(p.y, p.x)));

@@ -7,6 +7,8 @@ namespace {
 
 // A little over one pixel, so that edges stay smooth when the picture is drawn smaller.
 constexpr float kEdgePixels = 1.4f;
+// An oval only estimates its distance, and may say too much.
+constexpr float kTrustedDistance = 0.7f;
 
 float DistanceToSegment(Vec2 p, Vec2 a, Vec2 b) {
     const Vec2 along = b - a;
@@ -107,22 +109,38 @@ float Sketch::Coverage(float distance) const { return Clamp01(0.5f - distance * 
 
 void Sketch::Fill(const Figure& figure, Color color) { Fill(figure, color, color, 1); }
 
+Vec2 Sketch::PointAt(int x, int y) const {
+    return (Vec2(x, height - 1 - y) - Vec2(width - 1, height - 1) * 0.5f) / pixelsPerUnit;
+}
+
+void Sketch::Blend(int x, int y, Color over) {
+    Color& under = colors[y * width + x];
+    if (over.a >= 1) {
+        under = over;
+    } else if (over.a > 0) {
+        const float alpha = over.a + under.a * (1 - over.a);
+        under = Lerp(under, over, over.a / alpha).WithAlpha(alpha);
+    }
+}
+
 void Sketch::Fill(const Figure& figure, Color top, Color bottom, float reach) {
-    Paint([&](Vec2 p) {
-        const Color color = Lerp(bottom, top, InverseLerp(-reach, reach, p.y));
-        return color.WithAlpha(color.a * Coverage(figure.distance(p)));
-    });
+    for (int y = 0; y < height; ++y) {
+        const Color color = Lerp(bottom, top, InverseLerp(-reach, reach, PointAt(0, y).y));
+        for (int x = 0; x < width;) {
+            const float distance = figure.distance(PointAt(x, y));
+            const Color over = color.WithAlpha(color.a * Coverage(distance));
+            // Far from the edge, the next pixels are on the same side of it.
+            const float clear = std::abs(distance) * pixelsPerUnit * kTrustedDistance - kEdgePixels / 2;
+            const int end = std::min(width, x + 1 + (clear > 0 ? static_cast<int>(clear) : 0));
+            if (over.a <= 0) x = end;
+            for (; x < end; ++x) Blend(x, y, over);
+        }
+    }
 }
 
 void Sketch::Paint(const std::function<Color(Vec2)>& colorAt) {
-    const Vec2 middle = Vec2(width - 1, height - 1) * 0.5f;
     for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) {
-            const Color over = colorAt((Vec2(x, height - 1 - y) - middle) / pixelsPerUnit);
-            Color& under = colors[y * width + x];
-            const float alpha = over.a + under.a * (1 - over.a);
-            if (over.a > 0) under = Lerp(under, over, over.a / alpha).WithAlpha(alpha);
-        }
+        for (int x = 0; x < width; ++x) Blend(x, y, colorAt(PointAt(x, y)));
     }
 }
 

@@ -49,6 +49,8 @@ public:
 
 private:
     float Coverage(float distance) const;
+    Vec2 PointAt(int x, int y) const;
+    void Blend(int x, int y, Color over);
 
     float pixelsPerUnit;
     std::vector<Color> colors;

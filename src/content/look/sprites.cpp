@@ -11,6 +11,8 @@ namespace {
 
 using Painter = std::function<void(Sketch&)>;
 
+constexpr int kLargestPackedArt = 96;
+
 // Packs sprites on shelves. A full page is followed by another, which only costs draw calls.
 class Atlas {
 public:
@@ -25,7 +27,7 @@ public:
     }
 
 private:
-    static constexpr int kWidth = 2048, kHeight = 1024;
+    static constexpr int kWidth = 1024, kHeight = 1024;
 
     struct Shelf {
         int top, height, used;
@@ -33,11 +35,12 @@ private:
 
     Shelf& ShelfFor(int width, int height) {
         for (Shelf& shelf : shelves) {
-            if (height <= shelf.height && shelf.height < height * 2 && shelf.used + width <= kWidth) return shelf;
+            if (height <= shelf.height && shelf.height < height * 5 / 4 + 4 && shelf.used + width <= kWidth)
+                return shelf;
         }
         int top = shelves.empty() ? kHeight : shelves.back().top + shelves.back().height;
         if (top + height > kHeight) {
-            page = Texture::Create(kWidth, kHeight);
+            page = Texture::Sheet(kWidth, kHeight);
             shelves.clear();
             top = 0;
         }
@@ -54,7 +57,7 @@ private:
             for (int x = 0; x < width; ++x) padded.push_back(pixels[row + std::clamp(x - 1, 0, sketch.width - 1)]);
         }
         Shelf& shelf = ShelfFor(width, height);
-        page->Write(shelf.used, shelf.top, width, height, padded);
+        page->Write(shelf.used, shelf.top, width, height, std::move(padded));
         SpritePtr sprite = Sprite::Create(page);
         const Vec2 corner(shelf.used + 1, shelf.top + 1);
         sprite->rect = {corner, corner + Vec2(sketch.width, sketch.height)};
@@ -88,10 +91,23 @@ SpritePtr NineSlice(const std::string& key, float radius, float bottomExtra,
     return sprite;
 }
 
+// Few of these are ever on screen together, so each has its own texture, painted when it is first seen.
+SpritePtr LargeArtSprite(Art art, int side) {
+    static std::map<std::pair<Art, int>, SpritePtr> sprites;
+    SpritePtr& sprite = sprites[{art, side}];
+    if (sprite) return sprite;
+    return sprite = Sprite::Create(Texture::Transient(side, side, [=] {
+               Sketch sketch(side, side, static_cast<float>(side) / 2);
+               PaintArt(sketch, art);
+               return sketch.Pixels();
+           }));
+}
+
 }  // namespace
 
 SpritePtr ArtSprite(Art art, float size) {
     const int side = size <= 44 ? 48 : size <= 100 ? 96 : size <= 220 ? 192 : 320;
+    if (side > kLargestPackedArt) return LargeArtSprite(art, side);
     return SharedAtlas().Get(fmt::format("art {} {}", static_cast<int>(art), side), side, side,
                              static_cast<float>(side) / 2, [art](Sketch& sketch) { PaintArt(sketch, art); });
 }

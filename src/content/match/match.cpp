@@ -58,13 +58,31 @@ void BuildDirector() {
     if (Settings::GetString("ruleSet") == "KillToWin") std::ranges::reverse(director.gameModePrefabs);
 }
 
-// There are some 250 flags and a match shows eight, so each is decoded when it is first drawn.
+std::vector<Pixel> Halved(const Texture& picture) {
+    const int width = picture.Width();
+    const std::vector<Pixel>& pixels = picture.Pixels();
+    std::vector<Pixel> halved;
+    for (int y = 0; y + 1 < picture.Height(); y += 2) {
+        for (int x = 0; x + 1 < width; x += 2) {
+            glm::ivec4 sum;
+            for (const int offset : {0, 1, width, width + 1}) {
+                const Pixel pixel = pixels[y * width + x + offset];
+                sum += glm::ivec4(pixel.r, pixel.g, pixel.b, 1) * int{pixel.a};
+            }
+            const glm::u8vec4 mean(glm::ivec3(sum) / std::max(sum.a, 1), sum.a / 4);
+            halved.push_back({mean.r, mean.g, mean.b, mean.a});
+        }
+    }
+    return halved;
+}
+
+// There are some 250 flags and a match shows eight, so each is decoded when it is drawn, to half its file's size.
 std::shared_ptr<Sprite> Flag(const std::string& file) {
-    constexpr int kWidth = 320, kHeight = 240;
-    const auto texture = Texture::Deferred(kWidth, kHeight, [file] {
+    constexpr int kWidth = 160, kHeight = 120;
+    const auto texture = Texture::Transient(kWidth, kHeight, [file] {
         const auto picture = Texture::Load(file);
-        const bool fits = picture && picture->Width() == kWidth && picture->Height() == kHeight;
-        return fits ? picture->Pixels() : std::vector<Pixel>(kWidth * kHeight);
+        const bool fits = picture && picture->Width() == 2 * kWidth && picture->Height() == 2 * kHeight;
+        return fits ? Halved(*picture) : std::vector<Pixel>();
     });
     texture->mipmaps = true;
     const auto flag = Sprite::Create(texture);

@@ -29,7 +29,7 @@ public:
 
 SpritePtr BurstSprite() {
     constexpr int kPixels = 512;
-    return Sprite::Create(Texture::Deferred(kPixels, kPixels, [] {
+    return Sprite::Create(Texture::Transient(kPixels, kPixels, [] {
         Sketch sketch(kPixels, kPixels, kPixels / 2);
         const Figure burst = Figure::Star(12, 0.92f, 0.64f).Grown(0.02f);
         sketch.Fill(burst.Grown(0.035f), kInk);

@@ -1,11 +1,13 @@
 #include "engine/platform/device.h"
 
+#include <sys/resource.h>
 #include <sys/utsname.h>
 #include <unistd.h>
 
 #include <cstdlib>
 #include <fstream>
 #include <random>
+#include <thread>
 
 #include "engine/core/date_time.h"
 #include "engine/core/per_scene.h"
@@ -51,13 +53,24 @@ std::string Model() { return std::string("Desktop ") + System().machine; }
 std::string OperatingSystem() { return std::string(System().sysname) + " " + System().release; }
 int SystemMemoryMiB() { return static_cast<int>(PagesToMiB(sysconf(_SC_PHYS_PAGES))); }
 
-// OpenGL ES cannot tell, so this is the share of the system's memory that a phone gives its graphics.
-int GraphicsMemoryMiB() { return SystemMemoryMiB() / 4; }
+// OpenGL ES cannot tell, so a card is given the share of the system's memory that a phone gives its graphics. The
+// quality is chosen by this figure, so a processor that draws is given that of a phone of about its speed.
+int GraphicsMemoryMiB() {
+    if (hasGraphicsCard) return SystemMemoryMiB() / 4;
+    // A repeatable run must not depend on the machine.
+    return WallClock::IsPinned() || std::thread::hardware_concurrency() >= 4 ? 512 : 256;
+}
 
 double ResidentMemoryMiB() {
     long total = 0, resident = 0;
     std::ifstream("/proc/self/statm") >> total >> resident;
     return PagesToMiB(resident);
+}
+
+double PeakMemoryMiB() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) / 1024;
 }
 
 std::string UniqueId() {

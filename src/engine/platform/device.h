@@ -19,7 +19,10 @@ std::string Model();
 std::string OperatingSystem();
 int SystemMemoryMiB();
 int GraphicsMemoryMiB();
+// The window finds this out when it opens. Without a card, the processor draws.
+inline bool hasGraphicsCard = false;
 double ResidentMemoryMiB();
+double PeakMemoryMiB();
 // Random, made once and kept in the data folder.
 std::string UniqueId();
 // There is no motor here; the count lets a caller see that it was asked.

@@ -5,9 +5,12 @@
 #include <thread>
 #include <utility>
 
+#include "engine/core/format.h"
+#include "engine/platform/device.h"
 #include "engine/platform/input.h"
 #include "engine/render/gl/gl_surface.h"
 #include "engine/render/gl/painter.h"
+#include "engine/render/graphics.h"
 #include "engine/render/render_world.h"
 
 namespace kb {
@@ -44,6 +47,11 @@ void PostTouch(const SDL_TouchFingerEvent& touch) {
     if (touch.type == SDL_FINGERUP) Input::Get().PostFingerUp(id, position);
 }
 
+bool IsSoftwareDriver(const std::string& name) {
+    return std::ranges::any_of(std::array{"llvmpipe", "softpipe", "swrast", "SwiftShader", "Software"},
+                               [&](const char* mark) { return Contains(name, mark); });
+}
+
 }  // namespace
 
 Window::Window(const std::string& title, int width, int height)
@@ -54,6 +62,7 @@ Window::Window(const std::string& title, int width, int height)
     // Adaptive sync lets a late frame through. Plain sync would halve the rate of a machine that only just misses it.
     if (SDL_GL_SetSwapInterval(-1) != 0) SDL_GL_SetSwapInterval(0);
     SDL_StartTextInput();
+    Device::hasGraphicsCard = !IsSoftwareDriver(Graphics::DescribeDriver().name);
     MeasureScreen();
 }
 

@@ -21,12 +21,7 @@ std::shared_ptr<Texture> DrawLater(Picture picture) {
 
 void Graphics::DrawFrame() { GlSurface::Current().GetPainter().PaintOffscreen(RenderWorld::Get().GatherScreen()); }
 
-std::shared_ptr<Texture> Graphics::CaptureScreen() {
-    auto capture = DrawLater(RenderWorld::Get().GatherScreen());
-    // A run that has drawn nothing so far opens no surface for a capture that nobody may look at.
-    if (GlSurface::Exists()) capture->Pixels();
-    return capture;
-}
+std::shared_ptr<Texture> Graphics::CaptureScreen() { return DrawLater(RenderWorld::Get().GatherScreen()); }
 
 void Graphics::CaptureScreenToFile(FilePath path) { RenderWorld::Get().pendingCaptures.push_back(std::move(path)); }
 

@@ -51,6 +51,18 @@ std::shared_ptr<Texture> Texture::Deferred(int width, int height, std::function<
     return texture;
 }
 
+std::shared_ptr<Texture> Texture::Transient(int width, int height, std::function<std::vector<Pixel>()> produce) {
+    auto texture = Deferred(width, height, std::move(produce));
+    texture->transient = true;
+    return texture;
+}
+
+std::shared_ptr<Texture> Texture::Sheet(int width, int height) {
+    std::shared_ptr<Texture> texture(new Texture(width, height));
+    texture->sheet = true;
+    return texture;
+}
+
 std::shared_ptr<Texture> Texture::Load(std::string_view resourceName) {
     static std::map<FilePath, std::weak_ptr<Texture>> loaded;
     const auto path = Resources::Find(resourceName);
@@ -64,7 +76,7 @@ std::shared_ptr<Texture> Texture::Load(std::string_view resourceName) {
 }
 
 const std::vector<Pixel>& Texture::Pixels() const {
-    if (produce) pixels = std::exchange(produce, nullptr)();
+    if (produce && pixels.empty()) pixels = transient ? produce() : std::exchange(produce, nullptr)();
     pixels.resize(width * height);  // Leaves it clear when producing it has failed.
     return pixels;
 }
@@ -73,17 +85,12 @@ Pixel Texture::At(int x, int y) const {
     return Pixels()[std::clamp(y, 0, height - 1) * width + std::clamp(x, 0, width - 1)];
 }
 
-void Texture::Write(int x, int y, int blockWidth, int blockHeight, std::span<const Pixel> block) {
-    if (std::min({x, y, blockWidth, blockHeight}) < 0 || blockWidth > width - x || blockHeight > height - y ||
+void Texture::Write(int x, int y, int blockWidth, int blockHeight, std::vector<Pixel> block) {
+    if (!sheet || std::min({x, y, blockWidth, blockHeight}) < 0 || blockWidth > width - x || blockHeight > height - y ||
         std::ssize(block) != blockWidth * blockHeight) {
-        throw std::invalid_argument("The block does not fit the texture");
+        throw std::invalid_argument("The block does not fit the sheet");
     }
-    Pixels();
-    for (int row = 0; row < blockHeight; ++row) {
-        std::copy_n(block.begin() + row * blockWidth, blockWidth, pixels.begin() + (y + row) * width + x);
-    }
-    firstStaleRow = firstStaleRow == endStaleRow ? y : std::min(firstStaleRow, y);
-    endStaleRow = std::max(endStaleRow, y + blockHeight);
+    unsent.push_back({x, y, blockWidth, blockHeight, std::move(block)});
 }
 
 std::shared_ptr<Sprite> Sprite::Create(std::shared_ptr<Texture> texture) { return Create(std::move(texture), {}); }

@@ -34,6 +34,11 @@ public:
     static std::shared_ptr<Texture> Paint(int width, int height, const std::function<Color(Vec2 uv)>& paint);
     // `produce` runs once, when the pixels are first drawn or read.
     static std::shared_ptr<Texture> Deferred(int width, int height, std::function<std::vector<Pixel>()> produce);
+    // Deferred, for what is cheap to make again: it is kept only on the card, and only while it is being drawn.
+    static std::shared_ptr<Texture> Transient(int width, int height, std::function<std::vector<Pixel>()> produce);
+    // For atlases: it is filled with Write and then kept only on the card. What is not written is undefined, and it
+    // cannot be read back.
+    static std::shared_ptr<Texture> Sheet(int width, int height);
     // PNG or JPEG; nullptr for anything broken or unreasonably large.
     static std::shared_ptr<Texture> Decode(std::span<const std::uint8_t> file);
     // A packaged image, shared while anyone holds it; nullptr when it is missing or broken.
@@ -45,8 +50,8 @@ public:
     const std::vector<Pixel>& Pixels() const;
     // Clamped to the picture.
     Pixel At(int x, int y) const;
-    // Replaces a block; only the changed rows are sent again. Throws std::invalid_argument when it does not fit.
-    void Write(int x, int y, int blockWidth, int blockHeight, std::span<const Pixel> block);
+    // Sets a block of a sheet. Throws std::invalid_argument when it does not fit.
+    void Write(int x, int y, int blockWidth, int blockHeight, std::vector<Pixel> block);
     std::vector<std::uint8_t> EncodePng() const;
 
     // Set these before the first draw.
@@ -57,14 +62,19 @@ public:
 private:
     friend class Gpu;
     struct Resident;
+    struct Patch {
+        int x, y, width, height;
+        std::vector<Pixel> pixels;
+    };
 
     Texture(int width, int height);
 
     int width, height;
+    bool transient = false, sheet = false;
     mutable std::vector<Pixel> pixels;
     mutable std::function<std::vector<Pixel>()> produce;
     mutable std::shared_ptr<Resident> resident;
-    mutable int firstStaleRow = 0, endStaleRow = 0;
+    mutable std::vector<Patch> unsent;
 };
 
 // A part of a texture to draw flat.

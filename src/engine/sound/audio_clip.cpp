@@ -40,27 +40,54 @@ struct MemoryFile {
     }
 };
 
-bool DecodeWavOrOgg(ByteView content, AudioClip& clip) {
-    SF_VIRTUAL_IO io{MemoryFile::Length, MemoryFile::Seek, MemoryFile::Read, nullptr, MemoryFile::Tell};
-    MemoryFile memory{content};
-    SF_INFO info{};
-    const std::unique_ptr<SNDFILE, decltype(&sf_close)> file(sf_open_virtual(&io, SFM_READ, &info, &memory), sf_close);
-    if (!file || info.channels < 1) return false;
-    clip.sampleRate = info.samplerate;
-    clip.channels = std::min(info.channels, 2);
-    clip.samples.reserve(std::min(static_cast<std::size_t>(info.frames) * clip.channels, content.size() * 16));
+// Reads a WAV or Ogg file from memory that outlives it.
+class SoundFile {
+public:
+    explicit SoundFile(ByteView content) : memory{content} {
+        SF_VIRTUAL_IO io{MemoryFile::Length, MemoryFile::Seek, MemoryFile::Read, nullptr, MemoryFile::Tell};
+        file.reset(sf_open_virtual(&io, SFM_READ, &info, &memory));
+    }
+    SoundFile(const SoundFile&) = delete;
 
-    // Read as floats: lossy files overshoot full scale, and the library's own conversion would wrap around.
-    constexpr sf_count_t kBlock = 4096;
-    std::vector<float> block(static_cast<std::size_t>(kBlock * info.channels));
-    for (sf_count_t frames = 0; (frames = sf_readf_float(file.get(), block.data(), kBlock)) > 0;) {
+    bool IsOpen() const { return file && info.channels >= 1; }
+    int SampleRate() const { return info.samplerate; }
+    int Channels() const { return std::min(info.channels, 2); }
+    std::size_t FrameCount() const { return static_cast<std::size_t>(info.frames); }
+    void Seek(std::size_t frame) { sf_seek(file.get(), static_cast<sf_count_t>(frame), SEEK_SET); }
+
+    // Appends up to kBlock frames; false at the end.
+    bool ReadBlock(std::vector<std::int16_t>& samples) {
+        // Read as floats: lossy files overshoot full scale, and the library's own conversion would wrap around.
+        block.resize(kBlock * info.channels);
+        const sf_count_t frames = sf_readf_float(file.get(), block.data(), kBlock);
+        if (frames <= 0) return false;
+        samples.resize(samples.size() + frames * Channels());
+        auto next = samples.end() - frames * Channels();
         for (sf_count_t frame = 0; frame < frames; ++frame) {
-            for (int channel = 0; channel < clip.channels; ++channel) {
-                const float sample = block[static_cast<std::size_t>(frame * info.channels + channel)] * 32768;
-                const float bounded = std::isnan(sample) ? 0 : std::clamp(sample, -32768.0f, 32767.0f);
-                clip.samples.push_back(static_cast<std::int16_t>(bounded));
+            for (int channel = 0; channel < Channels(); ++channel) {
+                const float sample = block[frame * info.channels + channel] * 32768;
+                *next++ = static_cast<std::int16_t>(std::isnan(sample) ? 0 : std::clamp(sample, -32768.0f, 32767.0f));
             }
         }
+        return true;
+    }
+
+    static constexpr std::size_t kBlock = 1024;
+
+private:
+    MemoryFile memory;
+    SF_INFO info{};
+    std::unique_ptr<SNDFILE, decltype(&sf_close)> file{nullptr, sf_close};
+    std::vector<float> block;
+};
+
+bool DecodeWavOrOgg(ByteView content, AudioClip& clip) {
+    SoundFile file(content);
+    if (!file.IsOpen()) return false;
+    clip.sampleRate = file.SampleRate();
+    clip.channels = file.Channels();
+    clip.samples.reserve(std::min(file.FrameCount() * clip.channels, content.size() * 16));
+    while (file.ReadBlock(clip.samples)) {
         if (clip.samples.size() > kMostSamples) return false;
     }
     return true;
@@ -92,7 +119,59 @@ bool DecodeMp3(ByteView content, AudioClip& clip) {
     return false;
 }
 
+AudioClip::Frame FrameOf(const std::vector<std::int16_t>& samples, std::size_t channels, std::size_t index) {
+    return {samples[index * channels], samples[index * channels + channels - 1]};
+}
+
 }  // namespace
+
+// A file's packed bytes, and the one stretch of it that is decoded.
+class AudioClip::Stream {
+public:
+    explicit Stream(Bytes packed) : content(std::move(packed)), file(content) {}
+
+    const SoundFile& File() const { return file; }
+
+    Frame At(std::size_t index) {
+        // A loop blends its last frame with its first, and must not seek to and fro for that.
+        if (index == 0 && opening) return *opening;
+        // The library lands in the wrong place after a short seek forwards, so those are read through.
+        if (index < first || index >= End() + 3 * file.SampleRate()) {
+            file.Seek(first = index);
+            decoded.clear();
+        }
+        while (index >= End()) {
+            if (!Advance()) return {};
+        }
+        const Frame frame = FrameOf(decoded, file.Channels(), index - first);
+        if (index == 0) opening = frame;
+        return frame;
+    }
+
+private:
+    std::size_t End() const { return first + decoded.size() / file.Channels(); }
+
+    // The last frame stays, since the mixer reads each frame together with the one before it.
+    bool Advance() {
+        if (!decoded.empty()) {
+            first = End() - 1;
+            decoded.erase(decoded.begin(), decoded.end() - file.Channels());
+        }
+        return file.ReadBlock(decoded);
+    }
+
+    Bytes content;
+    SoundFile file;
+    std::vector<std::int16_t> decoded;
+    std::size_t first = 0;
+    std::optional<Frame> opening;
+};
+
+std::size_t AudioClip::FrameCount() const { return stream ? stream->File().FrameCount() : samples.size() / channels; }
+
+AudioClip::Frame AudioClip::FrameAt(std::size_t index) const {
+    return stream ? stream->At(index) : FrameOf(samples, channels, index);
+}
 
 std::shared_ptr<AudioClip> AudioClip::Decode(ByteView file, std::string name) {
     auto clip = std::make_shared<AudioClip>();
@@ -115,6 +194,15 @@ std::shared_ptr<AudioClip> AudioClip::Load(std::string_view resource) {
         return clip;
     }
     return nullptr;
+}
+
+std::shared_ptr<AudioClip> AudioClip::LoadStreamed(std::string_view resource) {
+    const auto path = Resources::Find(std::string(resource) + ".ogg");
+    if (!path) return nullptr;
+    const auto stream = std::make_shared<Stream>(Files::Read(*path).value_or(Bytes{}));
+    const SoundFile& file = stream->File();
+    if (!file.IsOpen()) return nullptr;
+    return std::make_shared<AudioClip>(AudioClip{path->stem(), file.SampleRate(), file.Channels(), {}, stream});
 }
 
 std::vector<std::shared_ptr<AudioClip>> AudioClip::LoadAll(std::string_view folder) {

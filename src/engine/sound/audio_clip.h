@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -8,20 +9,28 @@
 
 namespace kb {
 
-// Decoded sound: 16-bit samples, one or two channels, interleaved.
+// Sound as 16-bit samples, one or two channels, interleaved.
 struct AudioClip {
+    class Stream;
+    using Frame = std::array<std::int16_t, 2>;  // Left and right.
+
     std::string name;
     int sampleRate = 44100;
     int channels = 1;
-    std::vector<std::int16_t> samples;
+    std::vector<std::int16_t> samples;  // Empty when there is a stream.
+    std::shared_ptr<Stream> stream;
 
-    std::size_t FrameCount() const { return samples.size() / static_cast<std::size_t>(channels); }
+    std::size_t FrameCount() const;
+    // `index` is below FrameCount().
+    Frame FrameAt(std::size_t index) const;
     float Length() const { return static_cast<float>(FrameCount()) / static_cast<float>(sampleRate); }
 
     // WAV, Ogg or MP3, told apart by content. Nothing for a broken or empty file.
     static std::shared_ptr<AudioClip> Decode(std::span<const std::uint8_t> file, std::string name);
     // A packaged clip by its name without extension ("Sounds/PunchHit1"), shared while anybody holds it.
     static std::shared_ptr<AudioClip> Load(std::string_view resource);
+    // A packaged Ogg file that is decoded as it plays, which suits long music with one player at a time.
+    static std::shared_ptr<AudioClip> LoadStreamed(std::string_view resource);
     static std::vector<std::shared_ptr<AudioClip>> LoadAll(std::string_view folder);
 };
 

@@ -16,21 +16,17 @@ bool Render(Voice::Playhead& head, float pitch, bool loop, std::span<float> out)
     const double step = std::max(pitch, 0.0f) * static_cast<double>(clip.sampleRate) / Mixer::kSampleRate;
     if (step == 0) return true;
     const auto length = static_cast<double>(frames);
-    const auto channels = static_cast<std::size_t>(clip.channels);
     const float gain = head.gain / 32768;
     for (std::size_t i = 0; i < out.size(); i += 2, head.frame += step) {
         if (head.frame >= length) {
             if (!loop) return false;
             head.frame = std::fmod(head.frame, length);
         }
-        const auto at = static_cast<std::int64_t>(head.frame);
+        const auto at = static_cast<std::size_t>(head.frame);
         const auto t = static_cast<float>(head.frame - static_cast<double>(at));
-        const std::int16_t* now = &clip.samples[static_cast<std::size_t>(at) * channels];
-        const std::int16_t* next = static_cast<std::size_t>(at) + 1 < frames ? now + channels
-                                   : loop                                    ? clip.samples.data()
-                                                                             : now;
-        out[i] += gain * LerpUnclamped<float>(now[0], next[0], t);
-        out[i + 1] += gain * LerpUnclamped<float>(now[channels - 1], next[channels - 1], t);
+        const AudioClip::Frame now = clip.FrameAt(at);
+        const AudioClip::Frame next = clip.FrameAt(at + 1 < frames ? at + 1 : loop ? 0 : at);
+        for (const int side : {0, 1}) out[i + side] += gain * LerpUnclamped<float>(now[side], next[side], t);
     }
     return true;
 }

@@ -129,7 +129,7 @@ TEST_F(DrawingTest, ADistantNarrowCameraGetsACrispTintedShadow) {
     EXPECT_TRUE(Looks(Seen({0.5f, 0, 0}), sunlit.ToColor()));
 }
 
-TEST_F(DrawingTest, TexturesStandUprightScrollAndShowLaterWrites) {
+TEST_F(DrawingTest, TexturesStandUprightAndScroll) {
     const auto texture = Texture::Paint(8, 8, [](Vec2 uv) { return uv.y < 0.5f ? kRed : kBlue; });
     texture->repeats = true;
     const auto material = Material::Unlit();
@@ -144,9 +144,29 @@ TEST_F(DrawingTest, TexturesStandUprightScrollAndShowLaterWrites) {
 
     material->textureOffset = {0, 1.5f};
     EXPECT_TRUE(Looks(Seen({-1.5f, 0.5f, 0}), kBlue));
+}
+
+TEST_F(DrawingTest, ASheetShowsLaterWritesAndAnIdleTransientIsMadeAgain) {
+    auto texture = Texture::Sheet(8, 8);
+    Overlay::Get().OnDrawScreen.Subscribe(&camera, [&](OverlayList& list) {
+        list.AddRect(texture, {{0, 0}, {80, 80}}, {0, 1}, {1, 0}, kWhite);
+    });
+    texture->Write(0, 0, 8, 4, std::vector(32, Pixel::From(kRed)));
+    EXPECT_TRUE(Looks(AtScreen(40, 60), kRed));
     texture->Write(0, 4, 8, 4, std::vector(32, Pixel::From(kGreen)));
-    EXPECT_TRUE(Looks(Seen({1.5f, -0.5f, 0}), kGreen));
-    EXPECT_TRUE(Looks(Seen({1.5f, 0.5f, 0}), kRed));
+    EXPECT_TRUE(Looks(AtScreen(40, 60), kRed));
+    EXPECT_TRUE(Looks(AtScreen(40, 20), kGreen));
+
+    int made = 0;
+    const auto transient = Texture::Transient(1, 1, [&] { return ++made, std::vector{Pixel::From(kBlue)}; });
+    for (const auto& [idleSeconds, expected] : {std::pair{0, 1}, {5, 1}, {60, 2}}) {
+        texture = nullptr;
+        RunSeconds(idleSeconds);
+        AtScreen(0, 0);
+        texture = transient;
+        EXPECT_TRUE(Looks(AtScreen(40, 40), kBlue));
+        EXPECT_EQ(made, expected);
+    }
 }
 
 TEST_F(DrawingTest, TheInterfaceIsClippedBatchedAndSharpAtAnyRenderScale) {

@@ -41,9 +41,10 @@ TEST(Texture, BrokenFilesDecodeToNothing) {
 
 TEST(Texture, WritingOutsideItThrows) {
     const std::vector<Pixel> block(4);
-    EXPECT_THROW(Ramp()->Write(6, 0, 2, 2, block), std::invalid_argument);
-    EXPECT_THROW(Ramp()->Write(0, -1, 2, 2, block), std::invalid_argument);
-    EXPECT_THROW(Ramp()->Write(0, 0, 3, 2, block), std::invalid_argument);
+    const auto sheet = Texture::Sheet(7, 5);
+    EXPECT_THROW(sheet->Write(6, 0, 2, 2, block), std::invalid_argument);
+    EXPECT_THROW(sheet->Write(0, -1, 2, 2, block), std::invalid_argument);
+    EXPECT_THROW(sheet->Write(0, 0, 3, 2, block), std::invalid_argument);
 }
 
 }  // namespace

@@ -19,6 +19,16 @@ protected:
     AudioSource& source = Spawn<AudioSource>();
 };
 
+TEST_F(Mixing, AStreamedClipHasTheFramesOfTheDecodedOneWhereverItIsRead) {
+    const auto whole = AudioClip::Load("tracks/theme"), streamed = AudioClip::LoadStreamed("tracks/theme");
+    ASSERT_EQ(streamed->FrameCount(), whole->FrameCount());
+    constexpr std::size_t kStretch = 5000;
+    for (const std::size_t start :
+         {0uL, 1'000'003uL, whole->FrameCount() - kStretch, 0uL, 77'777uL, 300'001uL, 299'000uL, 50uL, 2'000'000uL}) {
+        for (std::size_t i = start; i < start + kStretch; ++i) ASSERT_EQ(streamed->FrameAt(i), whole->FrameAt(i)) << i;
+    }
+}
+
 TEST_F(Mixing, AToneLandsInItsBinAndAHalvedPitchHalvesIt) {
     source.SetClip(Tone(1000));
     source.loop = true;

@@ -4,7 +4,9 @@
 
 #include <cstddef>
 #include <stdexcept>
+#include <utility>
 
+#include "engine/core/frame_time.h"
 #include "engine/platform/resources.h"
 
 namespace kb {
@@ -36,6 +38,24 @@ GlObject MakeAttachment(GLenum attachment, GLenum format, int width, int height,
     glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, width, height);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer);
     return buffer;
+}
+
+Pixel Premultiplied(Pixel pixel) {
+    if (pixel.a == 0) return {};
+    for (std::uint8_t* channel : {&pixel.r, &pixel.g, &pixel.b}) *channel = (*channel * pixel.a + 127) / 255;
+    return pixel;
+}
+
+// The card holds premultiplied colours, so that filtering pulls no dark fringe out of clear pixels.
+void Upload(int x, int y, int width, int height, const std::vector<Pixel>& pixels) {
+    constexpr int kRowsAtOnce = 64;  // So that the converted copy stays small.
+    std::vector<Pixel> rows;
+    for (int top = 0; top < height; top += kRowsAtOnce) {
+        const int count = std::min(kRowsAtOnce, height - top);
+        rows.assign(pixels.begin() + top * width, pixels.begin() + (top + count) * width);
+        for (Pixel& pixel : rows) pixel = Premultiplied(pixel);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, x, y + top, width, count, GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
+    }
 }
 
 }  // namespace
@@ -123,6 +143,7 @@ void RenderTarget::Bind(int width, int height, int samples, bool withDepth) {
 
 struct Texture::Resident {
     GlObject texture{GlObject::Kind::Texture};
+    float lastDrawn = 0;
 };
 
 struct Mesh::Resident {
@@ -132,33 +153,46 @@ struct Mesh::Resident {
 
 Gpu::Gpu() : life(std::make_shared<char>()) { currentContext = life; }
 
+bool Gpu::Holds(const Texture& texture) { return texture.resident && texture.resident->texture.IsLive(); }
+
+void Gpu::Prepare(const Texture& texture) {
+    if (!texture.sheet && !Holds(texture)) texture.Pixels();
+}
+
+void Gpu::DropIdleTransients() {
+    constexpr float kIdleSeconds = 45;
+    std::erase_if(transients, [](const std::weak_ptr<Texture::Resident>& transient) {
+        const auto resident = transient.lock();
+        // The clock starts again with each scene.
+        if (resident && std::abs(Time::RealNow() - resident->lastDrawn) < kIdleSeconds) return false;
+        if (resident) resident->texture = GlObject();
+        return true;
+    });
+}
+
 void Gpu::Bind(const Texture& texture) {
-    const bool isNew = !texture.resident || !texture.resident->texture.IsLive();
-    if (isNew) texture.resident = std::make_shared<Texture::Resident>();
+    if (!Holds(texture)) Admit(texture);
     glBindTexture(GL_TEXTURE_2D, texture.resident->texture);
-    if (isNew) {
-        const GLint wrap = texture.repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE;
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, texture.mipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.width, texture.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-        Upload(texture, 0, texture.height);
-    } else if (texture.firstStaleRow < texture.endStaleRow) {
-        Upload(texture, texture.firstStaleRow, texture.endStaleRow);
+    texture.resident->lastDrawn = Time::RealNow();
+    for (const Texture::Patch& patch : std::exchange(texture.unsent, {})) {
+        Upload(patch.x, patch.y, patch.width, patch.height, patch.pixels);
     }
 }
 
-// The card holds premultiplied colours, so that filtering pulls no dark fringe out of clear pixels.
-void Gpu::Upload(const Texture& texture, int firstRow, int endRow) {
-    const auto pixels = texture.Pixels().begin();
-    std::vector<Pixel> rows(pixels + firstRow * texture.width, pixels + endRow * texture.width);
-    for (Pixel& pixel : rows) {
-        for (std::uint8_t* channel : {&pixel.r, &pixel.g, &pixel.b}) *channel = (*channel * pixel.a + 127) / 255;
-    }
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, firstRow, texture.width, endRow - firstRow, GL_RGBA, GL_UNSIGNED_BYTE,
-                    rows.data());
+void Gpu::Admit(const Texture& texture) {
+    texture.resident = std::make_shared<Texture::Resident>();
+    glBindTexture(GL_TEXTURE_2D, texture.resident->texture);
+    const GLint wrap = texture.repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, texture.mipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.width, texture.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    if (texture.sheet) return;
+    Upload(0, 0, texture.width, texture.height, texture.Pixels());
     if (texture.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
-    texture.firstStaleRow = texture.endStaleRow = 0;
+    if (!texture.transient) return;
+    texture.pixels = std::vector<Pixel>();
+    transients.push_back(texture.resident);
 }
 
 void Gpu::Bind(const Mesh& mesh) {

@@ -71,15 +71,20 @@ public:
 
     Gpu();
 
+    // Produces a deferred texture's pixels unless the card has them.
+    static void Prepare(const Texture& texture);
     void Bind(const Texture& texture);
+    void DropIdleTransients();
     // Binds its vertex array, with attributes 0 to 3 set up.
     void Bind(const Mesh& mesh);
     Program& GetProgram(const std::string& name, bool textured = false, int shadowTaps = 0);
 
 private:
-    static void Upload(const Texture& texture, int firstRow, int endRow);
+    static bool Holds(const Texture& texture);
+    void Admit(const Texture& texture);
 
     std::shared_ptr<void> life;
+    std::vector<std::weak_ptr<Texture::Resident>> transients;
     std::map<std::tuple<std::string, bool, int>, Program> programs;
 };
 

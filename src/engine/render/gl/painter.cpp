@@ -5,6 +5,7 @@
 #include <cstddef>
 
 #include "engine/render/frustum.h"
+#include "engine/render/gl/rehearsal.h"
 
 namespace kb {
 namespace {
@@ -17,12 +18,12 @@ void Switch(GLenum feature, bool on) { on ? glEnable(feature) : glDisable(featur
 void ProduceTextures(const Picture& picture) {
     const auto produce = [](const OverlayList& list) {
         for (const OverlayList::Batch& batch : list.Batches()) {
-            if (batch.texture) batch.texture->Pixels();
+            if (batch.texture) Gpu::Prepare(*batch.texture);
         }
     };
     for (const Shot& shot : picture.shots) {
         for (const MeshDraw& draw : shot.meshes) {
-            if (draw.material.texture) draw.material.texture->Pixels();
+            if (draw.material.texture) Gpu::Prepare(*draw.material.texture);
         }
         produce(shot.sprites);
     }
@@ -78,10 +79,10 @@ Painter::Painter() {
     glDisable(GL_DITHER);
 }
 
-void Painter::PaintToWindow(const Picture& picture) { Paint(picture, screenTargets, true); }
+void Painter::PaintToWindow(const Picture& picture) { PaintScreen(picture, true); }
 
 void Painter::PaintOffscreen(const Picture& picture) {
-    Paint(picture, screenTargets, false);
+    PaintScreen(picture, false);
     glFinish();
 }
 
@@ -97,6 +98,13 @@ std::vector<Pixel> Painter::PaintToPixels(const Picture& picture) {
         std::transform(row, row + width, pixels.begin() + y * width, WithStraightAlpha);
     }
     return pixels;
+}
+
+void Painter::PaintScreen(const Picture& picture, bool toWindow) {
+    if (!picture.shots.empty() && rehearsed.emplace(picture.shots.front().sun.shadows, picture.antiAliasing).second) {
+        Paint(RehearsalFor(picture), screenTargets, toWindow);
+    }
+    Paint(picture, screenTargets, toWindow);
 }
 
 void Painter::Paint(const Picture& picture, Targets& targets, bool toWindow) {
@@ -140,6 +148,7 @@ void Painter::Paint(const Picture& picture, Targets& targets, bool toWindow) {
     Mat4 pixelsToClip = glm::orthoLH_NO<float>(0, size.x, 0, size.y, -1, 1);
     pixelsToClip[2] = Vec4(0);
     PaintOverlay(picture.interface, pixelsToClip, false);
+    gpu.DropIdleTransients();
 }
 
 void Painter::BindShadowTarget(int size) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <set>
 #include <vector>
 
 #include "engine/render/gl/gpu.h"
@@ -26,6 +27,7 @@ private:
         RenderTarget scene, resolved, output;
     };
 
+    void PaintScreen(const Picture& picture, bool toWindow);
     void Paint(const Picture& picture, Targets& targets, bool toWindow);
     void PaintShadows(const MeshBatches& batches, const Mat4& shadowView, int size);
     void PaintShot(const Shot& shot, const MeshBatches& batches, const Mat4& shadowView, bool withBackground);
@@ -37,6 +39,7 @@ private:
 
     Gpu gpu;
     Targets screenTargets;
+    std::set<std::pair<LightShadows, bool>> rehearsed;  // With and without anti-aliasing.
     GlObject instanceBuffer{GlObject::Kind::Buffer};
     GlObject overlayBuffer{GlObject::Kind::Buffer}, overlayArray{GlObject::Kind::VertexArray};
     GlObject shadowMap, shadowFramebuffer;
