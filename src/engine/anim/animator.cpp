@@ -123,13 +123,9 @@ const StateTransition* Animator::ChooseTransition() const {
 }
 
 bool Animator::Allows(const StateTransition& transition) const {
-    using Test = StateTransition::Test;
     if (static_cast<float>(normalizedTime) < transition.earliest) return false;
     return std::ranges::all_of(transition.conditions, [this](const StateTransition::Condition& condition) {
-        const float value = GetFloat(condition.parameter);
-        if (condition.test == Test::Above) return value > condition.value;
-        if (condition.test == Test::Below) return value < condition.value;
-        return value == condition.value;
+        return GetFloat(condition.parameter) == condition.value;
     });
 }
 

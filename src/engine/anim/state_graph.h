@@ -68,7 +68,7 @@ struct ClipBlend::Stop {
 // A way out of a state, taken when all of its conditions hold.
 //     stand.To("Jab").IfEquals("TransitionIndex", 1).Fade(0.05f);   jab.To("Stand").AtEnd();
 struct StateTransition {
-    enum class Test { Trigger, Equals, Above, Below };
+    enum class Test { Trigger, Equals };
     struct Condition {
         ParameterId parameter;
         Test test;
@@ -79,8 +79,6 @@ struct StateTransition {
     StateTransition& OnTrigger(ParameterId trigger) { return When({trigger, Test::Trigger, 1}); }
     StateTransition& If(ParameterId flag, bool value = true) { return IfEquals(flag, value ? 1 : 0); }
     StateTransition& IfEquals(ParameterId id, int value) { return When({id, Test::Equals, static_cast<float>(value)}); }
-    StateTransition& IfAbove(ParameterId id, float value) { return When({id, Test::Above, value}); }
-    StateTransition& IfBelow(ParameterId id, float value) { return When({id, Test::Below, value}); }
     StateTransition& When(Condition condition);
     // From this normalised time on.
     StateTransition& After(float normalizedTime);

@@ -70,9 +70,6 @@ void AddFill(std::vector<CanvasVertex>& quads, Rect area, Rect uv, FillMethod me
 
 }  // namespace
 
-void Image::SetNativeSize() {
-    if (sprite) rect.SetSize(sprite->Size());
-}
 
 float Image::PreferredSize(int axis) {
     if (!sprite) return 0;

@@ -22,8 +22,6 @@ public:
     FillMethod fillMethod = FillMethod::LeftToRight;
     float fillAmount = 1;
 
-    // One unit for each of the sprite's pixels.
-    void SetNativeSize();
     float PreferredSize(int axis) override;
     void Paint(Painter& painter) override;
 

@@ -49,10 +49,6 @@ Vec2 ScrollView::NormalizedPosition() const {
     return normalized;
 }
 
-void ScrollView::SetNormalizedPosition(Vec2 value) {
-    SetNormalized(0, value.x);
-    SetNormalized(1, value.y);
-}
 
 void ScrollView::SetNormalized(int axis, float value) {
     if (!content) return;

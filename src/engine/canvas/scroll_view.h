@@ -30,8 +30,6 @@ public:
 
     // (0, 0) shows the content's bottom left, and (1, 1) its top right.
     Vec2 NormalizedPosition() const;
-    void SetNormalizedPosition(Vec2 value);
-    void SetHorizontalNormalizedPosition(float value) { SetNormalized(0, value); }
     void SetVerticalNormalizedPosition(float value) { SetNormalized(1, value); }
     void StopMovement() { velocity = wheelTravel = {}; }
     bool IsDragging() const { return draggingFinger.has_value(); }

@@ -26,7 +26,6 @@ public:
     const std::string& GetText() const { return text; }
     // Drops control characters and whatever is over the limit.
     void SetText(const std::string& value);
-    bool IsEditing() const { return editing; }
     void BeginEdit();
     void EndEdit();
 

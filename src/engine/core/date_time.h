@@ -20,8 +20,6 @@ struct TimeSpan {
 
     double TotalMilliseconds() const { return TotalSeconds() * 1000; }
     double TotalSeconds() const { return static_cast<double>(ticks) / kTicksPerSecond; }
-    double TotalMinutes() const { return TotalSeconds() / 60; }
-    double TotalHours() const { return TotalSeconds() / 3600; }
     double TotalDays() const { return TotalSeconds() / 86400; }
     // The fields of a clock face, with the span's sign.
     int Days() const { return static_cast<int>(ticks / kTicksPerSecond / 86400); }

@@ -47,7 +47,6 @@ public:
     // Ends all of this owner's subscriptions.
     void Unsubscribe(const Mortal* owner) { subscribers = Without(owner); }
     void Clear() { subscribers.reset(); }
-    bool HasSubscribers() const { return !Without(nullptr)->empty(); }
 
     void Raise(Args... args) const {
         const auto snapshot = subscribers;

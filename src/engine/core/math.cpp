@@ -36,10 +36,6 @@ float MoveTowards(float from, float to, float maxStep) {
     return std::abs(to - from) <= maxStep ? to : from + (to > from ? maxStep : -maxStep);
 }
 
-Vec3 MoveTowards(Vec3 from, Vec3 to, float maxStep) {
-    const float distance = glm::distance(from, to);
-    return distance <= maxStep || distance == 0 ? to : from + (to - from) * (maxStep / distance);
-}
 
 Vec2 Normalized(Vec2 v) { return NormalizedOrZero(v); }
 Vec3 Normalized(Vec3 v) { return NormalizedOrZero(v); }

@@ -91,7 +91,6 @@ float DeltaAngle(float from, float to);
 // Halves go to the even neighbour.
 int RoundToInt(float value);
 float MoveTowards(float from, float to, float maxStep);
-Vec3 MoveTowards(Vec3 from, Vec3 to, float maxStep);
 
 // Zero for a vector too short to have a direction.
 Vec2 Normalized(Vec2 v);

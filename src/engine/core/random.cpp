@@ -25,15 +25,7 @@ int RandomSource::Range(int min, int max) {
 
 float RandomSource::Value() { return static_cast<float>(Next() >> 40) / 16777215.0f; }
 
-Vec2 RandomSource::InsideUnitCircle() {
-    const float angle = Range(0.0f, 2 * kPi);
-    return Vec2{std::cos(angle), std::sin(angle)} * std::sqrt(Value());
-}
 
-Vec3 RandomSource::InsideUnitSphere() {
-    const Vec3 direction = OnUnitSphere();
-    return direction * std::cbrt(Value());
-}
 
 Vec3 RandomSource::OnUnitSphere() {
     const float height = Range(-1.0f, 1.0f);

@@ -21,8 +21,6 @@ public:
     float Range(float min, float max) { return min + (max - min) * Value(); }
     // In [0, 1].
     float Value();
-    Vec2 InsideUnitCircle();
-    Vec3 InsideUnitSphere();
     Vec3 OnUnitSphere();
     // A 128-bit identifier in the usual 8-4-4-4-12 form.
     std::string Guid();

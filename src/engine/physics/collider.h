@@ -82,7 +82,6 @@ public:
     float Height() const { return height; }
     void SetHeight(float value) { Change(height, value); }
     Axis Direction() const { return direction; }
-    void SetDirection(Axis value) { Change(direction, value); }
 
 private:
     float radius, height;
@@ -106,7 +105,6 @@ public:
     explicit ConvexCollider(std::vector<Vec3> corners = {}) : Collider(Form::Convex, {}), points(std::move(corners)) {}
 
     const std::vector<Vec3>& Points() const { return points; }
-    void SetPoints(const std::vector<Vec3>& value) { Change(points, value); }
 
 private:
     std::vector<Vec3> points;

@@ -16,21 +16,17 @@ public:
     // Between steps the transform is shown on its way from the last step's pose.
     bool interpolate = true;
 
-    float Mass() const { return mass; }
     void SetMass(float value);
     bool IsKinematic() const { return kinematic; }
     // Becoming kinematic stops the body.
     void SetKinematic(bool value);
-    bool UsesGravity() const { return gravity; }
     void SetUseGravity(bool value);
     // Contacts no longer turn it; writing the transform still does.
-    bool IsRotationFrozen() const { return rotationFrozen; }
     void SetRotationFrozen(bool value);
 
     Vec3 Velocity() const { return velocity; }
     void SetVelocity(Vec3 value);
     // Radians a second about the world's axes.
-    Vec3 AngularVelocity() const { return angularVelocity; }
     void SetAngularVelocity(Vec3 value);
 
     // Acts for the next step only.

@@ -50,7 +50,6 @@ std::string LocaleName() {
 }
 
 std::string Model() { return std::string("Desktop ") + System().machine; }
-std::string OperatingSystem() { return std::string(System().sysname) + " " + System().release; }
 int SystemMemoryMiB() { return static_cast<int>(PagesToMiB(sysconf(_SC_PHYS_PAGES))); }
 
 // OpenGL ES cannot tell, so a card is given the share of the system's memory that a phone gives its graphics. The

@@ -16,7 +16,6 @@ bool IsOnline();
 // "en"; with a region when it has one: "zh_TW".
 std::string LocaleName();
 std::string Model();
-std::string OperatingSystem();
 int SystemMemoryMiB();
 int GraphicsMemoryMiB();
 // The window finds this out when it opens. Without a card, the processor draws.

@@ -86,6 +86,5 @@ void Set(std::string_view key, std::string_view value) {
 
 std::string GetString(std::string_view key) { return Get<std::string>(key); }
 bool GetBool(std::string_view key) { return Get<bool>(key); }
-double GetNumber(std::string_view key) { return Get<double>(key); }
 
 }  // namespace kb::Settings

@@ -25,7 +25,6 @@ void Set(std::string_view key, std::string_view value);
 // These throw for a key that is not declared. Any thread may read.
 std::string GetString(std::string_view key);
 bool GetBool(std::string_view key);
-double GetNumber(std::string_view key);
 
 }  // namespace Settings
 }  // namespace kb

@@ -11,7 +11,7 @@ namespace {
 // Half the width and height of the view at a distance ahead.
 Vec2 HalfView(const Camera& camera, float distance) {
     const float halfHeight =
-        camera.orthographic ? camera.orthographicSize : distance * std::tan(camera.fieldOfView * kDegToRad / 2);
+        distance * std::tan(camera.fieldOfView * kDegToRad / 2);
     return {halfHeight * camera.Aspect(), halfHeight};
 }
 
@@ -37,9 +37,7 @@ Mat4 Camera::ViewMatrix() const {
 }
 
 Mat4 Camera::ProjectionMatrix(float aspect) const {
-    if (!orthographic) return glm::perspectiveLH_NO(fieldOfView * kDegToRad, aspect, nearClip, farClip);
-    const float halfWidth = orthographicSize * aspect;
-    return glm::orthoLH_NO(-halfWidth, halfWidth, -orthographicSize, orthographicSize, nearClip, farClip);
+    return glm::perspectiveLH_NO(fieldOfView * kDegToRad, aspect, nearClip, farClip);
 }
 
 Vec3 Camera::WorldToViewportPoint(Vec3 world) const {
@@ -53,15 +51,7 @@ Vec3 Camera::WorldToScreenPoint(Vec3 world) const {
     return WorldToViewportPoint(world) * Vec3(PixelWidth(), PixelHeight(), 1);
 }
 
-Vec3 Camera::ScreenToWorldPoint(Vec3 screen) const {
-    const Vec2 fromMiddle = Vec2(screen) / Vec2(PixelWidth(), PixelHeight()) * 2.0f - 1.0f;
-    return transform.Position() + transform.Rotation() * Vec3(fromMiddle * HalfView(*this, screen.z), screen.z);
-}
 
-Ray Camera::ScreenPointToRay(Vec2 screen) const {
-    const Vec3 origin = ScreenToWorldPoint({screen, nearClip});
-    return {origin, Normalized(ScreenToWorldPoint({screen, farClip}) - origin)};
-}
 
 std::shared_ptr<Texture> Camera::RenderToTexture(int width, int height, bool transparentBackground) const {
     Picture picture{width, height};

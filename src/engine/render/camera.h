@@ -26,8 +26,6 @@ public:
     static Camera* Main();
 
     float fieldOfView = 60;  // Vertical, in degrees.
-    bool orthographic = false;
-    float orthographicSize = 5;  // Half the height of the view.
     float nearClip = 0.5f, farClip = 500;
     // Cameras draw from the lowest depth up. Only the first draws its background.
     int depth = 0;
@@ -46,11 +44,8 @@ public:
 
     // The z of a screen or viewport point is its distance ahead of the camera; negative is behind it.
     Vec3 WorldToScreenPoint(Vec3 world) const;
-    Vec3 ScreenToWorldPoint(Vec3 screen) const;
     // The viewport runs from (0, 0) to (1, 1).
     Vec3 WorldToViewportPoint(Vec3 world) const;
-    // Starts on the near plane.
-    Ray ScreenPointToRay(Vec2 screen) const;
 
     // What it sees now, enabled or not, without the screen's interface. The drawing waits until the texture is used.
     std::shared_ptr<Texture> RenderToTexture(int width, int height, bool transparentBackground = false) const;

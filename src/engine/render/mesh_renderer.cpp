@@ -11,9 +11,6 @@ const std::shared_ptr<Material>& MeshRenderer::OwnMaterial() {
     return ownMaterial;
 }
 
-Bounds MeshRenderer::WorldBounds() const {
-    return mesh ? mesh->LocalBounds().Transformed(transform.WorldMatrix()) : Bounds{};
-}
 
 void MeshRenderer::AddTo(Shot& shot) const {
     if (!mesh) return;

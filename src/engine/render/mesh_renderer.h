@@ -27,7 +27,6 @@ public:
     bool castsShadows = true;
     bool receivesShadows = true;
 
-    Bounds WorldBounds() const;
     void AddTo(Shot& shot) const override;
 
 private:

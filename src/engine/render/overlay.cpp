@@ -35,9 +35,6 @@ void Cut(Polygon& polygon, int axis, float limit, float side) {
 
 Overlay& Overlay::Get() { return Scene::Current().Service<Overlay>(); }
 
-void OverlayList::AddTriangles(const std::shared_ptr<Texture>& texture, std::span<const OverlayVertex> corners) {
-    for (std::size_t i = 0; i + 3 <= corners.size(); i += 3) AddPolygon(texture, corners.subspan(i, 3));
-}
 
 void OverlayList::AddQuad(const std::shared_ptr<Texture>& texture, const OverlayVertex& a, const OverlayVertex& b,
                           const OverlayVertex& c, const OverlayVertex& d) {
@@ -66,8 +63,8 @@ void OverlayList::AddPolygon(const std::shared_ptr<Texture>& texture, std::span<
 
 void OverlayList::AddFan(const std::shared_ptr<Texture>& texture, std::span<const OverlayVertex> corners) {
     if (corners.size() < 3) return;
-    if (batches.empty() || batches.back().texture != texture || batches.back().depthTest != depthTest) {
-        batches.push_back({texture, depthTest, static_cast<int>(vertices.size()), 0});
+    if (batches.empty() || batches.back().texture != texture) {
+        batches.push_back({texture, static_cast<int>(vertices.size()), 0});
     }
     const auto finish = [this](const OverlayVertex& corner) {
         // Premultiplied, a colour that covers nothing is one that adds.
@@ -88,7 +85,6 @@ void OverlayList::AddFan(const std::shared_ptr<Texture>& texture, std::span<cons
 void OverlayList::ResetModes() {
     matrix = Mat4(1);
     clip.reset();
-    depthTest = true;
     additive = false;
 }
 

@@ -12,7 +12,6 @@
 
 namespace kb {
 
-class Camera;
 
 struct OverlayVertex {
     Vec3 position;
@@ -28,13 +27,9 @@ public:
     void SetTransform(const Mat4& value) { matrix = value; }
     // Cuts what follows to a rectangle in x and y, BEFORE the transform.
     void SetClip(std::optional<Rect> value) { clip = value; }
-    // In the world: whether solid things hide what follows. On at first.
-    void SetDepthTest(bool value) { depthTest = value; }
     // Whether what follows adds light rather than covers. Off at first.
     void SetAdditive(bool value) { additive = value; }
 
-    // Three vertices for each triangle.
-    void AddTriangles(const std::shared_ptr<Texture>& texture, std::span<const OverlayVertex> corners);
     // The corners go round the quad.
     void AddQuad(const std::shared_ptr<Texture>& texture, const OverlayVertex& a, const OverlayVertex& b,
                  const OverlayVertex& c, const OverlayVertex& d);
@@ -48,12 +43,11 @@ public:
     };
     struct Batch {
         std::shared_ptr<Texture> texture;
-        bool depthTest = true;
         int first = 0, count = 0;
     };
     const std::vector<Vertex>& Vertices() const { return vertices; }
     const std::vector<Batch>& Batches() const { return batches; }
-    // Puts the transform, the clip, the depth test and the blending back as they were at first.
+    // Puts the transform, the clip and the blending back as they were at first.
     void ResetModes();
     void Clear();
 
@@ -65,18 +59,15 @@ private:
     std::vector<Batch> batches;
     Mat4 matrix;
     std::optional<Rect> clip;
-    bool depthTest = true;
     bool additive = false;
 };
 
-// Where the interface joins the picture. These are raised only when a picture is drawn, which may be never or several
-// times in a frame, so a handler must change nothing that the game can see.
+// Where the interface joins the picture. The event is raised only when a picture is drawn, which may be never or
+// several times in a frame, so a handler must change nothing that the game can see.
 struct Overlay {
     static Overlay& Get();
 
-    // For each camera, after its meshes, in world units. Draw only what `camera.Sees(layer)`.
-    Event<OverlayList&, const Camera&> OnDrawWorld;
-    // Last, at full resolution, in screen pixels from the bottom left; z is ignored.
+    // After the cameras, at full resolution, in screen pixels from the bottom left; z is ignored.
     Event<OverlayList&> OnDrawScreen;
     // Set by the canvas: takes the world positions of the screen's interface to screen pixels, for the particles that
     // are drawn over it. Without it they are pixels already.

@@ -90,7 +90,6 @@ Shot RenderWorld::Gather(const Camera& camera, float aspect) const {
         if (camera.Sees(renderer->object.Layer())) renderer->AddTo(shot);
     }
     AddSpritesInOrder(shot);
-    Overlay::Get().OnDrawWorld.Raise(shot.sprites, camera);
     return shot;
 }
 

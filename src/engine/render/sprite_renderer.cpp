@@ -6,8 +6,7 @@ namespace kb {
 
 void SpriteRenderer::AddTo(Shot& shot) const {
     if (!sprite || !sprite->texture) return;
-    const Mat4 matrix = facesCamera ? ComposeMatrix(transform.Position(), shot.viewRotation, transform.WorldScale())
-                                    : transform.WorldMatrix();
+    const Mat4 matrix = transform.WorldMatrix();
     const auto add = [this, matrix](OverlayList& list) {
         const Vec2 size = sprite->Size() / sprite->pixelsPerUnit;
         list.SetTransform(matrix);

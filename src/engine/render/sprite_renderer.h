@@ -14,7 +14,6 @@ public:
     Color color = kWhite;
     // Higher is drawn later; within one order, nearer is drawn later.
     int sortingOrder = 0;
-    bool facesCamera = false;
     bool additive = false;
 
     void AddTo(Shot& shot) const override;

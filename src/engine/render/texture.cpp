@@ -101,6 +101,5 @@ std::shared_ptr<Sprite> Sprite::Create(std::shared_ptr<Texture> texture, Border 
     return std::make_shared<Sprite>(Sprite{std::move(texture), whole, border});
 }
 
-std::shared_ptr<Sprite> Sprite::Load(std::string_view resourceName) { return Create(Texture::Load(resourceName)); }
 
 }  // namespace kb

@@ -87,7 +87,6 @@ struct Sprite {
     // Over the whole texture. These give nullptr when there is no texture.
     static std::shared_ptr<Sprite> Create(std::shared_ptr<Texture> texture);
     static std::shared_ptr<Sprite> Create(std::shared_ptr<Texture> texture, Border border);
-    static std::shared_ptr<Sprite> Load(std::string_view resourceName);
 
     Vec2 Size() const { return rect.Size(); }
     // The texture coordinates of a point given in fractions of the sprite from its BOTTOM left.

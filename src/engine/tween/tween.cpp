@@ -157,7 +157,6 @@ Tween DelayedCall(const Mortal* target, float seconds, Action callback, bool rea
 int Kill(const Mortal* target, bool complete) { return KillEach(WithTarget(target), complete); }
 int Kill(std::string_view id, bool complete) { return KillEach(WithId(id), complete); }
 bool IsTweening(const Mortal* target) { return !WithTarget(target).empty(); }
-bool IsTweening(std::string_view id) { return !WithId(id).empty(); }
 
 }  // namespace Tweens
 }  // namespace kb

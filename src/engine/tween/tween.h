@@ -78,7 +78,6 @@ Tween DelayedCall(const Mortal* target, float seconds, Action callback, bool rea
 // These take the transform as their target.
 Tween Move(Transform& transform, Vec3 end, float duration);
 Tween Move(Transform& transform, Axis axis, float end, float duration);
-Tween LocalMove(Transform& transform, Vec3 end, float duration);
 Tween LocalMove(Transform& transform, Axis axis, float end, float duration);
 Tween Scale(Transform& transform, Vec3 end, float duration);
 Tween Scale(Transform& transform, float end, float duration);
@@ -99,7 +98,6 @@ Tween FollowPath(Transform& transform, std::vector<Vec3> points, float duration,
 int Kill(const Mortal* target, bool complete = false);
 int Kill(std::string_view id, bool complete = false);
 bool IsTweening(const Mortal* target);
-bool IsTweening(std::string_view id);
 
 }  // namespace Tweens
 }  // namespace kb

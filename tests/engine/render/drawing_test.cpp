@@ -51,22 +51,16 @@ protected:
     std::shared_ptr<Mesh> cube = MeshBuilder().Box(Vec3(1)).Build();
 };
 
-TEST_F(DrawingTest, ScreenPointsRaysAndThePictureAgreeForBothLenses) {
+TEST_F(DrawingTest, ScreenPointsAndThePictureAgree) {
     camera.transform.SetPosition({2, 6, -9});
     camera.transform.LookAt({});
     const Vec3 spot{1.5f, 2, 0};
     Place(spot, Material::Unlit(kRed));
-    for (const bool orthographic : {false, true}) {
-        camera.orthographic = orthographic;
-        const Vec3 screen = camera.WorldToScreenPoint(spot);
-        EXPECT_GT(screen.x, 90);
-        EXPECT_GT(screen.y, 160);
-        EXPECT_LT(glm::distance(camera.ScreenToWorldPoint(screen), spot), 1e-3f);
-        const Ray ray = camera.ScreenPointToRay(Vec2(screen));
-        EXPECT_LT(glm::distance(ray.At(glm::distance(ray.origin, spot)), spot), 1e-3f);
-        EXPECT_TRUE(Looks(Seen(spot), kRed));
-        EXPECT_TRUE(Looks(Seen(-spot), kBlack));
-    }
+    const Vec3 screen = camera.WorldToScreenPoint(spot);
+    EXPECT_GT(screen.x, 90);
+    EXPECT_GT(screen.y, 160);
+    EXPECT_TRUE(Looks(Seen(spot), kRed));
+    EXPECT_TRUE(Looks(Seen(-spot), kBlack));
 }
 
 TEST_F(DrawingTest, OneMeshInManyColoursIsOneDrawCallAndOwnMaterialsStayApart) {
@@ -186,19 +180,6 @@ TEST_F(DrawingTest, TheInterfaceIsClippedBatchedAndSharpAtAnyRenderScale) {
         EXPECT_TRUE(Looks(Seen({0, 3, 0}), kBlue));
         EXPECT_EQ(Graphics::DrawCalls(), 2);
     }
-}
-
-TEST_F(DrawingTest, WorldOverlaysHideBehindSolidsOnlyWhenAsked) {
-    Place({}, Material::Unlit(kRed));
-    bool depthTest = true;
-    Overlay::Get().OnDrawWorld.Subscribe(&camera, [&](OverlayList& list, const Camera&) {
-        list.SetDepthTest(depthTest);
-        list.SetTransform(ComposeMatrix({0, 0, 3}, {}, Vec3(1)));
-        list.AddRect(nullptr, {{-2, -2}, {2, 2}}, {}, {}, kGreen);
-    });
-    EXPECT_TRUE(Looks(Seen({}), kRed));
-    depthTest = false;
-    EXPECT_TRUE(Looks(Seen({}), kGreen));
 }
 
 TEST_F(DrawingTest, ParticlesShowAsSpritesAsMeshesOrOverTheInterface) {

@@ -262,6 +262,7 @@ void Painter::PaintOverlay(const OverlayList& list, const Mat4& worldToClip, boo
     glBufferData(GL_ARRAY_BUFFER, std::span(list.Vertices()).size_bytes(), list.Vertices().data(), GL_STREAM_DRAW);
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
+    Switch(GL_DEPTH_TEST, inWorld);
     const Program* inUse = nullptr;
     for (const OverlayList::Batch& batch : list.Batches()) {
         Program& program = gpu.GetProgram("overlay", batch.texture != nullptr);
@@ -271,7 +272,6 @@ void Painter::PaintOverlay(const OverlayList& list, const Mat4& worldToClip, boo
             program.Set("worldToClip", worldToClip);
         }
         if (batch.texture) gpu.Bind(*batch.texture);
-        Switch(GL_DEPTH_TEST, inWorld && batch.depthTest);
         glDrawArrays(GL_TRIANGLES, batch.first, batch.count);
         ++drawCalls;
         triangles += batch.count / 3;
