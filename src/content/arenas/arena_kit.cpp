@@ -93,8 +93,10 @@ Shape Dressed(const ArenaDesign& design, const ArenaDesign::Dress& dress, MeshBu
 // Markings lie in layers. Drawn from the top down, what they cover fails the depth test and is never shaded.
 Shape HighestFirst(const Mesh& floor) {
     std::vector<std::span<const std::uint32_t>> triangles;
-    for (std::size_t i = 0; i < floor.Indices().size(); i += 3) triangles.push_back(std::span(floor.Indices()).subspan(i, 3));
-    std::ranges::stable_sort(triangles, std::greater(), [&](auto corners) { return floor.Vertices()[corners[0]].position.y; });
+    for (std::size_t i = 0; i < floor.Indices().size(); i += 3)
+        triangles.push_back(std::span(floor.Indices()).subspan(i, 3));
+    std::ranges::stable_sort(triangles, std::greater(),
+                             [&](auto corners) { return floor.Vertices()[corners[0]].position.y; });
     std::vector<std::uint32_t> indices;
     for (const auto corners : triangles) indices.insert(indices.end(), corners.begin(), corners.end());
     return std::make_shared<Mesh>(floor.Vertices(), std::move(indices));
@@ -223,6 +225,7 @@ Outline ArenaDesign::Edge() const {
 
 Shape ArenaDesign::Band(const std::vector<Vec2>& profile, int sides) const {
     std::vector<Vec2> fullSize;  // So that the normals come out right.
+    fullSize.reserve(profile.size());
     for (const Vec2& point : profile) fullSize.emplace_back(point.x * radius, point.y);
     MeshBuilder round;
     // The turn puts a seam of the lathe on a corner.

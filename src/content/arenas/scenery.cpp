@@ -87,6 +87,7 @@ std::function<Vec3(Vec3)> Roughen(Vec3 amount, float seed) {
 
 std::vector<Vec3> Trace(int count, const std::function<Vec3(float)>& pointAt) {
     std::vector<Vec3> points;
+    points.reserve(count);
     for (int i = 0; i < count; ++i) points.push_back(pointAt(static_cast<float>(i) / static_cast<float>(count - 1)));
     return points;
 }

@@ -31,6 +31,7 @@ MeshBuilder& Gear::Spike(MeshBuilder& mesh, Vec3 base, Vec3 tip, float radius) {
 MeshBuilder& Gear::Curl(MeshBuilder& mesh, Vec3 from, Vec3 bend, Vec3 to, const std::vector<float>& radii) {
     std::vector<Vec2> profile;
     const auto length = static_cast<float>(radii.size() - 1);
+    profile.reserve(radii.size());
     for (const float radius : radii) profile.emplace_back(radius, static_cast<float>(profile.size()));
     return mesh.Lathe(profile).Warped([=](Vec3 p) {
         const float t = p.y / length;

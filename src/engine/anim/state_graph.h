@@ -50,8 +50,8 @@ public:
 struct ClipBlend {
     struct Stop;
 
-    ClipBlend() = default;
-    ClipBlend(ClipRef only) : clip(std::move(only)) {}
+    ClipBlend();
+    ClipBlend(ClipRef only);
     // In rising order of threshold.
     ClipBlend(ParameterId by, std::vector<Stop> ownStops);
 
@@ -64,6 +64,9 @@ struct ClipBlend::Stop {
     float threshold = 0;
     ClipBlend blend;
 };
+
+inline ClipBlend::ClipBlend() = default;
+inline ClipBlend::ClipBlend(ClipRef only) : clip(std::move(only)) {}
 
 // A way out of a state, taken when all of its conditions hold.
 //     stand.To("Jab").IfEquals("TransitionIndex", 1).Fade(0.05f);   jab.To("Stand").AtEnd();

@@ -3,6 +3,7 @@
 #include <array>
 #include <map>
 #include <numeric>
+#include <optional>
 
 namespace kb {
 namespace {

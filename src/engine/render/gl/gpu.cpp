@@ -219,6 +219,7 @@ Program& Gpu::GetProgram(const std::string& name, bool textured, int shadowTaps)
 
 void SetAttribute(GLuint index, int components, GLenum type, std::size_t stride, std::size_t offset, int divisor) {
     glEnableVertexAttribArray(index);
+    // NOLINTNEXTLINE(performance-no-int-to-ptr): OpenGL takes a buffer offset as a pointer.
     glVertexAttribPointer(index, components, type, type != GL_FLOAT, stride, reinterpret_cast<const void*>(offset));
     glVertexAttribDivisor(index, divisor);
 }
