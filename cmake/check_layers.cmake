@@ -2,7 +2,8 @@
 
 set(game "foundation|data|match|fighters|audio|songs|ui|screens|services")
 set(top "app|drive")
-set(libraries "<(SDL|GLES|EGL|bt|Bullet|bullet|Recast|Detour|recast|ft2build|freetype|sndfile|mpg123|kiss|curl|openssl)")
+string(CONCAT libraries "<(SDL|GLES|EGL|bt|Bullet|bullet|LinearMath|Recast|Detour|recast|ft2build|freetype|hb|"
+                        "sndfile|mpg123|kiss|curl|openssl|CLI)")
 
 function(forbid folders pattern)
   execute_process(COMMAND grep -rnsE "^#include (${pattern})" ${folders}

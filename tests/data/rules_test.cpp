@@ -84,6 +84,14 @@ TEST_F(FormulaTest, RivalsFitThePlayersWinRate) {
     EXPECT_EQ(core.GetCurrentEnemyStatsBonus(), -0.5f);
 }
 
+TEST_F(FormulaTest, AnIndexBeyondTheAILevelsTakesTheNearest) {
+    using enum AILevel;
+    EXPECT_EQ(core.GetAILevel(0), None);
+    core.AILevels = {Low, Mid, Boss};
+    for (const auto& [index, level] : {std::pair{-1, Low}, {1, Mid}, {3, Boss}})
+        EXPECT_EQ(core.GetAILevel(index), level);
+}
+
 TEST_F(FormulaTest, SettingsOfZeroDivideNothing) {
     settings->startWinCount = settings->startPlayCount = 0;
     settings->enemyAIScale = settings->autoAttack = 0;
@@ -115,6 +123,31 @@ TEST_F(ProfileTest, BooksCoinsAndFiltersWhatItIsGiven) {
     EXPECT_EQ(user.scaleCoin(), 1);
     user.SetLimitedDateTime(WallClock::Now().AddDays(31).ticks);
     EXPECT_EQ(user.limitedDateTime(), WallClock::Now().AddMinutes(1).ticks);
+}
+
+TEST_F(ProfileTest, BooksDiamondsAndKeepsWhatAnEmptyValueWouldErase) {
+    UserData user;
+    Ints changes;
+    UserData::OnDiamondChanged.Subscribe(scene.get(), [&](int change, int) { changes.push_back(change); });
+    for (const int diamonds : {9, 9, 2}) user.SetTotalDiamond(diamonds);
+    EXPECT_EQ(changes, (Ints{9, 7}));
+    EXPECT_EQ(std::tuple(user.totalDiamond(), user.totalDiamondEarn, user.totalDiamondSpend), std::tuple(2, 9, 7));
+
+    for (const char* source : {"friend", ""}) user.SetSource(source);
+    for (const int purchases : {2, 0, -1}) user.SetTotalPurchased(purchases);
+    user.SetUpdateData(nullptr);
+    EXPECT_EQ(user.source(), "friend");
+    EXPECT_EQ(user.totalPurchased(), 2);
+    EXPECT_TRUE(user.updateData());
+}
+
+TEST_F(ProfileTest, TheSettingsCanBeReplacedOnlyOnceThereIsASave) {
+    const auto settings = std::make_shared<GameConfig>();
+    DataManager::SetGameConfig(settings);
+    EXPECT_FALSE(DataManager::GameConfig());
+    DataManager::gameData = std::make_shared<GameData>();
+    DataManager::SetGameConfig(settings);
+    EXPECT_EQ(DataManager::GameConfig(), settings);
 }
 
 class CatalogTest : public SceneTest {
@@ -223,6 +256,23 @@ TEST_F(CatalogTest, AStageSurvivesTheExchangeForm) {
     StageData copy;
     CloudStages::UpdateToStageData(copy, received.list.at(1));
     EXPECT_EQ(RecordJson::Write(ValueRef::To(copy)), RecordJson::Write(ValueRef::To(*stages.list[1])));
+}
+
+TEST_F(CatalogTest, AStageListsItsTracksFilesAndItsPlainCopyHasNoId) {
+    using Texts = std::vector<std::string>;
+    Fill({Coin, Ads});
+    StageData& stage = *stages.list[1];
+    stage.trackDatas = {{.urlLevel = "one", .urlSoundPack = "drums"}, {.urlLevel = "two"}};
+    EXPECT_EQ(stage.levelUrls(), (Texts{"one", "two"}));
+    EXPECT_EQ(stage.soundPacksUrl(), (Texts{"drums", ""}));
+
+    stage.isUnlocked = true;
+    stage.unlockPrice = 3;
+    stage.unlockPay = 2;
+    const ItemData copy = ItemExtend::Covert(stage);
+    EXPECT_EQ(std::tuple(copy.index, copy.name, copy.id, copy.isUnlocked, copy.isSelected),
+              std::tuple(1, "b", "", true, false));
+    EXPECT_EQ(std::tuple(copy.unlockType, copy.unlockPrice, copy.unlockPay), std::tuple(Ads, 3, 2));
 }
 
 TEST_F(CatalogTest, AccuracyEarnsItsLetterAtTheThreshold) {

@@ -3,6 +3,8 @@
 #include "data/data_manager.h"
 #include "engine/canvas/slider.h"
 #include "engine/render/particle_system.h"
+#include "fighters/body/manual_input.h"
+#include "fighters/body/ragdoll.h"
 #include "fighters/fight_fixture.h"
 #include "fighters/hud/hud_base.h"
 #include "fighters/hud/hud_component.h"
@@ -48,6 +50,25 @@ TEST_F(Roster, ARebornFighterKeepsItsPlaceAmongEqualsAndShowsItsStars) {
     EXPECT_EQ(std::ranges::count_if(display.stars, [](const auto& star) { return star->object.IsActiveInHierarchy(); }),
               3);
     EXPECT_EQ(display.levelProcess->Percent(), 0.75f);
+}
+
+TEST_F(Roster, ADisplayCanShowHealthAsAShareOfItsOwnMaximum) {
+    HUDPlayer& display = *Dummy().hud->hudPlayer;
+    display.SetHealthProcessMax(80);
+    display.SetLevelProcessMax(10);
+    display.SetHealthProcess(20);
+    display.levelProcess->SetValue(4);
+    EXPECT_FLOAT_EQ(display.healthSlider->slider->Value(), 0.25f);
+    EXPECT_FLOAT_EQ(display.levelProcess->slider->Value(), 0.4f);
+}
+
+TEST_F(Roster, ASubComponentRefusesTheTicksThatItIsNotMadeFor) {
+    CharacterControl& fighter = Player();
+    Ragdoll& ragdoll = *fighter.object.Get<Ragdoll>();
+    EXPECT_THROW(fighter.manualInput->OnFixedUpdate(), std::logic_error);
+    EXPECT_THROW(fighter.manualInput->OnLateUpdate(), std::logic_error);
+    EXPECT_THROW(ragdoll.OnUpdate(), std::logic_error);
+    EXPECT_THROW(ragdoll.OnLateUpdate(), std::logic_error);
 }
 
 TEST_F(Roster, TheDeadLoseTheirDisplayAtOnceAndTheirPlaceAtThePurge) {

@@ -1,5 +1,6 @@
 #include "data/stage_data.h"
 #include "engine/canvas/text.h"
+#include "engine/platform/settings.h"
 #include "engine/render/mesh_renderer.h"
 #include "foundation/color_extend.h"
 #include "foundation/date_time_converter.h"
@@ -49,8 +50,16 @@ TEST_F(TextsTest, CountdownsColoursAndSongNames) {
     StageData stage;
     FileUtils::UpdateInfo(stage, "http://a.b/My Song - Artist.mp3", "");
     EXPECT_EQ(stage.id + "|" + stage.name + "|" + stage.description, "My_Song_Artist|My Song|Artist");
-    EXPECT_EQ(FileUtils::GetIdByPath("a.b/name"), "");
+    EXPECT_EQ(FileUtils::GetNameByPath("http://a.b/My Song - Artist.mp3"), "My Song - Artist");
+    EXPECT_EQ(FileUtils::GetIdByPath("a.b/name") + FileUtils::GetNameByPath("a.b/name"), "");
     EXPECT_EQ(FileExtend::HideUrl("a/b/c/d.mp3") + FileExtend::HideUrl("a/b"), "b/c/d.mp3");
+}
+
+TEST_F(TextsTest, TheNetworkIsNamed) {
+    for (const auto& [online, name] : {std::pair{"true", "Wifi"}, {"false", "Unknow"}}) {
+        Settings::Set("online", online);
+        EXPECT_EQ(FileExtend::NetworkType(), name);
+    }
 }
 
 }  // namespace

@@ -62,5 +62,14 @@ TEST_F(GameStateTest, DelayedCallsHoldWhileSlowMotionRunsOn) {
     EXPECT_EQ(director.calls, "soon normal late ");
 }
 
+TEST_F(GameStateTest, SlowMotionEasesInByTheRealClock) {
+    director.DOSlowMotion(0, 1, [&] { director.calls += "still"; });
+    RunSeconds(0.5f);
+    EXPECT_NEAR(Time::Scale(), 0.125f, 0.02f);
+    RunSeconds(0.6f);
+    EXPECT_EQ(Time::Scale(), 0);
+    EXPECT_EQ(director.calls, "still");
+}
+
 }  // namespace
 }  // namespace kb

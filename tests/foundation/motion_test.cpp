@@ -1,3 +1,5 @@
+#include "engine/anim/animator.h"
+#include "engine/canvas/world_text.h"
 #include "foundation/state_actions/go_state_manager.h"
 #include "foundation/transform_extend.h"
 #include "support/scene_test.h"
@@ -44,7 +46,27 @@ TEST_F(MotionTest, JumpsReachTheirHeightAndLand) {
     const JumpData3D arc = MovementExtend::CalculateJumpData(Vec3(), Vec3(), {1, 4, -2}, 1);
     EXPECT_EQ(JumpDataExtend::GetPositionAtTime(arc, 0.5f), Vec3(1, 1, -2));
     EXPECT_EQ(JumpDataExtend::GetPositionAtTime(arc, 1), Vec3());
+}
+
+TEST_F(MotionTest, ACurveRunsOnBeyondItsEndsButItsVelocityDoesNot) {
+    const std::vector<Vec3> arch{{0, 0, 0}, {1, 2, 0}, {2, 0, 0}};
     EXPECT_EQ(MovementExtend::CalculateBezier(0.5f, std::vector<float>{0, 1, 0}), 0.5f);
+    EXPECT_EQ(MovementExtend::CalculateBezier(2, arch), Vec3(4, -8, 0));
+    EXPECT_EQ(MovementExtend::CalculateBezier(0.5f, std::vector<Vec3>{}), Vec3());
+    for (const auto& [t, rise] : {std::pair{-1.0f, 4}, {0.5f, 0}, {2.0f, -4}}) {
+        EXPECT_EQ(MovementExtend::CalculateQuadraticVelocity(t, arch[0], arch[1], arch[2]), Vec3(2, rise, 0));
+    }
+}
+
+TEST_F(MotionTest, AJumpCanBeEndedPartWayAlongItsArc) {
+    auto& jump = Spawn<GOActionJump>();
+    jump.target = jump.transform;
+    jump.transform.SetLocalPosition({5, 0, 0});
+    jump.height = {0, 4, 0};
+    jump.Init(1);
+    jump.SetData(0.75f);
+    EXPECT_EQ(jump.end, Vec3(5, 0.75f, 0));
+    EXPECT_EQ(jump.totalTime, 0.75f);
 }
 
 TEST_F(MotionTest, StatesTurnAndThenJumpTheirTarget) {
@@ -111,6 +133,58 @@ TEST_F(MotionTest, EachShortAnimationPassesItsMarkAndCallsBackOnce) {
     }
     DoMoveZ(nullptr);
     EXPECT_EQ(Logged("DoMoveZ:  NULL"), 1);
+}
+
+TEST_F(MotionTest, AnAccessorChangesOneAxisAndLeavesTheOthers) {
+    using namespace TransformExtend;
+    const struct {
+        void (*set)(Transform&, float);
+        float (*get)(const Transform&);
+        Vec3 position, scale = Vec3(1);
+    } cases[] = {{SetX, GetPosX, {-3, 2, 3}},
+                 {SetY, GetPosY, {1, -3, 3}},
+                 {SetZ, GetPosZ, {1, 2, -3}},
+                 {SetLocalX, GetLocalPosX, {7, 2, 3}},
+                 {SetLocalY, GetLocalPosY, {1, 7, 3}},
+                 {SetLocalZ, GetLocalPosZ, {1, 2, 7}},
+                 {AddLocalX, nullptr, {8, 2, 3}},
+                 {AddLocalY, nullptr, {1, 9, 3}},
+                 {AddLocalZ, nullptr, {1, 2, 10}},
+                 {SetScaleX, GetScaleX, {1, 2, 3}, {7, 1, 1}},
+                 {SetScaleY, GetScaleY, {1, 2, 3}, {1, 7, 1}},
+                 {SetScaleZ, GetScaleZ, {1, 2, 3}, {1, 1, 7}},
+                 {SetRotation2D, GetRotation2D, {1, 2, 3}},
+                 {SetLocalRotation2D, GetLocalRotation2D, {1, 2, 3}}};
+    SceneObject& parent = SceneObject::Create("Parent");
+    SetPosition(parent.transform, 10, 10, 10);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(&c - cases);
+        Transform& toy = parent.AddChild("Toy").transform;
+        SetLocalPosition(toy, 1, 2, 3);
+        c.set(toy, 7);
+        EXPECT_EQ(std::pair(toy.LocalPosition(), toy.LocalScale()), std::pair(c.position, c.scale));
+        if (c.get) {
+            EXPECT_NEAR(c.get(toy), 7, 1e-3f);
+        }
+    }
+}
+
+TEST_F(MotionTest, ALabelRisesToAHeightInTheWorld) {
+    auto& label = Spawn<WorldText>();
+    label.transform.SetPosition({1, 2, 0});
+    int done = 0;
+    TextMeshExtend::DoMoveY(label, "+5", 3, 0.25f, [&done] { ++done; });
+    RunSeconds(0.3f);
+    EXPECT_EQ(std::tuple(label.GetText(), label.transform.Position(), done), std::tuple("+5", Vec3(1, 3, 0), 1));
+}
+
+TEST_F(MotionTest, OnlyAShownAnimatorTakesAButtonsTrigger) {
+    auto& animator = Spawn<Animator>();
+    for (const bool shown : {false, true}) {
+        animator.object.SetActive(shown);
+        AnimatorExtend::SetTrigger(animator, AnimatorBase::Highlighted);
+        EXPECT_EQ(animator.GetBool("Highlighted"), shown);
+    }
 }
 
 }  // namespace

@@ -28,6 +28,16 @@ TEST_F(ProgressTest, StepsGrowUpToTheirCapAndEndAtTheirLimit) {
     for (const auto& [value, milestone] : {std::pair(7, 10), {10, 15}, {14, 15}, {15, 20}}) {
         EXPECT_EQ(data.GetNextValueAt(value), milestone);
     }
+    EXPECT_EQ(data.GetMaxProcessValue(), 30);
+}
+
+TEST_F(ProgressTest, AnAbsurdStoredCountStillFitsAnInt) {
+    GameAchievementData data{.key = "Wins", .scale = 1, .step = 5, .maxStep = 5};
+    data.SetCurrentValue(1e38f);
+    data.SetStepCompleteCount(INT_MAX);
+    EXPECT_LT(data.currentValue(), static_cast<float>(INT_MAX));
+    EXPECT_TRUE(data.Next());
+    EXPECT_GT(data.stepCompleteCount(), 0);
 }
 
 TEST_F(ProgressTest, AFinishedStepIsAnnouncedAndTakenOnRequest) {
@@ -37,7 +47,8 @@ TEST_F(ProgressTest, AFinishedStepIsAnnouncedAndTakenOnRequest) {
         scene.get(), [](std::string done, int) { GameAchievementManager::Next(done); });
     GameAchievementManager::AddValue(key, 4);
     EXPECT_FLOAT_EQ(GameAchievementManager::GetProcess(key), 0.8f);
-    GameAchievementManager::AddValue(key, 1);
+    GameAchievementManager::instance->NextStage(1);
+    EXPECT_EQ(GameAchievementManager::GetCurrentValue(key), 5);
     EXPECT_EQ(GameAchievementManager::GetStepNext(key), 10);
     EXPECT_EQ(DataManager::CurrentStage()->index, 5);
 

@@ -130,6 +130,24 @@ TEST_F(Adverts, NetworksThatServeNothingStillAnswer) {
     EXPECT_THAT(answers, ElementsAre(AdEvent::NotAvailable, AdEvent::NotAvailable));
 }
 
+TEST_F(Adverts, AShowThatFailsIsAnsweredAndGivesTheGameBack) {
+    Launch();
+    RunSeconds(2);
+    for (const AdType type : {AdType::VideoReward, AdType::Interstitial}) {
+        MakeInterstitialDue();
+        Request(type);
+        ASSERT_TRUE(RunUntil([] { return Time::Scale() == 0; }));
+        IronHelper& network = *IronHelper::instance;
+        type == AdType::VideoReward ? network.RewardOnShowFailed("", {}) : network.InterOnShowFailed({});
+        RunFrames(2);
+        EXPECT_EQ(Time::Scale(), 1);
+        EXPECT_FALSE(GameStateManager::isBusy);
+        ASSERT_TRUE(Press("CloseAdvert"));
+        RunSeconds(2);
+    }
+    EXPECT_THAT(answers, ElementsAre(AdEvent::Fail, AdEvent::Fail));
+}
+
 TEST_F(Adverts, AFailingLoadIsRetriedThreeTimes) {
     Settings::Set("adverts", "nofill");
     Launch();

@@ -65,6 +65,8 @@ TEST_F(RemoteSettings, AreFetchedThenCachedAcrossLaunchesUntilTheyExpire) {
     EXPECT_EQ(FirebaseHelper::RemoteGetValueFloat("signed", 3), 3);
     EXPECT_EQ(FirebaseHelper::RemoteGetValueInt("group", 3), 3);
     EXPECT_EQ(FirebaseHelper::RemoteGetValueString("unknown", "own"), "own");
+    EXPECT_EQ(FirebaseHelper::RemoteGetValueArray("group", {}), Bytes{'B'});
+    EXPECT_FALSE(FirebaseHelper::RemoteGetValueArray("unknown", {}));
 }
 
 TEST_F(RemoteSettings, ALateAnswerIsActivatedButNotReported) {
@@ -211,6 +213,15 @@ TEST_F(Analytics, AnItemSaysHowItWasUnlockedRatherThanWhatItCosts) {
     item->unlockBy = UnlockType::Ads;
     AnalyticsManager::LogItem(item, ItemAction::Select);
     EXPECT_THAT(Stored("analytics.jsonl"), HasSubstr(R"("unlock_by":"Ads","action":"Select")"));
+}
+
+TEST_F(Analytics, ADownloadAndAnActionNameTheirOwnEvents) {
+    Launch();
+    AnalyticsManager::LogDownload("fetch_song", "a.mp3", "404");
+    AnalyticsManager::instance->LogAction("wave");
+    const std::string journal = Stored("analytics.jsonl");
+    EXPECT_THAT(journal, HasSubstr(R"("fetch_song","params":{"url":"a.mp3","error":"404"})"));
+    EXPECT_THAT(journal, testing::ContainsRegex(R"("wave","params":\{"testing_ab"[^}]*"action":"wave")"));
 }
 
 TEST_F(Analytics, NamesAndParametersTakeEachSinksForm) {

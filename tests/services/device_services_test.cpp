@@ -4,6 +4,7 @@
 #include "engine/platform/screen.h"
 #include "engine/render/texture.h"
 #include "foundation/debug_mode.h"
+#include "sdk/desktop/stored_lists.h"
 #include "sdk/links.h"
 #include "sdk/store_review.h"
 #include "services/android_plugins.h"
@@ -70,6 +71,23 @@ TEST_F(Notifications, BadInputIsLoggedAndPaysNothing) {
     EXPECT_EQ(Logged("notifications.json is malformed"), 1);
     EXPECT_FALSE(NotifiHelper::FromString("{"));
     EXPECT_FALSE(NotifiHelper::FromString(R"({"id": 2, "time": "soon"})")->IsCanClamp());
+}
+
+TEST_F(Notifications, AListWithANumberThatDoesNotFitIsRefused) {
+    const std::string stored = StoredLists::Write(std::vector{StoredLists::Notification{.id = 7}});
+    EXPECT_EQ(StoredLists::ReadNotifications(stored)->at(0).id, 7);
+    for (const char* number : {"1e38", "4294967298", "-4294967298", "18446744073709551615"}) {
+        EXPECT_FALSE(StoredLists::ReadNotifications(std::string(stored).replace(stored.find('7'), 1, number)))
+            << number;
+    }
+}
+
+TEST_F(Notifications, TheirWordsComeFromTheListsOrElseAreFixed) {
+    EXPECT_EQ(NotifiHelper::Title(), "🎯 Kill'em all...!");
+    EXPECT_EQ(NotifiHelper::Message(), "Someone send you the gift with love!");
+    Launch();
+    EXPECT_THAT(NotifiHelper::instance->titleList, testing::Contains(NotifiHelper::Title()));
+    EXPECT_THAT(NotifiHelper::instance->messagesList, testing::Contains(NotifiHelper::Message()));
 }
 
 TEST_F(Notifications, ARewardCanBeClaimedForOneDay) {
@@ -145,6 +163,7 @@ TEST_F(Store, TheButtonSignsInAndOut) {
 }
 
 TEST_F(Store, TheLeaderboardSignsInFirstAndShowsOnlyScoresPostedSince) {
+    Files::WriteSafely(dataFolder / "leaderboard.json", R"({"levels": [{"name": "", "score": 1e38, "date": ""}]})");
     Launch();
     GPGSManager::Init();
     DataManager::UserData()->name = "Mo";
@@ -156,6 +175,7 @@ TEST_F(Store, TheLeaderboardSignsInFirstAndShowsOnlyScoresPostedSince) {
     RunSeconds(0.5f);
     EXPECT_TRUE(Shows("42"));
     EXPECT_FALSE(Shows("77"));
+    EXPECT_EQ(Logged("leaderboard.json is malformed"), 1);
     EXPECT_TRUE(Inspect::TextFaults().empty());
     EXPECT_EQ(DataManager::UserData()->name, "Mo");
     EXPECT_TRUE(GPGSManager::IsAuthenticated());
@@ -184,6 +204,24 @@ TEST_F(Store, ASavedGameHasACoverOnlyFromAWideScreen) {
     Screen::width = 1280;
     GPGSManager::instance->SaveGameData({"slot"}, {'h', 'i'}, {});
     EXPECT_EQ(Texture::Decode(AsBytes(Stored("saved_games/slot/cover.png")))->Width(), 1024);
+}
+
+TEST_F(Store, ReadingASavedGameLeavesItAndTheProfileAsTheyWere) {
+    Files::WriteSafely(dataFolder / "saved_games/slot/data", "hi");
+    Launch();
+    const auto profile = DataManager::gameData;
+    GPGSManager::Init();
+    GPGSManager::SignIn();
+    RunSeconds(1);
+    GPGSManager::instance->OpenSavedGame("slot");
+    GPGSManager::instance->LoadGameData({"slot"});
+    std::vector<std::optional<Bytes>> read;
+    for (const char* name : {"slot", "../saved_games/slot"}) {
+        GameServices::Active()->SavedGames()->Read({name}, [&read](auto data) { read.push_back(data); });
+    }
+    RunSeconds(0.2f);
+    EXPECT_THAT(read, testing::ElementsAre(Bytes{'h', 'i'}, std::nullopt));
+    EXPECT_EQ(DataManager::gameData, profile);
 }
 
 TEST_F(Store, AReviewEndsWhenItsCardClosesAndItsTicketIsSpent) {
@@ -215,6 +253,7 @@ TEST_F(Plugins, SharingKeepsTheTextAndItsCardTakesTheBackKey) {
     RunSeconds(0.5f);
     EXPECT_TRUE(Shows("Subject"));
     EXPECT_THAT(Stored("shared.txt"), HasSubstr("Body"));
+    EXPECT_EQ(PluginHelper::Authority(), Application::Identifier() + ".provider");
     Input::Get().PostKey(Key::Escape);
     RunFrames();
     EXPECT_FALSE(Input::Get().WasPressed(Key::Escape));

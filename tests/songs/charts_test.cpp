@@ -75,6 +75,10 @@ TEST_F(ChartTest, RunsOfEvenNotesAreTypedAndGrouped) {
     EXPECT_THAT(singles, ElementsAre(chart[10]));
 }
 
+TEST_F(ChartTest, TicksBecomeSecondsWhateverTheGrid) {
+    for (const int grid : {1, 16}) EXPECT_EQ(MidiUtils::TicksToSeconds(720, 120, 480, grid), 0.75f);
+}
+
 TEST_F(ChartTest, GapsRoundUpPastTheOffsetAndALargeUnitIsHalved) {
     for (const auto& [units, type] :
          {std::pair{1.25f, X1}, {1.4f, X2}, {2.5f, X4}, {4.2f, X4}, {4.5f, X8}, {1e30f, X16}}) {

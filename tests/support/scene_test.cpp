@@ -20,7 +20,8 @@ SceneTest::SceneTest()
           logLines.emplace_back(line);
       }) {
     std::string pattern = std::filesystem::temp_directory_path() / "knockabout-test-XXXXXX";
-    dataFolder = mkdtemp(pattern.data());
+    if (!mkdtemp(pattern.data())) throw std::runtime_error("Cannot make " + pattern);
+    dataFolder = pattern;
     DataFolder::Open(dataFolder);
     Settings::Load();
     Preferences::Load();

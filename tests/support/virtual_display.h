@@ -28,6 +28,7 @@ public:
         std::string name = ":";
         for (char digit; read(ends[0], &digit, 1) == 1 && digit != '\n';) name += digit;
         close(ends[0]);
+        if (name == ":") throw std::runtime_error("Xvfb did not start");
         setenv("DISPLAY", name.c_str(), 1);
     }
     ~VirtualDisplay() {

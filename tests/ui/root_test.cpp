@@ -36,6 +36,21 @@ TEST_F(RootTest, AScreenshotIsSavedLoadedAndDeleted) {
     EXPECT_EQ(UIManager::SpriteScreenshotInGame(), nullptr);
 }
 
+TEST_F(RootTest, TheRootsRoutineCanBeStoppedAndItsContainerAndPictureReplaced) {
+    Handle<RectTransform> popups;
+    Build([&](const Interface& ui) { popups = ui.popups; });
+    const RoutineHandle wait = UIManager::DoStartCoroutine([]() -> Routine { co_await Seconds(10); }());
+    EXPECT_TRUE(wait.IsRunning());
+    UIManager::DoStopCoroutine(wait);
+    EXPECT_FALSE(wait.IsRunning());
+
+    const auto picture = Texture::Create(1, 1, {Pixel{}});
+    UIManager::SetUIContainer(popups);
+    UIManager::SetScreenshotTexture(picture);
+    EXPECT_EQ(UIManager::UIContainer(), popups);
+    EXPECT_EQ(UIManager::screenshotTexture(), picture);
+}
+
 TEST_F(RootTest, AWideWindowNeedsTheLandscapeToggleAndIsMeasuredOnce) {
     Handle<Transform> scaled;
     int changes = 0;

@@ -46,8 +46,7 @@ private:
 };
 
 SceneObject& AddAt(SceneObject& parent, const char* name, Vec3 position, int layer = Layers::Default) {
-    SceneObject& child = parent.AddChild(name);
-    child.transform.SetLocalPosition(position);
+    SceneObject& child = At(parent.AddChild(name), position);
     child.SetLayer(layer);
     return child;
 }
@@ -230,9 +229,10 @@ Shape ArenaDesign::Band(const std::vector<Vec2>& profile, int sides) const {
     MeshBuilder round;
     // The turn puts a seam of the lathe on a corner.
     round.Sides(sides).Lathe(fullSize).Turned(0, corners > 0 ? 180.0f / static_cast<float>(corners) - 90 : 0, 0);
-    auto vertices = round.Build()->Vertices();
+    const Shape lathed = round.Build();
+    auto vertices = lathed->Vertices();
     for (MeshVertex& vertex : vertices) vertex.position /= Vec3(radius, 1, radius);
-    return Fitted({std::move(vertices), round.Build()->Indices()}, *this, 1);
+    return Fitted({std::move(vertices), lathed->Indices()}, *this, 1);
 }
 
 void ArenaModel::MakeIsland() {
@@ -347,8 +347,7 @@ void Pulse(SceneObject& object, Vec3 scale, float seconds) {
 }
 
 ParticleSystem& AddDrift(SceneObject& parent, std::string name, Vec3 position, Vec3 boxSize, Vec3 angles) {
-    SceneObject& child = parent.AddChild(std::move(name));
-    child.transform.SetLocalPosition(position);
+    SceneObject& child = At(parent.AddChild(std::move(name)), position);
     child.transform.SetLocalEuler(angles);
     auto& drift = child.Add<ParticleSystem>();
     drift.loops = true;

@@ -68,23 +68,23 @@ Image& Sunburst(RectTransform& parent, float size, Color color) {
 }
 
 ParticleLockAt& FlyingCoins(RectTransform& parent) {
-    auto& particles = parent.object.AddChild("FlyingCoins").Add<ParticleSystem>();
+    auto& particles = Box(parent, "FlyingCoins", {}).object.Add<ParticleSystem>();
     particles.overInterface = particles.realTime = true;
     // In the emitter's space, speeds and sizes are canvas units.
     particles.worldSpace = particles.playWhenEnabled = false;
     particles.sprite = ArtSprite(Art::Coin, 64);
     particles.shape = ParticleSystem::Shape::Circle;
-    particles.duration = 0.4f;
+    particles.radius = 24;
+    particles.duration = 0.35f;
     particles.maxParticles = 48;
-    particles.startLifetime = 2.3f;
-    particles.startSpeed = {400, 1100};
-    particles.startSize = {46, 66};
-    particles.spin = {-200, 200};
-    particles.drag = 5;
+    particles.startLifetime = 1.1f;
+    particles.startSpeed = {200, 620};
+    particles.startSize = {40, 56};
+    particles.drag = 4;
     auto& coins = particles.object.Add<ParticleLockAt>();
     coins.particle = particles;
-    coins.lockAtTime = 2;
-    coins.distanceToKill = 24;
+    coins.lockAtTime = 0.7f;
+    coins.distanceToKill = 12;
     return coins;
 }
 

@@ -39,17 +39,19 @@ constexpr Framing kFramings[] = {
 };
 
 // In a fight the aim lags the player towards the island's middle: at the edge, half of the picture would be sky.
-class InwardLean : public Component {
+// Under the result it rises, which brings the winner and the name over their head down from behind the ranking.
+class AimBias : public Component {
 public:
     Handle<LookAtConstraint> lookAt;
 
     void EveryFrame() override {
-        constexpr float kShare = 0.28f;
+        constexpr float kShare = 0.28f, kResultRise = 0.5f;
         const GameState state = GameStateManager::CurrentState();
         const bool fighting = state == GameState::Ready || state == GameState::Play || state == GameState::Pause;
         const Handle<Transform> aim = lookAt->sources.back().sourceTransform;
         const Vec3 lean = fighting && aim ? aim->Position() * -kShare : Vec3{};
-        lookAt->aimOffset = {lean.x, kChestHeight, lean.z};
+        const bool decided = state == GameState::Complete || state == GameState::GameOver;
+        lookAt->aimOffset = {lean.x, kChestHeight + (decided ? kResultRise : 0), lean.z};
     }
 };
 
@@ -112,7 +114,7 @@ void BuildCameraRig() {
     lookAt.sources = {{aim.transform, 1}};
     lookAt.aimOffset = kUp * kChestHeight;
     lookAt.smoothTime = 0.3f;
-    eye.Add<InwardLean>().lookAt = lookAt;
+    eye.Add<AimBias>().lookAt = lookAt;
 
     auto& manager = rig.Add<CameraManager>();
     manager.lookAt = lookAt;

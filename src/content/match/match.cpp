@@ -2,16 +2,15 @@
 
 #include "content/arenas/arenas.h"
 #include "content/fighter/fighter.h"
-#include "content/look/sketch.h"
 #include "content/look/sprites.h"
 #include "content/match/camera_rig.h"
 #include "content/match/effects.h"
+#include "content/match/flags.h"
 #include "content/weapons/weapons.h"
 #include "data/catalogs.h"
 #include "data/core_config.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/image.h"
-#include "engine/platform/resources.h"
 #include "engine/platform/settings.h"
 #include "fighters/weapons/weapon.h"
 #include "foundation/layers.h"
@@ -58,50 +57,9 @@ void BuildDirector() {
     if (Settings::GetString("ruleSet") == "KillToWin") std::ranges::reverse(director.gameModePrefabs);
 }
 
-std::vector<Pixel> Halved(const Texture& picture) {
-    const int width = picture.Width();
-    const std::vector<Pixel>& pixels = picture.Pixels();
-    std::vector<Pixel> halved;
-    for (int y = 0; y + 1 < picture.Height(); y += 2) {
-        for (int x = 0; x + 1 < width; x += 2) {
-            glm::ivec4 sum;
-            for (const int offset : {0, 1, width, width + 1}) {
-                const Pixel pixel = pixels[y * width + x + offset];
-                sum += glm::ivec4(pixel.r, pixel.g, pixel.b, 1) * int{pixel.a};
-            }
-            const glm::u8vec4 mean(glm::ivec3(sum) / std::max(sum.a, 1), sum.a / 4);
-            halved.push_back({mean.r, mean.g, mean.b, mean.a});
-        }
-    }
-    return halved;
-}
-
-// There are some 250 flags and a match shows eight, so each is decoded when it is drawn, to half its file's size.
-std::shared_ptr<Sprite> Flag(const std::string& file) {
-    constexpr int kWidth = 160, kHeight = 120;
-    const auto texture = Texture::Transient(kWidth, kHeight, [file] {
-        const auto picture = Texture::Load(file);
-        const bool fits = picture && picture->Width() == 2 * kWidth && picture->Height() == 2 * kHeight;
-        return fits ? Halved(*picture) : std::vector<Pixel>();
-    });
-    texture->mipmaps = true;
-    const auto flag = Sprite::Create(texture);
-    flag->name = FilePath(file).stem().string();
-    return flag;
-}
-
-// For a player of no known country: a star on blue.
-std::shared_ptr<Sprite> HouseFlag() {
-    look::Sketch sketch(128, 96);
-    sketch.Fill(look::Figure::Box({}, {60, 42}, 8), kWhite);
-    sketch.Fill(look::Figure::Box({}, {56, 38}, 5), look::kBlue.base, look::kBlue.dark, 38);
-    sketch.Fill(look::Figure::Star(5, 26, 11).Grown(2).Moved({0, -2}), look::kYellow.light);
-    return Sprite::Create(Texture::Create(sketch.width, sketch.height, sketch.Pixels()));
-}
-
 void BuildProfiles() {
     auto& profiles = Manager<FakeUserDataManager>("Profiles");
-    for (const std::string& file : Resources::List("flags")) profiles.flags.push_back(Flag(file));
+    profiles.flags = CountryFlags();
     profiles.flagDefaults = {HouseFlag()};
 }
 

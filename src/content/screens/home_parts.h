@@ -1,6 +1,7 @@
 #pragma once
 
 #include "content/look/look.h"
+#include "content/screens/banner_room.h"
 #include "engine/core/scene.h"
 
 // The pieces that BuildHomeScreens puts together.
@@ -12,9 +13,6 @@ class PopupFlag;
 class PopupInApp;
 class PopupTheme;
 class UpdateUIManager;
-
-// The house banner lies over this much of the screen's foot.
-inline constexpr float kBannerRoom = 68;
 
 // The scene's one T. Its `instance` is not set until the scene has been built.
 template <class T>

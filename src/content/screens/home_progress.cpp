@@ -1,7 +1,6 @@
 #include "content/screens/home_parts.h"
 #include "content/screens/tutorial_overlay.h"
 #include "engine/canvas/canvas.h"
-#include "engine/render/particle_system.h"
 #include "match/game_state_manager.h"
 #include "match/progress/coin_manager.h"
 #include "match/progress/game_achievement_data.h"
@@ -135,21 +134,7 @@ void BuildCoinCounter(RectTransform& parent) {
         group.alpha = betweenMatches ? 1 : 0;
     });
 
-    auto& spray = Box(parent, "FlyingCoins", {}).object.Add<ParticleSystem>();
-    spray.overInterface = spray.realTime = true;
-    spray.playWhenEnabled = spray.worldSpace = false;
-    spray.sprite = ArtSprite(Art::Coin, 64);
-    spray.duration = 0.35f;
-    spray.maxParticles = 48;
-    spray.shape = ParticleSystem::Shape::Circle;
-    spray.radius = 24;
-    spray.startLifetime = 1.1f;
-    spray.startSpeed = {200, 620};
-    spray.drag = 4;
-    spray.startSize = {40, 56};
-    coins.particle = spray.object.Add<ParticleLockAt>();
-    coins.particle->lockAtTime = 0.7f;
-    coins.particle->distanceToKill = 12;
+    coins.particle = FlyingCoins(parent);
 }
 
 }  // namespace kb

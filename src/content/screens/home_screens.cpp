@@ -1,5 +1,6 @@
 #include "content/screens/home_screens.h"
 
+#include "content/interface_scene.h"
 #include "content/screens/home_parts.h"
 #include "content/screens/tutorial_overlay.h"
 #include "engine/anim/animator.h"
@@ -19,10 +20,6 @@ namespace kb {
 namespace {
 
 using namespace look;
-
-RectTransform& CanvasLayer(const char* name) {
-    return RectTransform::Of(InScene<UIManager>().transform.Find(name)->object);
-}
 
 FakeUserDataUI& AddProfile(RectTransform& parent) {
     RectTransform& row = Row(parent, 8, "Profile");
@@ -105,8 +102,8 @@ void UsableOnlyAtRest(UIAnimation& panel) {
         &group, [&group](UIAnimStatus status) { group.interactable = status == UIAnimStatus::IsShow; });
 }
 
-void BuildHomeScreens(GameUIManager& router) {
-    RectTransform& popups = CanvasLayer("Popups");
+void BuildHomeScreens(const Interface& interface, GameUIManager& router) {
+    RectTransform& popups = interface.popups;
     PopupCharacter& characters = BuildCharacterShop(popups);
     PopupTheme& themes = BuildThemeShop(popups);
     router.popupCharacters = characters;
@@ -115,12 +112,12 @@ void BuildHomeScreens(GameUIManager& router) {
     PopupFlag& flags = BuildFlagPicker(popups);
     router.popupFlags = flags;
     const SettingsPopup settings = BuildSettings(popups);
-    BuildDebugConsole(CanvasLayer("Overlays"), settings.version, router);
+    BuildDebugConsole(interface.overlays, settings.version, router);
     router.SetBackAction(*characters.anim, [&characters] { characters.Hide(); });
     router.SetBackAction(*themes.anim, [] { PopupTheme::Hide(); });
     router.SetBackAction(*flags.anim, [&flags] { flags.Hide(); });
 
-    const Panel home = ScreenPanel(CanvasLayer("Screens"), "Home");
+    const Panel home = ScreenPanel(interface.screens, "Home");
     home.anim.timeAnimationIn = 0.05f;
     UsableOnlyAtRest(home.anim);
     router.mainScreen = home.anim;

@@ -1,6 +1,8 @@
 #include "content/screens/match_screens.h"
 
+#include "content/interface_scene.h"
 #include "content/look/look.h"
+#include "content/screens/banner_room.h"
 #include "content/screens/rank_row.h"
 #include "content/screens/result_screen.h"
 #include "content/screens/tutorial_overlay.h"
@@ -19,8 +21,6 @@ namespace {
 
 using namespace look;
 
-// Clear of the advert banner.
-constexpr float kFloor = 68 + kGap;
 constexpr float kBuffSize = 104, kBuffPitch = 128;
 
 struct BuffParts {
@@ -34,7 +34,7 @@ struct BuffParts {
 
 // Each has a place of its own, so that none moves under the thumb when its neighbour is used up.
 BuffParts BuffButton(RectTransform& hud, int place, std::string name, const Swatch& swatch, Art art, const char* key) {
-    const Vec2 centre{(static_cast<float>(place) - 1.5f) * kBuffPitch, kFloor + kBuffSize / 2};
+    const Vec2 centre{(static_cast<float>(place) - 1.5f) * kBuffPitch, kAboveBanner + kBuffSize / 2};
     const ButtonParts parts =
         Over(Anchor::kBottom, centre, BlankButton(hud, std::move(name), swatch, {kBuffSize, kBuffSize + 4}));
     Image& picture = Picture(parts.face, art, 74);
@@ -147,8 +147,8 @@ void BuildCentreText(RectTransform& screens) {
 
 }  // namespace
 
-void BuildMatchScreens(GameUIManager& router) {
-    RectTransform& screens = RectTransform::Of(Handle(router.transform.Find("Screens"))->object);
+void BuildMatchScreens(const Interface& interface, GameUIManager& router) {
+    RectTransform& screens = interface.screens;
     // These two speak while the HUD is hidden: as a match is set up, and after the player's fall.
     auto& feed = BuildFeed(screens).object.Add<CanvasGroup>();
     BuildCentreText(screens);

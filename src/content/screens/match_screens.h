@@ -3,9 +3,10 @@
 namespace kb {
 
 class GameUIManager;
+struct Interface;
 
-// Adds the match HUD, the centre text, the feed and the result screen to the interface's "Screens" layer, in front of
-// what is there, and gives them to the router, which is on the canvas.
-void BuildMatchScreens(GameUIManager& router);
+// Adds the match HUD, the centre text, the feed and the result screen in front of the screens that are there, and gives
+// them to the router.
+void BuildMatchScreens(const Interface& interface, GameUIManager& router);
 
 }  // namespace kb

@@ -1,6 +1,7 @@
 #include "content/screens/result_screen.h"
 
 #include "content/look/look.h"
+#include "content/screens/banner_room.h"
 #include "content/screens/rank_row.h"
 #include "engine/core/frame_time.h"
 #include "screens/hud/rank_ui_item.h"
@@ -13,8 +14,6 @@ namespace {
 using namespace look;
 
 constexpr int kRankRows = 8;
-// Clear of the advert banner.
-constexpr float kFloor = 68 + kGap;
 
 // Drains a ring smoothly while the countdown moves in steps.
 class CountdownRing final : public Component {
@@ -66,7 +65,7 @@ void BuildRanking(RectTransform& panel, UIGameOver& screen) {
     RectTransform& list = At(Anchor::kTop, {0, -284}, Grid(panel, 2, kRow, 6, "Ranking"));
     for (int place = 1; place <= kRankRows; ++place) {
         RankUIItem& row = RankRow(list, place, kRow);
-        row.object.Get<Image>()->color = kNight.dark;  // Solid: the winner's own name floats behind the last rows.
+        row.object.Get<Image>()->color = kNight.dark;  // Solid, to be read over any scenery.
         screen.rankItems.emplace_back(row);
     }
 }
@@ -125,7 +124,7 @@ void BuildResultPanel(RectTransform& root, UIGameOver& screen) {
     screen.stageName = At(Anchor::kTop, {0, -228}, Label(panel.rect, "", 38));
     BuildRanking(panel.rect, screen);
 
-    RectTransform& prizes = At(Anchor::kBottom, {0, kFloor}, Column(panel.rect, 22, "Prizes"));
+    RectTransform& prizes = At(Anchor::kBottom, {0, kAboveBanner}, Column(panel.rect, 22, "Prizes"));
     screen.uiReward = BuildOutfitBar(prizes);
     BuildCoins(prizes, screen);
     BuildWaysOn(prizes, screen);

@@ -17,8 +17,8 @@ void BuildScreens(const Interface& interface) {
     SceneObject::Create("LoadGameContent").Add<LoadGameContent>();
 
     // From the back to the front.
-    BuildHomeScreens(router);
-    BuildMatchScreens(router);
+    BuildHomeScreens(interface, router);
+    BuildMatchScreens(interface, router);
     BuildNewUnlockBanner(interface.screens);
     BuildLoadingScreen(interface.screens);
     router.splashScreen = BuildSplash(interface.screens);

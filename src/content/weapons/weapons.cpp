@@ -19,8 +19,8 @@
 namespace kb {
 namespace {
 
-// A pickup is taken on entry, and not by the knocked down. Its trigger blinks, so that whoever was thrown onto it enters
-// anew after getting up; a rival would otherwise wait there for ever.
+// A pickup is taken on entry, and not by the knocked down. Its trigger blinks, so that whoever was thrown onto it
+// enters anew after getting up; a rival would otherwise wait there for ever.
 class TriggerBlink : public Component {
 public:
     Handle<Collider> trigger;
@@ -124,6 +124,12 @@ void BuildWeapon(SceneObject& root, const WeaponDesign& design, const WeaponDesi
     halo.ring = AddRing(root, middle - kUp * 0.07f, length * 0.5f + 0.14f, melee ? Color::Hex(0xFFE14A) : kWhite);
 }
 
+const WeaponDesign& DesignOf(const std::string& id) {
+    const auto design = std::ranges::find(WeaponDesigns(), id, &WeaponDesign::id);
+    if (design == WeaponDesigns().end()) throw std::invalid_argument("There is no weapon '" + id + "'");
+    return *design;
+}
+
 Template TemplateOf(const WeaponDesign& design) {
     const auto pieces = design.model();
     MeshBuilder merged;
@@ -201,17 +207,13 @@ const Template& WeaponTemplate(const std::string& id) {
         for (const WeaponDesign& design : WeaponDesigns()) made[design.id] = TemplateOf(design);
         return made;
     }();
-    const auto found = templates.find(id);
-    if (found == templates.end()) throw std::invalid_argument("There is no weapon '" + id + "'");
-    return found->second;
+    return templates.at(DesignOf(id).id);
 }
 
 std::shared_ptr<Sprite> WeaponPicture(const std::string& id) {
     SceneObject& stand = SceneObject::Create("Stand");
     stand.SetActive(false);
-    const auto design = std::ranges::find(WeaponDesigns(), id, &WeaponDesign::id);
-    if (design == WeaponDesigns().end()) throw std::invalid_argument("There is no weapon '" + id + "'");
-    for (const auto& piece : design->model()) stand.AddChild("Piece").Add<MeshRenderer>(piece);
+    for (const auto& piece : DesignOf(id).model()) stand.AddChild("Piece").Add<MeshRenderer>(piece);
     const auto picture = TakePortrait(stand, {.width = 160, .height = 160, .viewAngles{65, -45, 0}, .fill = 0.98f});
     stand.Destroy();
     return Sprite::Create(picture);

@@ -1,5 +1,7 @@
 #include "engine/platform/preferences.h"
 
+#include <algorithm>
+#include <limits>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/log.h"
@@ -19,6 +21,12 @@ const Json& Find(std::string_view key) {
     static const Json missing;
     const auto found = values.find(key);
     return found == values.end() ? missing : *found;
+}
+
+template <class Number>
+Number Saturated(const Json& number) {
+    using Limits = std::numeric_limits<Number>;
+    return static_cast<Number>(std::clamp<double>(number.get<double>(), Limits::lowest(), Limits::max()));
 }
 
 void Store(std::string_view key, Json value) {
@@ -65,12 +73,12 @@ void DeleteAll() {
 }
 
 int GetInt(std::string_view key, int fallback) {
-    return Find(key).is_number_integer() ? Find(key).get<int>() : fallback;
+    return Find(key).is_number_integer() ? Saturated<int>(Find(key)) : fallback;
 }
 
 // JSON has one kind of number, and a hand-written file may well say 3 for 3.0.
 float GetFloat(std::string_view key, float fallback) {
-    return Find(key).is_number() ? Find(key).get<float>() : fallback;
+    return Find(key).is_number() ? Saturated<float>(Find(key)) : fallback;
 }
 
 std::string GetString(std::string_view key, std::string_view fallback) {

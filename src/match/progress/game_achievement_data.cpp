@@ -5,18 +5,28 @@
 #include "foundation/records/record.h"
 
 namespace kb {
+namespace {
 
-float GameAchievementData::currentValue() const { return Preferences::GetFloat(key + KEY_CURRENT, defautValue); }
-void GameAchievementData::SetCurrentValue(float value) { Preferences::SetFloat(key + KEY_CURRENT, value); }
-float GameAchievementData::startValue() const { return Preferences::GetFloat(key + KEY_START); }
-void GameAchievementData::SetStartValue(float value) { Preferences::SetFloat(key + KEY_START, value); }
-float GameAchievementData::currentComplete() const { return Preferences::GetFloat(key + KEY_COMPLETE); }
-void GameAchievementData::SetCurrentComplete(float value) { Preferences::SetFloat(key + KEY_COMPLETE, value); }
-float GameAchievementData::lastStep() const {
-    return std::min(Preferences::GetFloat(key + KEY_LASTSTEP, step), maxStep);
+// Far beyond any play, and small enough to be counted exactly as a float and as an int, whatever the file says.
+constexpr int kLargestCount = 1'000'000;
+
+float StoredCount(const std::string& key, float fallback = 0) {
+    return std::clamp<float>(Preferences::GetFloat(key, fallback), -kLargestCount, kLargestCount);
 }
+
+}  // namespace
+
+float GameAchievementData::currentValue() const { return StoredCount(key + KEY_CURRENT, defautValue); }
+void GameAchievementData::SetCurrentValue(float value) { Preferences::SetFloat(key + KEY_CURRENT, value); }
+float GameAchievementData::startValue() const { return StoredCount(key + KEY_START); }
+void GameAchievementData::SetStartValue(float value) { Preferences::SetFloat(key + KEY_START, value); }
+float GameAchievementData::currentComplete() const { return StoredCount(key + KEY_COMPLETE); }
+void GameAchievementData::SetCurrentComplete(float value) { Preferences::SetFloat(key + KEY_COMPLETE, value); }
+float GameAchievementData::lastStep() const { return std::min(StoredCount(key + KEY_LASTSTEP, step), maxStep); }
 void GameAchievementData::SetLastStep(float value) { Preferences::SetFloat(key + KEY_LASTSTEP, value); }
-int GameAchievementData::stepCompleteCount() const { return Preferences::GetInt(key + KEY_STEPCOMPLETE_COUNT); }
+int GameAchievementData::stepCompleteCount() const {
+    return std::min(Preferences::GetInt(key + KEY_STEPCOMPLETE_COUNT), kLargestCount);
+}
 void GameAchievementData::SetStepCompleteCount(int value) { Preferences::SetInt(key + KEY_STEPCOMPLETE_COUNT, value); }
 
 float GameAchievementData::GetNextValue() const {

@@ -107,7 +107,7 @@ void GameAchievementUIManager::UpdateRewardBaseOnLevelStage(const GameAchievemen
     if (!counter) return;
     const int milestone = counter->GetNextValueAt(Whole(levelAchievement.startValue()));
     const float limit = counter->processCount();
-    const int maxValue = limit > 0 ? Whole(limit * counter->step + counter->defaultNext()) : -1;
+    const int maxValue = counter->GetMaxProcessValue();
     const int first = Remainder(milestone, Whole(levelAchievement.step));
     if (first < 0) return;
 

@@ -11,6 +11,7 @@
 #include "engine/platform/device.h"
 #include "sdk/desktop/card.h"
 #include "sdk/desktop/stand_in.h"
+#include "sdk/desktop/stored_lists.h"
 #include "sdk/wording.h"
 
 namespace kb {
@@ -18,32 +19,23 @@ namespace {
 
 using namespace CardLook;
 using Json = nlohmann::json;
+using StoredLists::Boards;
+using StoredLists::Score;
 
 constexpr std::size_t kScoresKept = 5;
 constexpr float kSignInSeconds = 0.3f;
 constexpr const char* kUserName = "Player";
 constexpr const char* kWriteFailed = "Game services could not write: ";
 
-struct Score {
-    std::string name;
-    std::int64_t score = 0;
-    std::string date;
-};
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Score, name, score, date)
-// By leaderboard id, best first.
-using Boards = std::map<std::string, std::vector<Score>>;
-
 FilePath BoardsPath() { return DataFolder::Path() / "leaderboard.json"; }
 
 Boards LoadBoards() {
     const std::optional<std::string> text = Files::ReadText(BoardsPath());
-    try {
-        return text ? Json::parse(*text).get<Boards>() : Boards{};
-    } catch (const Json::exception&) {
-        StandIn::LogMalformed("leaderboard.json");
-        Files::MoveAside(BoardsPath());
-        return {};
-    }
+    if (!text) return {};
+    if (auto boards = StoredLists::ReadBoards(*text)) return std::move(*boards);
+    StandIn::LogMalformed("leaderboard.json");
+    Files::MoveAside(BoardsPath());
+    return {};
 }
 
 void AddScore(std::int64_t score, const std::string& leaderboardId) {
@@ -53,7 +45,7 @@ void AddScore(std::int64_t score, const std::string& leaderboardId) {
     scores.push_back({kUserName, score, WallClock::Now().ToText("yyyy-MM-dd")});
     std::ranges::stable_sort(scores, std::greater{}, &Score::score);
     if (scores.size() > kScoresKept) scores.resize(kScoresKept);
-    Files::WriteSafely(BoardsPath(), Json(boards).dump(2));
+    Files::WriteSafely(BoardsPath(), StoredLists::Write(boards));
 }
 
 void AddScoreRow(RectTransform& body, std::size_t place, const Score* score) {

@@ -9,6 +9,7 @@
 #include "engine/platform/device.h"
 #include "engine/platform/http.h"
 #include "sdk/desktop/stand_in.h"
+#include "sdk/desktop/stored_lists.h"
 
 namespace kb {
 namespace {
@@ -22,17 +23,10 @@ void CallObject(const std::string& objectName, const std::string& method, const 
     }
 }
 
-struct StoredNotification {
-    int id = 0;
-    std::string name, title, message, data;
-    double dueAt = 0;  // Unix seconds.
-    int importance = 0;
-    bool dismissed = false;
+using StoredNotification = StoredLists::Notification;
 
-    double Age() const { return WallClock::UtcNow().UnixSeconds() - dueAt; }
-    bool IsDue() const { return Age() >= 0; }
-};
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(StoredNotification, id, name, title, message, data, dueAt, importance, dismissed)
+double Age(const StoredNotification& record) { return WallClock::UtcNow().UnixSeconds() - record.dueAt; }
+bool IsDue(const StoredNotification& record) { return Age(record) >= 0; }
 
 // Keeps "notifications.json". A record is handed back from its time until a day later, when a newer one has its turn.
 class DesktopNotifications final : public NotificationPlugin,
@@ -41,9 +35,9 @@ public:
     DesktopNotifications() {
         const std::optional<std::string> text = Files::ReadText(path);
         if (!text) return;
-        try {
-            records = nlohmann::json::parse(*text).get<std::vector<StoredNotification>>();
-        } catch (const nlohmann::json::exception&) {
+        if (auto stored = StoredLists::ReadNotifications(*text)) {
+            records = std::move(*stored);
+        } else {
             StandIn::LogMalformed("notifications.json");
             Files::MoveAside(path);
         }
@@ -72,14 +66,14 @@ public:
     void ClearNotifications(const PluginActivity& /*activity*/) override { DismissDue(); }
 
     void CancelNotification(const PluginActivity& /*activity*/, int id) override {
-        Erase([&](const StoredNotification& record) { return record.id == id && !record.IsDue(); });
+        Erase([&](const StoredNotification& record) { return record.id == id && !IsDue(record); });
     }
 
     std::string GetNotifiData(const PluginActivity& /*activity*/, const std::string& notiName) override {
         StandIn::ThrowIfToldToFail("notifications");
-        Erase([](const StoredNotification& record) { return record.Age() > kKeptSeconds; });
+        Erase([](const StoredNotification& record) { return Age(record) > kKeptSeconds; });
         const auto found = std::ranges::find(records, notiName, &StoredNotification::name);
-        return found != records.end() && found->IsDue() ? found->data : "";
+        return found != records.end() && IsDue(*found) ? found->data : "";
     }
 
     void DelNotifiData(const PluginActivity& /*activity*/, const std::string& notiName) override {
@@ -93,7 +87,7 @@ private:
     std::vector<std::string> DismissDue() {
         std::vector<std::string> dismissed;
         for (StoredNotification& record : records) {
-            if (record.IsDue() && !std::exchange(record.dismissed, true)) dismissed.push_back(record.data);
+            if (IsDue(record) && !std::exchange(record.dismissed, true)) dismissed.push_back(record.data);
         }
         if (!dismissed.empty()) Save();
         return dismissed;
@@ -110,7 +104,7 @@ private:
 
     void Save() const {
         try {
-            Files::WriteSafely(path, nlohmann::json(records).dump(2, ' ', false, Json::error_handler_t::replace));
+            Files::WriteSafely(path, StoredLists::Write(records));
         } catch (const std::system_error& error) {
             Log::Error(fmt::format("The notifications were not stored: {}", error.what()));
         }

@@ -27,6 +27,13 @@ TEST_F(Platform, DamagedPreferencesAreKeptAsideAndLogged) {
     EXPECT_EQ(Preferences::GetInt("latency", 9), 9);
 }
 
+TEST_F(Platform, APreferenceThatDoesNotFitItsTypeSaturates) {
+    Files::WriteSafely(dataFolder / "prefs.json", R"({"whole": 4294967295, "real": -1e300})");
+    Preferences::Load();
+    EXPECT_EQ(Preferences::GetInt("whole"), std::numeric_limits<int>::max());
+    EXPECT_EQ(Preferences::GetFloat("real"), std::numeric_limits<float>::lowest());
+}
+
 TEST_F(Platform, TheCommandLineOverridesTheFileWhichOverridesTheDefaults) {
     Files::WriteSafely(dataFolder / "settings.json", R"({"online": false, "adverts": "fail"})");
     Settings::Load({"adverts=nofill"});

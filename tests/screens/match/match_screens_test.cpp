@@ -1,5 +1,6 @@
+#include <gmock/gmock.h>
+
 #include "data/data_manager.h"
-#include "drive/stage.h"
 #include "engine/canvas/button.h"
 #include "engine/canvas/text.h"
 #include "engine/core/frame_time.h"
@@ -8,32 +9,32 @@
 #include "fighters/combat/attack.h"
 #include "fighters/combat/attack_info.h"
 #include "fighters/combat/damage_detector.h"
+#include "foundation/debug_mode.h"
 #include "match/game_core_manager.h"
 #include "match/progress/coin_manager.h"
 #include "match/progress/game_statistics.h"
+#include "match/rivals/fake_user_data.h"
 #include "match/rules/game_mode.h"
 #include "screens/game_ui_manager.h"
 #include "screens/hud/count_down_ui_ingame.h"
+#include "screens/hud/ui_heart.h"
 #include "screens/hud/ui_in_game.h"
 #include "screens/hud/ui_tutorial_button.h"
 #include "screens/result/ui_game_over.h"
-#include "support/scene_test.h"
+#include "screens/router/whole_game.h"
 #include "ui/ui_manager.h"
-#include "screens/hud/ui_heart.h"
 
 namespace kb {
 namespace {
 
-GameState State() { return GameStateManager::CurrentState(); }
 CharacterControl& Player() { return *GameCoreManager::MainPlayer(); }
 UIGameOver& Result() { return *UIGameOver::instance; }
 UIInGame& Hud() { return *GameUIManager::instance->inGameScreen; }
 
 // The whole game, at the start of its first fight.
-class MatchScreens : public SceneTest {
+class MatchScreens : public WholeGame {
 protected:
     void SetUp() override {
-        scene.reset();
         Reach(GameState::Idle);
         StartMatch();
     }
@@ -67,8 +68,6 @@ protected:
         Reach(GameState::Play);
         stage.Wait(0.5);
     }
-
-    Stage stage{{}};
 };
 
 TEST_F(MatchScreens, TheFirstPressOnTheResultWins) {
@@ -159,6 +158,55 @@ TEST_F(MatchScreens, ARevivalByCoinsIsChargedOnceAndOnlyIfTheyAreThere) {
     Reach(GameState::Play);
     EXPECT_EQ(CoinManager::totalCoin(), 70);
     EXPECT_EQ(Result().rebornCount, 1);
+}
+
+TEST_F(MatchScreens, AContinueIsDueAfterAQuarterOfTheWayAndWhileRevivalsAreLeft) {
+    Result().rebornCountMax = 1;
+    for (const auto& [way, used, due] : {std::tuple{0.25f, 0, false}, {0.3f, 0, true}, {0.3f, 1, false}}) {
+        GameStatistics::SetProcess(way);
+        Result().rebornCount = used;
+        EXPECT_EQ(Result().IsShowContinue(), due) << way << " " << used;
+    }
+    Player().USER_DATA()->rank = 3;
+    Result().InitRespawnData();
+    EXPECT_EQ(Result().respawnTitle->GetText(), "YOUR RANK IS #3");
+}
+
+TEST_F(MatchScreens, AContinueAfterTheLossSetsTheMatchUpAgainButNotForDiamonds) {
+    std::vector<GameState> states;
+    GameStateManager::OnStateChanged.Subscribe(&Result(), [&](GameState now, GameState) { states.push_back(now); });
+    for (const auto& [type, state] : {std::pair{RebornType::Checkpoint, GameState::RebornCheckPoint},
+                                      {RebornType::Continue, GameState::RebornContinue}}) {
+        DataManager::GameConfig()->rebornType = type;
+        Lose();
+        states.clear();
+        Result().ShowContinue();
+        Result().RebornByDiamond();
+        stage.Wait(1.5);
+        EXPECT_TRUE(states.empty());
+        Result().RebornByFree();
+        Reach(GameState::Play);
+        EXPECT_THAT(states, testing::UnorderedElementsAre(state, GameState::Init, GameState::Ready, GameState::Play));
+    }
+    EXPECT_EQ(Result().rebornCount, 2);
+    EXPECT_EQ(Logged("RebornByDiamond NOT IMPLEMENT"), 2);
+    GameStateManager::OnStateChanged.Unsubscribe(&Result());
+}
+
+TEST_F(MatchScreens, TheMatchClockRunsOnlyInPlay) {
+    const float before = GameCoreManager::Elapsed();
+    stage.Wait(1);
+    GameStateManager::WaitComplete();
+    stage.Wait(1);
+    EXPECT_NEAR(GameCoreManager::Elapsed() - before, 1, 0.05f);
+}
+
+TEST_F(MatchScreens, TheConsoleSwitchesAutoPlayAndSaysSo) {
+    for (const auto& [on, notice] : {std::pair{true, "turned ON!"}, {false, "turned OFF!"}}) {
+        DebugMode::instance->SwitchAutoPlay();
+        EXPECT_EQ(GameCoreManager::IsAuto(), on);
+        EXPECT_TRUE(stage.WaitUntil(2, [text = notice] { return Stage::IsTextVisible(text); }));
+    }
 }
 
 TEST_F(MatchScreens, TheResultOffersToShareOnlyAMatchThatWasPhotographed) {

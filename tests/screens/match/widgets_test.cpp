@@ -107,6 +107,23 @@ TEST_F(HudWidgets, TheFeedNamesTheVictimAndANewKillCancelsTheOldFade) {
     EXPECT_EQ(line.canvasGroup->alpha, 0);
 }
 
+TEST_F(HudWidgets, LeavingAndRevivingEachHaveALineOfTheFeed) {
+    Spawn<UIManager>([](UIManager& root) { root.uiContainer = RectTransform::Of(root.object); });
+    auto& feed = Spawn<StatusUIManager>();
+    for (auto* line : {&feed.leaveStatus, &feed.reviceStatus}) {
+        *line = Spawn<StatusUIItem>();
+        (*line)->canvasGroup = Spawn<CanvasGroup>();
+        (*line)->playerName = Spawn<Text>();
+    }
+    RunFrames();
+    StatusUIManager::Leave(Fighter("Ann"), 0.5f);
+    StatusUIManager::Revice(Fighter("Bo"), 2);
+    RunSeconds(1);
+    EXPECT_EQ(feed.leaveStatus->playerName->GetText() + feed.reviceStatus->playerName->GetText(), "AnnBo");
+    EXPECT_EQ(feed.leaveStatus->canvasGroup->alpha, 0);
+    EXPECT_EQ(feed.reviceStatus->canvasGroup->alpha, 1);
+}
+
 TEST_F(HudWidgets, TheLastLifeLosesTheMatchAndThenLivesStandStill) {
     Spawn<GameStateManager>();
     auto& lives = Spawn<UIHeart>();
@@ -178,6 +195,8 @@ TEST_F(HudWidgets, ComboAndMultiplierLabelsFollowThePerfectsInBothStyles) {
         EXPECT_EQ(score.scaleScoreTxt->GetText(), "1");
     }
     EXPECT_EQ(GameStatistics::Combo(), 2);
+    for (int hits = 0; hits <= 5; ++hits) GameStatistics::SetPerfectToScale(hits);
+    EXPECT_EQ(UIScore::CurrentScoreMulti(), 2);
 }
 
 TEST_F(HudWidgets, AMissionOffersItsRewardOnlyWhenDone) {

@@ -20,6 +20,17 @@ float Bulk(const ColliderRecord& solid) {
     return size.x * size.y * size.z;
 }
 
+std::unique_ptr<btCompoundShape> Grouped(const std::vector<ColliderRecord*>& solids, const Transform& body,
+                                         Vec3 centerOfMass) {
+    const Quat toLocal = glm::conjugate(body.Rotation());
+    auto group = std::make_unique<btCompoundShape>(false);
+    for (ColliderRecord* solid : solids) {
+        const Vec3 offset = toLocal * (solid->center - body.Position()) - centerOfMass;
+        group->addChildShape(ToBullet(offset, toLocal * solid->rotation), solid->Shape().get());
+    }
+    return group;
+}
+
 }  // namespace
 
 BodyRecord::BodyRecord(RigidBody& owner) : body(owner) {}
@@ -52,12 +63,7 @@ void BodyRecord::Assemble(const std::vector<ColliderRecord*>& solids) {
     } else if (solids.size() == 1 && parts[0].transform.Get() == &transform) {
         shape = parts[0].shape.get();
     } else {
-        auto group = std::make_unique<btCompoundShape>(false);
-        for (ColliderRecord* solid : solids) {
-            const Vec3 offset = toLocal * (solid->center - transform.Position()) - centerOfMass;
-            group->addChildShape(ToBullet(offset, toLocal * solid->rotation), solid->Shape().get());
-        }
-        compound = std::move(group);
+        compound = Grouped(solids, transform, centerOfMass);
         shape = compound.get();
     }
     if (!solids.empty()) shape->calculateLocalInertia(body->mass, inertia);
