@@ -23,7 +23,7 @@ if(KNOCKABOUT_SANITIZE)
   add_link_options(-fsanitize=${KNOCKABOUT_SANITIZE})
 endif()
 
-if(KNOCKABOUT_SANITIZE MATCHES address)
+if(KNOCKABOUT_SANITIZE)
   add_library(sanitizer_setup OBJECT ${CMAKE_CURRENT_LIST_DIR}/../tests/sanitizer_setup.cpp)
   set(KNOCKABOUT_PROGRAM_EXTRAS $<TARGET_OBJECTS:sanitizer_setup>)
 endif()

@@ -1,4 +1,4 @@
-// Linked into every program of a build with ASan, so that the leak check blames only our own code.
+// Linked into every program of a sanitizer build, so that the sanitizers blame only our own code.
 
 extern "C" {
 
@@ -11,6 +11,9 @@ const char* __lsan_default_options() { return "print_suppressions=0"; }
 const char* __lsan_default_suppressions() {
     return "leak:_dri.so\nleak:libEGL\nleak:libGLX\nleak:libLLVM\nleak:libX11\nleak:libdbus\n";
 }
+
+// The software renderer orders its threads in ways that the race check cannot see.
+const char* __tsan_default_suppressions() { return "race:_dri.so\n"; }
 
 // A library that has been unloaded has no name left to suppress.
 int dlclose(void* /*library*/) { return 0; }
