@@ -13,6 +13,12 @@ namespace {
 
 volatile std::sig_atomic_t signalled = 0;
 
+std::unique_ptr<Game> BuildGameWhileWarmingUp(Window& window, std::uint64_t seed) {
+    auto building = std::async(std::launch::async, [seed] { return std::make_unique<Game>(seed); });
+    window.WarmUp();
+    return building.get();
+}
+
 void Play(const GameOptions& options) {
     const GameOptions::Size size = options.ReadSize().value_or(GameOptions::Size{});
     const std::uint64_t seed = options.ReadSeed().value_or(std::random_device()());
@@ -24,7 +30,8 @@ void Play(const GameOptions& options) {
     Window window("Knockabout", size.width, size.height);
     if (const auto icon = Texture::Load("art/icon.png")) window.SetIcon(*icon);
     sounds.wait();
-    Game game(seed);
+    const std::unique_ptr<Game> built = BuildGameWhileWarmingUp(window, seed);
+    Game& game = *built;
     const SoundOutput sound;
 
     const auto showFrame = [&](float seconds) {

@@ -10,6 +10,7 @@
 #include "engine/platform/input.h"
 #include "engine/render/gl/gl_surface.h"
 #include "engine/render/gl/painter.h"
+#include "engine/render/gl/rehearsal.h"
 #include "engine/render/graphics.h"
 #include "engine/render/render_world.h"
 
@@ -159,6 +160,8 @@ void Window::ObeyScreen() {
 void Window::MeasureScreen() { SDL_GL_GetDrawableSize(surface->Native(), &Screen::width, &Screen::height); }
 
 Vec2 Window::ToScreen(int windowX, int windowY) const { return Vec2(windowX, Screen::height - 1 - windowY) + 0.5f; }
+
+void Window::WarmUp() { surface->GetPainter().PaintToWindow(InterfaceRehearsal()); }
 
 void Window::Present() {
     if (minimised) return;

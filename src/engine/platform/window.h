@@ -40,6 +40,8 @@ public:
 
     // Draws the current scene and shows it; nothing while minimised.
     void Present();
+    // Has the driver compile what the first frame will need. It shows nothing and leaves the scene alone.
+    void WarmUp();
     // Sleeps out the rest of the frame at Screen::targetFrameRate, and returns the real seconds since it last returned.
     float WaitForNextFrame();
 

@@ -173,7 +173,7 @@ void Gpu::DropIdleTransients() {
 void Gpu::Bind(const Texture& texture) {
     if (!Holds(texture)) Admit(texture);
     glBindTexture(GL_TEXTURE_2D, texture.resident->texture);
-    texture.resident->lastDrawn = Time::RealNow();
+    if (texture.transient) texture.resident->lastDrawn = Time::RealNow();
     for (const Texture::Patch& patch : std::exchange(texture.unsent, {})) {
         Upload(patch.x, patch.y, patch.width, patch.height, patch.pixels);
     }

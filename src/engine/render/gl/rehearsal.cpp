@@ -30,6 +30,12 @@ void AddSprites(OverlayList& list) {
 
 }  // namespace
 
+Picture InterfaceRehearsal() {
+    Picture picture{.width = 30, .height = 30, .renderScale = 0.9f, .antiAliasing = false};
+    AddSprites(picture.interface);
+    return picture;
+}
+
 Picture RehearsalFor(const Picture& real) {
     Picture picture{real.width, real.height, real.renderScale, real.antiAliasing, {real.shots.front()}};
     Shot& shot = picture.shots.front();
