@@ -185,6 +185,22 @@ TEST_F(PlaybackTest, ASongIsDownloadedOnceAndThenComesFromTheCache) {
     EXPECT_EQ(Load("copy", "file://" + (dataFolder / "song.mp3").string()), FileStatus::Success);
 }
 
+TEST_F(PlaybackTest, MusicThatNeverStartsOrNeverMovesOnFailsAfterFiveSeconds) {
+    BuildWith(nullptr);
+    std::vector<bool> answers;
+    for (const auto& [clip, error] : {std::pair{MusicManager::Clip(), "Play Music failed!"},
+                                      {Tone("stuck", 1000), "Play Music -> wait latency failed!"}}) {
+        MusicManager::AudioSourceReal()->SetClip(clip);
+        MusicManager::Play([&answers](bool playing) { answers.push_back(playing); });
+        MusicManager::SetPitch(0, 0);
+        RunSeconds(4.9f);
+        EXPECT_EQ(Logged(error), 0);
+        RunSeconds(0.2f);
+        EXPECT_EQ(Logged(error), 1);
+    }
+    EXPECT_EQ(answers, (std::vector{false, false}));
+}
+
 TEST_F(PlaybackTest, TheLatencyIsKeptAndHoldsBackTheFadeIn) {
     BuildWith(nullptr);
     EXPECT_FLOAT_EQ(MusicManager::instance->latencySlider->ScaleValue(), 0.125f);

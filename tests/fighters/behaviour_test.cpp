@@ -90,5 +90,12 @@ TEST_F(Behaviours, AnUnknownTriggerIsLoggedAndAnUpgradeIsRefused) {
     EXPECT_THROW(Upgrade().OnEnter(state, *dummy.SkinnedMeshAnimator, {}), std::logic_error);
 }
 
+TEST_F(Behaviours, EachParameterIsHashedByItsName) {
+    EXPECT_EQ(ToText(AI_Walk_Transitions::end_finding), "end_finding");
+    for (const auto& [parameter, hash] : HashManager::DicAITrans())
+        EXPECT_EQ(hash, Animator::StringToHash(ToText(parameter)));
+    EXPECT_EQ(HashManager::DicAITrans().size(), 5);
+}
+
 }  // namespace
 }  // namespace kb

@@ -31,6 +31,9 @@ TEST_F(SettingsTest, AMissingLanguageFallsBackToEnglish) {
         EXPECT_EQ(LocalizedManager::stringCode, language.code);
         EXPECT_TRUE(LocalizedManager::localizedData.contains("base_Loading"));
     }
+    LocalizedManager::SetCurrent(&LocalizedManager::languages[1]);
+    LocalizedManager::NextLanguage();
+    EXPECT_EQ(LocalizedManager::stringCode, LocalizedManager::languages[2].code);
     for (const auto& [system, code] :
          {std::pair("it", "en-UK"), {"pt_PT", "pt-BR"}, {"zh", "zh-Hans"}, {"zh_TW", "zh-Hant"}}) {
         EXPECT_EQ(LocalizedManager::CodeFor(system), code);

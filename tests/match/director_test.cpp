@@ -232,5 +232,15 @@ TEST_F(SceneTest, AnUnreadableRosterWinsNothing) {
     EXPECT_EQ(Logged("IsWin: "), 1);
 }
 
+TEST(GameHandleDataTest, HoldsOnlyWhatItWasGiven) {
+    const auto fields = [](const GameHandleData& data) {
+        return std::tuple(data.floatValue, data.doubleValue, data.floatsValue.size(), data.doublesValue.size());
+    };
+    EXPECT_EQ(fields(GameHandleData(1.5f)), std::tuple(1.5f, 0, 0u, 0u));
+    EXPECT_EQ(fields(GameHandleData(2.5)), std::tuple(0, 2.5, 0u, 0u));
+    EXPECT_EQ(fields(GameHandleData(std::vector{1.0f})), std::tuple(0, 0, 1u, 0u));
+    EXPECT_EQ(fields(GameHandleData(std::vector{1.0})), std::tuple(0, 0, 0u, 1u));
+}
+
 }  // namespace
 }  // namespace kb

@@ -38,6 +38,8 @@ TEST_F(ProgressTest, AnAbsurdStoredCountStillFitsAnInt) {
     EXPECT_LT(data.currentValue(), static_cast<float>(INT_MAX));
     EXPECT_TRUE(data.Next());
     EXPECT_GT(data.stepCompleteCount(), 0);
+    data.SetCurrentValue(-1e38f);
+    EXPECT_EQ(data.currentValue(), 0);
 }
 
 TEST_F(ProgressTest, AFinishedStepIsAnnouncedAndTakenOnRequest) {

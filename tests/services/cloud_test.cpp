@@ -105,6 +105,15 @@ TEST_F(RemoteSettings, ACheckThatOutlastsItsTimeInitialisesNothing) {
     EXPECT_THAT(reports, ElementsAre(FirebaseStatus::Checking, FirebaseStatus::UnAvailable));
 }
 
+TEST_F(RemoteSettings, NothingIsFetchedOnceTheServiceIsMarkedUnavailable) {
+    Launch();
+    StartCloud();
+    FirebaseHelper::SetDependencyStatus(DependencyStatus::UnavailableOther);
+    Fetch();
+    EXPECT_THAT(reports, ElementsAre(FirebaseStatus::UnAvailable));
+    EXPECT_EQ(requests, 0);
+}
+
 using Push = ServicesTest;
 
 TEST_F(Push, TheTappedMessageArrivesOnceAndTheTokenIsNeverLogged) {

@@ -246,6 +246,17 @@ TEST_F(Store, OnlyWebAndMailLinksOpen) {
     EXPECT_EQ(Logged("Open link"), 1);
 }
 
+TEST_F(Store, ALinkReachesTheOpenerAsOneArgument) {
+    Files::WriteSafely(dataFolder / "xdg-open", "#!/bin/sh\necho \"$# $1\" >\"${0%/*}/opened\"\n");
+    std::filesystem::permissions(dataFolder / "xdg-open", std::filesystem::perms::owner_all);
+    const std::string path = std::getenv("PATH");
+    setenv("PATH", dataFolder.c_str(), 1);
+    WallClock::Unpin();
+    EXPECT_NO_THROW(Links::Open("https://example.org/a b;$(c)"));
+    setenv("PATH", path.c_str(), 1);
+    EXPECT_TRUE(AwaitThreads([&] { return Stored("opened") == "1 https://example.org/a b;$(c)\n"; }));
+}
+
 using Plugins = ServicesTest;
 
 TEST_F(Plugins, SharingKeepsTheTextAndItsCardTakesTheBackKey) {

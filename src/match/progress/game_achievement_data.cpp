@@ -11,7 +11,7 @@ namespace {
 constexpr int kLargestCount = 1'000'000;
 
 float StoredCount(const std::string& key, float fallback = 0) {
-    return std::clamp<float>(Preferences::GetFloat(key, fallback), -kLargestCount, kLargestCount);
+    return std::clamp<float>(Preferences::GetFloat(key, fallback), 0, kLargestCount);
 }
 
 }  // namespace
@@ -25,7 +25,7 @@ void GameAchievementData::SetCurrentComplete(float value) { Preferences::SetFloa
 float GameAchievementData::lastStep() const { return std::min(StoredCount(key + KEY_LASTSTEP, step), maxStep); }
 void GameAchievementData::SetLastStep(float value) { Preferences::SetFloat(key + KEY_LASTSTEP, value); }
 int GameAchievementData::stepCompleteCount() const {
-    return std::min(Preferences::GetInt(key + KEY_STEPCOMPLETE_COUNT), kLargestCount);
+    return std::clamp(Preferences::GetInt(key + KEY_STEPCOMPLETE_COUNT), 0, kLargestCount);
 }
 void GameAchievementData::SetStepCompleteCount(int value) { Preferences::SetInt(key + KEY_STEPCOMPLETE_COUNT, value); }
 

@@ -253,6 +253,7 @@ TEST_F(MatchScreens, ALessonEndsWithPlayAndIsStillToBeLearnt) {
 }
 
 TEST_F(MatchScreens, ALessonIsGivenOnce) {
+    EXPECT_EQ(UITutorialButton::updateData(), DataManager::UserUpdateData());
     GameUIManager::BuffShield()->SetActive();
     stage.Press("BuffShield");
     EXPECT_EQ(Time::Scale(), 1);

@@ -36,6 +36,12 @@ TEST_F(Booting, TheSplashLastsThreeSecondsAndANewInstallIsReportedOnce) {
     }
 }
 
+TEST_F(Booting, AClockThatIsSetBackDoesNotHoldTheSplash) {
+    stage.Wait(1);
+    WallClock::Advance(TimeSpan::FromHours(-1));
+    EXPECT_TRUE(Reaches(GameState::Idle, 5));
+}
+
 TEST_F(Booting, RemoteSettingsChooseTheFirstItemsAndCanSkipHome) {
     ServeRemoteSettings(R"({"playAtFirstTime": 1, "defaultCharacter": "ninja", "defaultTheme": "beach",
                             "enemyAIScale": 0.25, "totalPlayerMin": "many", "abTesting": "Z"})");
