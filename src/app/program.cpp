@@ -1,5 +1,7 @@
 #include "app/program.h"
 
+#include <malloc.h>
+
 #include "engine/core/date_time.h"
 #include "engine/core/format.h"
 #include "engine/platform/files.h"
@@ -20,9 +22,16 @@ std::ofstream OpenLog() {
     return std::ofstream(path, std::ios::app);
 }
 
+// Left alone, the allocator learns to keep picture-sized blocks on its heap, where they leave holes of many megabytes.
+void KeepLargeBlocksOffTheHeap() {
+    mallopt(M_MMAP_THRESHOLD, 512 << 10);
+    mallopt(M_TRIM_THRESHOLD, 4 << 20);
+}
+
 }  // namespace
 
 int RunProgram(std::string_view name, const Action& body) {
+    KeepLargeBlocksOffTheHeap();
     try {
         body();
         return 0;
