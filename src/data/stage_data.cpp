@@ -8,6 +8,7 @@ namespace {
 template <class T>
 std::vector<T> OfEach(const std::vector<TrackData>& tracks, T TrackData::*field) {
     std::vector<T> values;
+    values.reserve(tracks.size());
     for (const TrackData& track : tracks) values.push_back(track.*field);
     return values;
 }

@@ -1,5 +1,7 @@
 #include "foundation/graphic_extend.h"
 
+#include <fmt/core.h>
+
 #include "engine/canvas/canvas_tweens.h"
 #include "engine/canvas/text.h"
 #include "engine/core/format.h"

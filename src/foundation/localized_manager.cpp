@@ -130,7 +130,7 @@ void LocalizedManager::NextLanguage(int next) {
 std::string LocalizedManager::Key(std::string_view key, const SceneObject* go) {
     if (!instance || localizedData.empty()) return "...";
     if (const auto found = localizedData.find(key); found != localizedData.end()) return found->second;
-    const std::string text = Replace(key, "base_", "");
+    std::string text = Replace(key, "base_", "");
     Log::Error(fmt::format("[LocalizationHelper] {} not found {}{}", text, stringCode, go ? " " + go->name : ""));
     return text;
 }

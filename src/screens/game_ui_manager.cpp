@@ -1,5 +1,7 @@
 #include "screens/game_ui_manager.h"
 
+#include <fmt/core.h>
+
 #include "audio/load_game_content.h"
 #include "audio/music_manager.h"
 #include "audio/sound_manager.h"

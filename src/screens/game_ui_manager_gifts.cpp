@@ -78,7 +78,7 @@ Action CharacterGrant(std::shared_ptr<CharacterData> character) {
 // The named character if the player lacks it, and otherwise the first one that they do.
 std::shared_ptr<CharacterData> CharacterToGive(const std::string& id) {
     const auto catalog = DataManager::CharacterDatas();
-    const auto named = catalog->GetById(id);
+    auto named = catalog->GetById(id);
     if (named && !named->isUnlocked && named->id != catalog->Current()->id) return named;
     const auto locked = std::ranges::find_if(catalog->list, [](const auto& item) { return !item->isUnlocked; });
     return locked == catalog->list.end() ? nullptr : *locked;

@@ -116,12 +116,6 @@ SpritePtr RoundedSprite(float radius) {
     return NineSlice("rounded", radius, 0, [](Sketch& sketch, const Figure& box, float) { sketch.Fill(box, kWhite); });
 }
 
-SpritePtr FrameSprite(float radius, float thickness) {
-    return NineSlice(fmt::format("frame {}", thickness), radius, 0, [=](Sketch& sketch, const Figure& box, float) {
-        sketch.Fill(box - box.Grown(-thickness), kWhite);
-    });
-}
-
 SpritePtr FaceSprite(const Swatch& swatch, float radius) {
     return NineSlice("face " + Name(swatch.base), radius, 0, [&](Sketch& sketch, const Figure& box, float half) {
         const Figure face = box.Grown(-kOutline);

@@ -51,7 +51,6 @@ SpritePtr ArtSprite(Art art, float size = 128);
 // The rest are nine-slices, one pixel to the unit. None may be shown smaller than twice its corner radius.
 // White, for tinting: filled, and only the edge.
 SpritePtr RoundedSprite(float radius);
-SpritePtr FrameSprite(float radius, float thickness);
 // A glossy face with an ink outline.
 SpritePtr FaceSprite(const Swatch& swatch, float radius);
 // One colour with an ink outline: a button's lip, a track.

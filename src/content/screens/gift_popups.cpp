@@ -1,5 +1,7 @@
 #include "content/screens/gift_popups.h"
 
+#include <fmt/core.h>
+
 #include "content/look/look.h"
 #include "engine/anim/animator.h"
 #include "engine/render/particle_system.h"

@@ -30,7 +30,7 @@ public:
 SpritePtr BurstSprite() {
     constexpr int kPixels = 512;
     return Sprite::Create(Texture::Transient(kPixels, kPixels, [] {
-        Sketch sketch(kPixels, kPixels, kPixels / 2);
+        Sketch sketch(kPixels, kPixels, kPixels / 2.0f);
         const Figure burst = Figure::Star(12, 0.92f, 0.64f).Grown(0.02f);
         sketch.Fill(burst.Grown(0.035f), kInk);
         sketch.Fill(burst, kOrange.base);

@@ -6,7 +6,7 @@ namespace kb {
 
 std::string ToText(FileStatus status) {
     static constexpr std::array names{"Fail", "Download", "Success", "TimeOut", "NoInternet", "NotFound", "Exception"};
-    return names.at(static_cast<std::size_t>(static_cast<int>(status) + 1));
+    return names.at(static_cast<int>(status) + 1);
 }
 
 }  // namespace kb

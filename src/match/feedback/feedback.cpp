@@ -35,7 +35,7 @@ FeedbackData FeedbackManager::GetData(FeedbackState fs) {
     if (!instance) return {};
     auto& queue = instance->feedbackDatas[fs];
     if (queue.empty()) return {};
-    const FeedbackData oldest = queue.front();
+    FeedbackData oldest = queue.front();
     queue.pop();
     return oldest;
 }

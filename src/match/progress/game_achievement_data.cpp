@@ -53,7 +53,8 @@ int GameAchievementData::GetNextValueAt(int startRange) const {
     const int first = static_cast<int>(defaultNext());
     if (defaultNext() > static_cast<float>(startRange)) return first;
     if (step < 1) return -1;
-    const auto steps = static_cast<float>((startRange - first) / static_cast<int>(step) + 1);
+    const int wholeSteps = (startRange - first) / static_cast<int>(step) + 1;
+    const auto steps = static_cast<float>(wholeSteps);
     const float limit = processCount();
     if (limit > 0 && limit < steps && limit < static_cast<float>(stepCompleteCount())) return -1;
     return static_cast<int>(step * steps + defaultNext());

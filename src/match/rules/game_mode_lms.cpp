@@ -30,7 +30,7 @@ Outfits OutfitCandidates() {
 
 std::shared_ptr<CharacterData> TakeAny(Outfits& outfits) {
     if (outfits.empty()) return nullptr;
-    const auto outfit = GameRandom().Pick(outfits);
+    auto outfit = GameRandom().Pick(outfits);
     std::erase(outfits, outfit);
     return outfit;
 }

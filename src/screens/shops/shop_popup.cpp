@@ -143,10 +143,9 @@ auto ShopPopup<T, Data>::PickSuggestion() const -> Item {
     const auto catalog = datas();
     if (!catalog) return nullptr;
     const auto budget = std::min<std::int64_t>(std::int64_t{user()->totalCoin()} + CoinsForVideo(), INT32_MAX);
-    if (const Item affordable = catalog->GetCanUnlock(UnlockType::Coin, static_cast<int>(budget), true))
-        return affordable;
+    if (Item affordable = catalog->GetCanUnlock(UnlockType::Coin, static_cast<int>(budget), true)) return affordable;
     for (const UnlockType type : {UnlockType::Coin, UnlockType::Star, UnlockType::Ads}) {
-        if (const Item locked = catalog->GetNotUnlockedRandom(type)) return locked;
+        if (Item locked = catalog->GetNotUnlockedRandom(type)) return locked;
     }
     return catalog->Current();
 }

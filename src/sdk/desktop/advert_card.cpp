@@ -1,5 +1,7 @@
 #include "sdk/desktop/advert_card.h"
 
+#include <fmt/core.h>
+
 #include "engine/canvas/button.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/text.h"

@@ -164,7 +164,7 @@ std::optional<PushMessage> TakeTappedMessage() {
     const FilePath path = DataFolder::Path() / "push.json";
     const std::optional<std::string> text = Files::ReadText(path);
     if (!text) return {};
-    const std::optional<PushMessage> message = ParsePush(*text);
+    std::optional<PushMessage> message = ParsePush(*text);
     if (!message) {
         StandIn::LogMalformed("push.json");
         Files::MoveAside(path);

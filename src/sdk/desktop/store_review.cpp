@@ -1,5 +1,7 @@
 #include "sdk/store_review.h"
 
+#include <fmt/core.h>
+
 #include "engine/canvas/button.h"
 #include "engine/canvas/text.h"
 #include "engine/core/scene.h"

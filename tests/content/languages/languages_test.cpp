@@ -6,8 +6,8 @@
 #include "engine/canvas/text.h"
 #include "engine/core/scene.h"
 #include "foundation/localized_manager.h"
-#include "screens/router/whole_game.h"
 #include "services/notifi_helper.h"
+#include "support/whole_game.h"
 #include "ui/ui_localized_text.h"
 
 namespace kb {

@@ -9,7 +9,7 @@
 #include "screens/game_ui_manager.h"
 #include "screens/home/game_achievement_ui_manager.h"
 #include "screens/home/update_ui_manager.h"
-#include "screens/router/whole_game.h"
+#include "support/whole_game.h"
 
 namespace kb {
 namespace {

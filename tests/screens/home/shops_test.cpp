@@ -4,10 +4,10 @@
 #include "match/game_core_manager.h"
 #include "match/progress/coin_manager.h"
 #include "screens/game_ui_manager.h"
-#include "screens/router/whole_game.h"
 #include "screens/shops/popup_character.h"
 #include "screens/shops/popup_in_app.h"
 #include "screens/shops/popup_theme.h"
+#include "support/whole_game.h"
 
 namespace kb {
 namespace {

@@ -21,7 +21,7 @@
 #include "screens/hud/ui_in_game.h"
 #include "screens/hud/ui_tutorial_button.h"
 #include "screens/result/ui_game_over.h"
-#include "screens/router/whole_game.h"
+#include "support/whole_game.h"
 #include "ui/ui_manager.h"
 
 namespace kb {

@@ -4,9 +4,9 @@
 #include "drive/wayfinding.h"
 #include "screens/game_ui_manager.h"
 #include "screens/home/game_achievement_ui_manager.h"
-#include "screens/router/whole_game.h"
 #include "services/notifi_helper.h"
 #include "support/loopback_server.h"
+#include "support/whole_game.h"
 
 namespace kb {
 namespace {
