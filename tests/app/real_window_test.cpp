@@ -1,5 +1,3 @@
-#include <fmt/core.h>
-
 #include "app/game.h"
 #include "drive/stage.h"
 #include "engine/anim/animator.h"
@@ -20,7 +18,6 @@ protected:
 
     RealWindow() {
         scene.reset();
-        for (const char* name : {"WAYLAND_DISPLAY", "SDL_VIDEODRIVER"}) unsetenv(name);
         window.emplace("Knockabout", kWidth, kHeight);
         game.emplace(1);
     }
@@ -42,17 +39,11 @@ protected:
         return PlayUntil([text] { return Stage::IsTextVisible(text); });
     }
 
-    static void Do(const std::string& actions) {
-        ASSERT_EQ(std::system(("xdotool search --name Knockabout " + actions).c_str()), 0);
-    }
-    static std::string PointAt(Vec2 place) {
-        return fmt::format("mousemove --window %1 {} {} ", RoundToInt(place.x), kHeight - RoundToInt(place.y));
-    }
+    const VirtualDisplay display;
 
 private:
     static constexpr float kSlowFrame = 1.0f / 30;
 
-    const VirtualDisplay display;
     std::optional<Window> window;
     std::optional<Game> game;
 };
@@ -64,27 +55,28 @@ TEST_F(RealWindow, ANewPlayerGoesFromTheSplashIntoAFightAndPausesIt) {
     ASSERT_TRUE(player);
 
     ASSERT_TRUE(PlayUntil([] { return Stage::FindControl("Play").has_value(); }));
-    Do("windowfocus --sync " + PointAt(Stage::FindControl("Play").value().screenRect.Center()) + "click 1");
+    display.Do("windowfocus --sync " + display.PointAt(Stage::FindControl("Play").value().screenRect.Center()) +
+               "click 1");
     for (const char* text : {"[TIP]", "Processing", "KEEP ALIVE", "READY?", "FIGHT!"})
         ASSERT_TRUE(ComesToShow(text)) << text;
     ASSERT_TRUE(Reaches(GameState::Play));
 
     // No rival is in reach yet, so this blow is the player's own.
     const Vec2 middle{kWidth / 2, kHeight / 2};
-    Do(PointAt(middle) + "click 1");
+    display.Do(display.PointAt(middle) + "click 1");
     const Animator& body = *player->SkinnedMeshAnimator;
     EXPECT_TRUE(PlayUntil([&] { return body.IsIn("Jab") || body.IsIn("Cross"); }, 0.3f));
 
     for (const float side : {1.0f, -1.0f}) {
-        Do(PointAt(middle) + "mousedown 1");
+        display.Do(display.PointAt(middle) + "mousedown 1");
         PlayUntil([] { return !Input::Get().Fingers().empty(); });
         const float start = player->transform.Position().x;
-        Do(PointAt(middle + Vec2(side * 80, 0)));
+        display.Do(display.PointAt(middle + Vec2(side * 80, 0)));
         EXPECT_TRUE(PlayUntil([&] { return (player->transform.Position().x - start) * side > 0.7f; }, 3)) << side;
-        Do("mouseup 1");
+        display.Do("mouseup 1");
     }
 
-    Do("key Escape");
+    display.Do("key Escape");
     EXPECT_TRUE(Reaches(GameState::Pause));
 }
 

@@ -11,6 +11,7 @@
 #include "engine/platform/resources.h"
 #include "engine/platform/screen.h"
 #include "engine/platform/settings.h"
+#include "engine/render/graphics.h"
 
 namespace kb {
 
@@ -75,6 +76,12 @@ void SceneTest::Restart() {
     expectedExceptions -= Errors::Count();
     Preferences::Load();
     scene = std::make_unique<Scene>();
+}
+
+void SceneTest::Photograph(const std::string& name) {
+    if (const char* folder = std::getenv("KNOCKABOUT_PICTURES")) {
+        Files::WriteSafely(FilePath(folder) / (name + ".png"), Graphics::CaptureScreen()->EncodePng());
+    }
 }
 
 int SceneTest::Logged(std::string_view text) const {

@@ -42,6 +42,9 @@ protected:
         return component;
     }
 
+    // For a person to look at: set KNOCKABOUT_PICTURES to a folder.
+    static void Photograph(const std::string& name);
+
     // How many log lines contain the text.
     int Logged(std::string_view text) const;
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <fmt/core.h>
 #include <signal.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
@@ -8,6 +9,8 @@
 #include <cstdlib>
 #include <stdexcept>
 #include <string>
+
+#include "engine/platform/screen.h"
 
 namespace kb {
 
@@ -29,6 +32,7 @@ public:
         for (char digit; read(ends[0], &digit, 1) == 1 && digit != '\n';) name += digit;
         close(ends[0]);
         if (name == ":") throw std::runtime_error("Xvfb did not start");
+        for (const char* rival : {"WAYLAND_DISPLAY", "SDL_VIDEODRIVER"}) unsetenv(rival);
         setenv("DISPLAY", name.c_str(), 1);
     }
     ~VirtualDisplay() {
@@ -36,6 +40,15 @@ public:
         if (server <= 0) return;
         kill(server, SIGTERM);
         waitpid(server, nullptr, 0);
+    }
+
+    // Runs xdotool's commands on the game's window.
+    static void Do(const std::string& actions) {
+        if (std::system(("xdotool search --name Knockabout " + actions).c_str()) != 0)
+            throw std::runtime_error(actions);
+    }
+    static std::string PointAt(Vec2 place) {
+        return fmt::format("mousemove --window %1 {} {} ", RoundToInt(place.x), Screen::height - RoundToInt(place.y));
     }
 
 private:

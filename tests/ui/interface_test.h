@@ -57,13 +57,6 @@ protected:
     static bool Shows(std::string_view text) {
         return std::ranges::any_of(Inspect::Texts(), [&](const auto& visible) { return visible.text == text; });
     }
-
-    // For a person to look at: set KNOCKABOUT_PICTURES to a folder.
-    static void Photograph(const std::string& name) {
-        if (const char* folder = std::getenv("KNOCKABOUT_PICTURES")) {
-            Files::WriteSafely(FilePath(folder) / (name + ".png"), Graphics::CaptureScreen()->EncodePng());
-        }
-    }
 };
 
 }  // namespace kb

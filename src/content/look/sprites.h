@@ -49,7 +49,7 @@ enum class Art {
 SpritePtr ArtSprite(Art art, float size = 128);
 
 // The rest are nine-slices, one pixel to the unit. None may be shown smaller than twice its corner radius.
-// White, for tinting: filled, and only the edge.
+// White, for tinting.
 SpritePtr RoundedSprite(float radius);
 // A glossy face with an ink outline.
 SpritePtr FaceSprite(const Swatch& swatch, float radius);

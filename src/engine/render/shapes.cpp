@@ -390,6 +390,7 @@ namespace Outlines {
 
 std::vector<Vec2> Polygon(int corners, float radius) {
     std::vector<Vec2> outline;
+    outline.reserve(corners);
     for (int i = 0; i < corners; ++i) outline.push_back(Direction(90 + 360.0f * i / corners) * radius);
     return outline;
 }
