@@ -22,8 +22,8 @@ protected:
         BuildSun();
         SceneObject::Create("Lawn").Add<MeshRenderer>(MeshBuilder().Disc(8).Paint(Color::Hex(0x8fd45c)).Build());
         Transform& eye = Spawn<Camera>().transform;
-        eye.SetPosition({9, 5, 2.5f});
-        eye.LookAt({0, 0, 2.5f});
+        eye.SetPosition({4, 5, -6});
+        eye.LookAt({0, 0, 2});
         scene->Build([this] { BuildWidgets(BuildInterface().screens); });
     }
 
@@ -35,7 +35,7 @@ protected:
         for (int row = 1; row <= 8; ++row) Label(*list->content, fmt::format("<color=yellow>Round</color> {}", row));
 
         RectTransform& bottom = At(Anchor::kBottom, {0, 16}, Column(screen));
-        Bar(bottom, "Bar", kGreen).fill.fillAmount = 0.6f;
+        Bar(bottom, "Bar", kGreen).slider.SetValue(0.6f);
         toggle = Switch(SettingRow(bottom, "Toggle", "music_note", "Music"), false);
         slider = Track(bottom, "Slider", 480);
         InputField(bottom, "Field", "Your name");
