@@ -11,6 +11,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/joint.h"
 #include "fighters/ai/ai_progress.h"
+#include "fighters/body/collider_spheres.h"
 #include "fighters/body/ragdoll.h"
 #include "fighters/weapons/interactable_object.h"
 #include "match/input_manager.h"
@@ -90,7 +91,8 @@ protected:
         if (fighter.Playable) return;
         ASSERT_LT(Time::Now() - last.since, 10)
             << "stuck in " << state << " at " << last.position.x << ", " << last.position.z
-            << ", heading for a target of type " << static_cast<int>(fighter.aiProgress->AITargetType);
+            << ", heading for a target of type " << static_cast<int>(fighter.aiProgress->AITargetType) << " behind "
+            << fighter.COLLISION_DATA()->FrontObjs.size() << " fighters";
     }
 
     static void WatchTheDead(const CharacterControl& fighter) {

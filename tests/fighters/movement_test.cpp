@@ -1,3 +1,4 @@
+#include "content/arenas/props.h"
 #include "content/weapons/weapons.h"
 #include "engine/nav/nav_agent.h"
 #include "engine/nav/nav_mesh.h"
@@ -76,6 +77,15 @@ TEST_F(Movement, ARivalFetchesAWeaponAndAHurtOneAHealthItem) {
     rival.SetCurrentHp(10);
     EXPECT_TRUE(RunUntilIn(rival, "StandMelee"));
     EXPECT_TRUE(RunUntil([&] { return rival.CurrentHp() > 10; }));
+}
+
+TEST_F(Movement, ARivalSlidesRoundATreeThatStandsInItsWay) {
+    AddBreakableTree(SceneObject::Create("Grove"), {0.1f, 0, 2}, {});
+    Dummy({7, 0, -7});
+    auto& rival = Rival({});
+    rival.aiProgress->TargetToItem(HealthItemTemplate().Make(kForward * 4.0f, {}).Get<InteractableObject>());
+    rival.SetCurrentHp(10);
+    EXPECT_TRUE(RunUntil([&] { return rival.CurrentHp() > 10; }, 4));
 }
 
 TEST_F(Movement, APathAgentWalksToItsTargetAndMarksTheSpot) {

@@ -109,7 +109,9 @@ void AddBreakableTree(SceneObject& ground, Vec3 position, const TreeLook& look) 
     tree.bottomPart = AddPart(root, "Bottom", Layers::Prop, look.bottom);
     tree.middlePart = AddPart(root, "Middle", Layers::Prop, look.middle);
     tree.topPart = AddPart(root, "Top", Layers::Prop, look.top);
-    tree.blockCollider = AddPart(root, "Block", Layers::Prop).Add<BoxCollider>(Vec3(0.45f, 2, 0.45f), kUp);
+    // Round and slippery: rivals walk in straight lines, and would stick to a flat side.
+    tree.blockCollider = AddPart(root, "Block", Layers::Prop).Add<CapsuleCollider>(0.25f, 2.5f, kUp);
+    tree.blockCollider->SetFriction(0);
 }
 
 }  // namespace kb

@@ -6,7 +6,7 @@
 
 namespace kb {
 
-class Painter;
+class CanvasPainter;
 
 // A corner of a graphic's quad, in the graphic's own space.
 struct CanvasVertex {
@@ -37,7 +37,7 @@ public:
 
     // Axis 0 is the width; 1 is the height at the present width.
     virtual float PreferredSize(int axis) = 0;
-    virtual void Paint(Painter& painter) = 0;
+    virtual void Paint(CanvasPainter& painter) = 0;
 
     void WhenEnabled() override;
     void WhenDisabled() override { rect.MarkLayoutDirty(); }
@@ -46,7 +46,7 @@ protected:
     void NotifyLayoutChanged();
 
 private:
-    friend class Painter;
+    friend class CanvasPainter;
     friend class VertexEffect;
     void FindEffects();
 

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "engine/canvas/surface/painter.h"
+#include "engine/canvas/surface/canvas_painter.h"
 #include "engine/render/texture.h"
 
 namespace kb {
@@ -70,7 +70,6 @@ void AddFill(std::vector<CanvasVertex>& quads, Rect area, Rect uv, FillMethod me
 
 }  // namespace
 
-
 float Image::PreferredSize(int axis) {
     if (!sprite) return 0;
     if (type != ImageType::Sliced) return sprite->Size()[axis];
@@ -106,7 +105,7 @@ void Image::Rebuild() {
     }
 }
 
-void Image::Paint(Painter& painter) {
+void Image::Paint(CanvasPainter& painter) {
     if (const Shape now = CurrentShape(); now != shape) {
         shape = now;
         Rebuild();

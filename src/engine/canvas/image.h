@@ -23,7 +23,7 @@ public:
     float fillAmount = 1;
 
     float PreferredSize(int axis) override;
-    void Paint(Painter& painter) override;
+    void Paint(CanvasPainter& painter) override;
 
 private:
     // All that the geometry depends on.

@@ -3,7 +3,7 @@
 #include <map>
 #include <utility>
 
-#include "engine/canvas/surface/painter.h"
+#include "engine/canvas/surface/canvas_painter.h"
 #include "engine/canvas/type/glyph_atlas.h"
 #include "engine/canvas/type/paragraph.h"
 #include "engine/canvas/type/utf8.h"
@@ -228,7 +228,7 @@ void Text::BuildQuads(Cache& fitted, float pixelsPerUnit) {
     fitted.backing.insert(fitted.backing.end(), outlines.begin(), outlines.end());
 }
 
-void Text::Paint(Painter& painter) {
+void Text::Paint(CanvasPainter& painter) {
     const float shownScale = painter.PixelsPerUnit();
     if (text.empty() || !(shownScale > 1e-4f && shownScale < 1e4f)) return;
     Cache& fitted = Fitted();

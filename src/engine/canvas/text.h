@@ -54,7 +54,7 @@ public:
     Rect CaretAt(std::size_t byteOffset);
 
     float PreferredSize(int axis) override;
-    void Paint(Painter& painter) override;
+    void Paint(CanvasPainter& painter) override;
 
 private:
     struct Cache;

@@ -3,7 +3,7 @@
 #include <optional>
 #include <vector>
 
-#include "engine/canvas/surface/painter.h"
+#include "engine/canvas/surface/canvas_painter.h"
 #include "engine/canvas/surface/placement.h"
 #include "engine/canvas/surface/pointer_router.h"
 
@@ -39,7 +39,7 @@ private:
     std::vector<Handle<WorldText>> worldTexts;
     Vec2 screenSize;
     PointerRouter router{*this};
-    Painter painter;
+    CanvasPainter painter;
 };
 
 }  // namespace kb

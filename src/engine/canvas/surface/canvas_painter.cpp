@@ -1,4 +1,4 @@
-#include "engine/canvas/surface/painter.h"
+#include "engine/canvas/surface/canvas_painter.h"
 
 namespace kb {
 namespace {
@@ -17,7 +17,7 @@ bool MayShow(const Placement& place) {
 
 }  // namespace
 
-void Painter::Draw(std::span<const Placement> placements, OverlayList& list) {
+void CanvasPainter::Draw(std::span<const Placement> placements, OverlayList& list) {
     for (const Placement& place : placements) {
         if (!MayShow(place)) continue;
         current = &place;
@@ -39,7 +39,8 @@ void Painter::Draw(std::span<const Placement> placements, OverlayList& list) {
     vertices.clear();
 }
 
-void Painter::AddQuads(const std::shared_ptr<Texture>& texture, std::span<const CanvasVertex> quads, Options options) {
+void CanvasPainter::AddQuads(const std::shared_ptr<Texture>& texture, std::span<const CanvasVertex> quads,
+                             Options options) {
     if (quads.empty()) return;
     Color color = options.color * current->tint;
     if (options.runEffects && !current->graphic->effects.empty()) {
@@ -67,7 +68,7 @@ void Painter::AddQuads(const std::shared_ptr<Texture>& texture, std::span<const 
     BatchFor(texture, shown).pieces.push_back({shown, clip, first, vertices.size()});
 }
 
-std::span<const CanvasVertex> Painter::RunEffects(std::span<const CanvasVertex> quads, Color color) {
+std::span<const CanvasVertex> CanvasPainter::RunEffects(std::span<const CanvasVertex> quads, Color color) {
     recoloured.assign(quads.begin(), quads.end());
     for (CanvasVertex& vertex : recoloured) vertex.color = vertex.color * color;
     for (const Handle<VertexEffect>& effect : current->graphic->effects) {
@@ -76,7 +77,7 @@ std::span<const CanvasVertex> Painter::RunEffects(std::span<const CanvasVertex> 
     return recoloured;
 }
 
-Painter::Batch& Painter::BatchFor(const std::shared_ptr<Texture>& texture, Rect bounds) {
+CanvasPainter::Batch& CanvasPainter::BatchFor(const std::shared_ptr<Texture>& texture, Rect bounds) {
     const auto overlaps = [bounds](const Piece& piece) { return !IsEmpty(Intersection(piece.bounds, bounds)); };
     int searched = 0;
     for (auto batch = batches.rbegin(); batch != batches.rend() && searched < kBatchesSearched; ++batch, ++searched) {

@@ -11,7 +11,7 @@
 namespace kb {
 
 // Takes the graphics' quads to the screen, and groups by texture those that do not overlap, to save draw calls.
-class Painter {
+class CanvasPainter {
 public:
     struct Options {
         Color color = kWhite;  // Multiplies the vertices'.
