@@ -34,7 +34,7 @@ std::shared_ptr<Sprite> Flag(const std::string& file) {
         return fits ? Halved(*picture) : std::vector<Pixel>();
     });
     texture->mipmaps = true;
-    const auto flag = Sprite::Create(texture);
+    auto flag = Sprite::Create(texture);
     flag->name = FilePath(file).stem().string();
     return flag;
 }
