@@ -140,9 +140,9 @@ void AddStances(StateGraph& graph) {
     On(melee, kSuperWeapon, "SuperWeapon", kSnap);
     On(melee, kSwing, "SwingA", kSnap);
 
-    GraphState& ranged =
-        AddState(graph, "StandThrow", Clips::Stand(),
-                 {reset, Reach(kThrowRange, 1), idle, walk, carry, unarmed, holdingMelee, When(kThrow, {WEAPON_THROW})});
+    GraphState& ranged = AddState(
+        graph, "StandThrow", Clips::Stand(),
+        {reset, Reach(kThrowRange, 1), idle, walk, carry, unarmed, holdingMelee, When(kThrow, {WEAPON_THROW})});
     On(ranged, kUnarmed, "Stand");
     On(ranged, kHoldingMelee, "StandMelee");
     On(ranged, kThrow, "Throw", kSnap);

@@ -155,14 +155,16 @@ Shop& BuildShop(RectTransform& popups, const char* name, const Swatch& swatch, c
 }  // namespace
 
 PopupCharacter& BuildCharacterShop(RectTransform& popups) {
-    const CellLook cell{.size = {160, 144}, .card = {134, 124}, .swatch = kOrange, .captionSize = 24, .columns = 4, .rows = 3};
+    const CellLook cell{
+        .size = {160, 144}, .card = {134, 124}, .swatch = kOrange, .captionSize = 24, .columns = 4, .rows = 3};
     auto& shop = BuildShop<PopupCharacter, CharacterUI>(popups, "PopupCharacter", kPaper, cell);
     shop.transform.Find("Preview")->object.Add<CharacterUIEvent>();
     return shop;
 }
 
 PopupTheme& BuildThemeShop(RectTransform& popups) {
-    const CellLook cell{.size = {210, 156}, .card = {186, 140}, .swatch = kBlue, .captionSize = 30, .columns = 3, .rows = 2};
+    const CellLook cell{
+        .size = {210, 156}, .card = {186, 140}, .swatch = kBlue, .captionSize = 30, .columns = 3, .rows = 2};
     return BuildShop<PopupTheme, ThemeUI>(popups, "PopupTheme", kPaper, cell);
 }
 

@@ -49,7 +49,6 @@ Vec2 ScrollView::NormalizedPosition() const {
     return normalized;
 }
 
-
 void ScrollView::SetNormalized(int axis, float value) {
     if (!content) return;
     object.IsActiveInHierarchy() ? Layout::Flush() : Layout::Rebuild(rect);

@@ -36,7 +36,6 @@ float MoveTowards(float from, float to, float maxStep) {
     return std::abs(to - from) <= maxStep ? to : from + (to > from ? maxStep : -maxStep);
 }
 
-
 Vec2 Normalized(Vec2 v) { return NormalizedOrZero(v); }
 Vec3 Normalized(Vec3 v) { return NormalizedOrZero(v); }
 

@@ -25,8 +25,6 @@ int RandomSource::Range(int min, int max) {
 
 float RandomSource::Value() { return static_cast<float>(Next() >> 40) / 16777215.0f; }
 
-
-
 Vec3 RandomSource::OnUnitSphere() {
     const float height = Range(-1.0f, 1.0f);
     const float angle = Range(0.0f, 2 * kPi);

@@ -10,8 +10,7 @@ namespace {
 
 // Half the width and height of the view at a distance ahead.
 Vec2 HalfView(const Camera& camera, float distance) {
-    const float halfHeight =
-        distance * std::tan(camera.fieldOfView * kDegToRad / 2);
+    const float halfHeight = distance * std::tan(camera.fieldOfView * kDegToRad / 2);
     return {halfHeight * camera.Aspect(), halfHeight};
 }
 
@@ -50,8 +49,6 @@ Vec3 Camera::WorldToViewportPoint(Vec3 world) const {
 Vec3 Camera::WorldToScreenPoint(Vec3 world) const {
     return WorldToViewportPoint(world) * Vec3(PixelWidth(), PixelHeight(), 1);
 }
-
-
 
 std::shared_ptr<Texture> Camera::RenderToTexture(int width, int height, bool transparentBackground) const {
     Picture picture{width, height};

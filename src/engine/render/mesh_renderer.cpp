@@ -11,7 +11,6 @@ const std::shared_ptr<Material>& MeshRenderer::OwnMaterial() {
     return ownMaterial;
 }
 
-
 void MeshRenderer::AddTo(Shot& shot) const {
     if (!mesh) return;
     shot.meshes.push_back({mesh, sharedMaterial ? *sharedMaterial : Material{}, transform.WorldMatrix(), flash,

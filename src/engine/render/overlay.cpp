@@ -35,7 +35,6 @@ void Cut(Polygon& polygon, int axis, float limit, float side) {
 
 Overlay& Overlay::Get() { return Scene::Current().Service<Overlay>(); }
 
-
 void OverlayList::AddQuad(const std::shared_ptr<Texture>& texture, const OverlayVertex& a, const OverlayVertex& b,
                           const OverlayVertex& c, const OverlayVertex& d) {
     AddPolygon(texture, std::array{a, b, c, d});

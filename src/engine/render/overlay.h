@@ -12,7 +12,6 @@
 
 namespace kb {
 
-
 struct OverlayVertex {
     Vec3 position;
     Vec2 uv;  // From the texture's top left; see Sprite::Uv.

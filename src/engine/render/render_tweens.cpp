@@ -19,7 +19,4 @@ Tween Fade(SpriteRenderer& sprite, float alpha, float duration) {
     return Field(&sprite, sprite.color.a, alpha, duration);
 }
 
-
-
-
 }  // namespace kb::Tweens

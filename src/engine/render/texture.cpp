@@ -101,5 +101,4 @@ std::shared_ptr<Sprite> Sprite::Create(std::shared_ptr<Texture> texture, Border 
     return std::make_shared<Sprite>(Sprite{std::move(texture), whole, border});
 }
 
-
 }  // namespace kb

@@ -69,7 +69,6 @@ Tween Move(Transform& transform, Axis axis, float end, float duration) {
     return OneAxis(transform, kPosition, axis, end, duration);
 }
 
-
 Tween LocalMove(Transform& transform, Axis axis, float end, float duration) {
     return OneAxis(transform, kLocalPosition, axis, end, duration);
 }

@@ -101,7 +101,8 @@ Routine GameAchievementUIManager::DOGetThemeReward(int completeCount) {
             Award(*DataManager::ThemeDatas(), theme);
             AdsManager::ShowInterstitial({}, placement, "GetThemeReward");
         };
-        PopupReward::Show({}, grant, LocalizedManager::Translated(theme->name), "New land is unlocked!", theme->main, {}, true);
+        PopupReward::Show({}, grant, LocalizedManager::Translated(theme->name), "New land is unlocked!", theme->main,
+                          {}, true);
     });
 }
 
