@@ -69,13 +69,14 @@ TEST_F(SaveTest, NamesTheMembersAsAnotherWriterDoes) {
 
 TEST_F(SaveTest, EveryTruncationIsRefusedAndKept) {
     GameData data = *Decode(Fixture("save_typed.gd"));
-    const Bytes whole = Nrbf::Write(ValueRef::To(data));
     const FilePath aside = dataFolder / "GameData.gd.bad";
-    for (std::size_t length = 0; length < whole.size(); ++length) {
-        std::ofstream(SavePath(), std::ios::binary) << AsText(whole).substr(0, length);
-        ASSERT_FALSE(FileExtend::LoadData<GameData>("GameData")) << length;
-        ASSERT_EQ(Files::ReadText(aside), AsText(whole).substr(0, length));
-        std::filesystem::remove(aside);
+    for (const Bytes& whole : {Nrbf::Write(ValueRef::To(data)), Fixture("save_peer.gd")}) {
+        for (std::size_t length = 0; length < whole.size(); ++length) {
+            std::ofstream(SavePath(), std::ios::binary) << AsText(whole).substr(0, length);
+            ASSERT_FALSE(FileExtend::LoadData<GameData>("GameData")) << length;
+            ASSERT_EQ(Files::ReadText(aside), AsText(whole).substr(0, length));
+            std::filesystem::remove(aside);
+        }
     }
 }
 
