@@ -129,6 +129,8 @@ void LocalizedManager::NextLanguage(int next) {
 
 std::string LocalizedManager::Key(std::string_view key, const SceneObject* go) {
     if (!instance || localizedData.empty()) return "...";
+    // Untrimmed: a text that is followed by another with nothing between them, as "base_Loading" is followed by
+    // "base_PleaseWait" on the loading screen, carries the blank that separates them.
     if (const auto found = localizedData.find(key); found != localizedData.end()) return found->second;
     std::string text = Replace(key, "base_", "");
     Log::Error(fmt::format("[LocalizationHelper] {} not found {}{}", text, stringCode, go ? " " + go->name : ""));

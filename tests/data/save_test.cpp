@@ -13,8 +13,9 @@ namespace {
 
 using SaveTest = DataTest;
 
-// The fixtures hold one profile, as an independent MS-NRBF writer stored it: with member types, without them, and with
-// the root's members reordered, two of them missing and some of every other kind added.
+// The fixtures hold one profile, as independent MS-NRBF writers stored it: with member types, without them, and with
+// the root's members reordered, two of them missing and some of every other kind added. "save_peer.gd" was written by
+// another runtime's own serialiser from the declarations in nrbf_peer/, which also reads back what we write.
 Bytes Fixture(const char* name) { return Files::Read(FilePath(KNOCKABOUT_FIXTURES) / name).value(); }
 
 std::shared_ptr<GameData> Decode(const Bytes& stream) {
@@ -29,7 +30,7 @@ std::string AsJson(T& record) {
 }
 
 TEST_F(SaveTest, ReadsWhatAnotherWriterStored) {
-    for (const char* name : {"save_typed.gd", "save_untyped.gd", "save_other_version.gd"}) {
+    for (const char* name : {"save_peer.gd", "save_typed.gd", "save_untyped.gd", "save_other_version.gd"}) {
         SCOPED_TRACE(name);
         auto data = Decode(Fixture(name));
         EXPECT_EQ(data->user->name, "Zoë");
@@ -53,7 +54,7 @@ TEST_F(SaveTest, ReadsWhatAnotherWriterStored) {
 }
 
 TEST_F(SaveTest, NamesTheMembersAsAnotherWriterDoes) {
-    const Bytes stream = Fixture("save_typed.gd");
+    const Bytes stream = Fixture("save_peer.gd");
     const auto expectNames = [&]<class T>(T record) {
         Members members;
         record.ListMembers(members);
@@ -68,13 +69,14 @@ TEST_F(SaveTest, NamesTheMembersAsAnotherWriterDoes) {
 
 TEST_F(SaveTest, EveryTruncationIsRefusedAndKept) {
     GameData data = *Decode(Fixture("save_typed.gd"));
-    const Bytes whole = Nrbf::Write(ValueRef::To(data));
     const FilePath aside = dataFolder / "GameData.gd.bad";
-    for (std::size_t length = 0; length < whole.size(); ++length) {
-        std::ofstream(SavePath(), std::ios::binary) << AsText(whole).substr(0, length);
-        ASSERT_FALSE(FileExtend::LoadData<GameData>("GameData")) << length;
-        ASSERT_EQ(Files::ReadText(aside), AsText(whole).substr(0, length));
-        std::filesystem::remove(aside);
+    for (const Bytes& whole : {Nrbf::Write(ValueRef::To(data)), Fixture("save_peer.gd")}) {
+        for (std::size_t length = 0; length < whole.size(); ++length) {
+            std::ofstream(SavePath(), std::ios::binary) << AsText(whole).substr(0, length);
+            ASSERT_FALSE(FileExtend::LoadData<GameData>("GameData")) << length;
+            ASSERT_EQ(Files::ReadText(aside), AsText(whole).substr(0, length));
+            std::filesystem::remove(aside);
+        }
     }
 }
 

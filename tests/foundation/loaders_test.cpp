@@ -34,6 +34,11 @@ protected:
         server.Serve("/png", std::string(AsText(Texture::Create(3, 2)->EncodePng())));
         server.Serve("/song", SilentWav(30500));
         server.Serve("/jingle", SilentWav(30000));
+        // What a real server sends for a file that it does not have: a page that says so.
+        server.Get("/gone", [](const httplib::Request&, httplib::Response& response) {
+            response.status = 404;
+            response.set_content("<h1>Not Found</h1>", "text/html");
+        });
         // Half of what was promised, and then silence or a hang-up.
         server.Get("/(stall|cut)", [this](const httplib::Request& request, httplib::Response& response) {
             response.set_content_provider(
@@ -98,6 +103,7 @@ TEST_F(LoaderTest, EveryLoaderAnswersOnceForEveryFailure) {
     for (const Loader& load : loaders) {
         SCOPED_TRACE(&load - loaders);
         EXPECT_EQ(Outcome(load(site + "/missing")), Fail);
+        EXPECT_EQ(Outcome(load(site + "/gone")), Fail);
         EXPECT_EQ(Outcome(load(site + "/cut")), Fail);
         EXPECT_EQ(Outcome(load("")), Fail);
         EXPECT_EQ(Outcome(load(site + "/empty")), &load == loaders + 2 ? NotFound : Fail);
