@@ -21,12 +21,15 @@ SoundManager::SoundObj::SoundObj(std::string name, Transform& parent)
     aSource->volume = instance->volumeMax;
 }
 
-void SoundManager::WhenCreated() { instance = this; }
+void SoundManager::WhenCreated() {
+    instance = this;
+    parrentTransform = transform;
+}
 
 void SoundManager::BeforeFirstFrame() {
     if (loadAllSoundsAtStart) {
         LoadAllSounds();
-        for (int i = 0; i < soundObjTempList; ++i) soundObjList.emplace_back("SoundObj", transform);
+        for (int i = 0; i < soundObjTempList; ++i) soundObjList.emplace_back("SoundObj", PlayersParent());
     }
     if (soundToggle) {
         soundToggle->onValueChanged.Subscribe(this, &SoundManager::ToggleSound);
@@ -42,6 +45,8 @@ void SoundManager::LoadAllSounds(std::string path) {
     if (clips.empty()) return Log::Error("[LoadAllSounds] " + path + " is not correct!?");
     for (const auto& clip : clips) allSounds.emplace(clip->name, clip);
 }
+
+Transform& SoundManager::PlayersParent() { return parrentTransform ? *parrentTransform : transform; }
 
 // A toggle that was assigned and is gone counts as off.
 bool SoundManager::IsMuted() const { return soundToggle ? !soundToggle->IsOn() : soundToggle.Life().Serial() != 0; }
@@ -73,7 +78,7 @@ void SoundManager::PlayTemp(const std::shared_ptr<AudioClip>& clip, bool setPos,
 }
 
 void SoundManager::PlayClipAt(const std::shared_ptr<AudioClip>& clip, bool setPos, Vec3 pos) {
-    const SoundObj player("TempAudio - " + clip->name, transform);
+    const SoundObj player("TempAudio - " + clip->name, PlayersParent());
     if (setPos) player.gameObject->transform.SetPosition(pos);
     player.aSource->PlayOneShot(clip);
     // Real time, as the sound itself runs.

@@ -23,6 +23,8 @@ public:
     float volumeMax = 0.75f;
     Handle<Toggle> soundToggle;
     int soundObjTempList = 10;
+    // Where the players go: this object, from its creation.
+    Handle<Transform> parrentTransform;
 
     static void Play(const std::string& fileName);
     // An empty path is `soundPath`.
@@ -47,6 +49,7 @@ private:
     };
 
     bool IsMuted() const;
+    Transform& PlayersParent();
 
     std::vector<SoundObj> soundObjList;
 };

@@ -14,7 +14,10 @@ constexpr float kDecayPerFrame = 0.05f;  // Times `maxInterval`.
 
 void SpectrumExtend::WhenCreated() {
     instance = this;
-    spectrumLeftData.resize(channelValue);
+    halfValue = spectrumQuantity / 2;
+    spectrumLeftData.assign(channelValue, 0);
+    spectrumRightData.assign(channelValue, 0);
+    spectrumList.reserve(halfValue);
 }
 
 void SpectrumExtend::AnalyseIn(AnalysisIn step) {
@@ -22,7 +25,8 @@ void SpectrumExtend::AnalyseIn(AnalysisIn step) {
 }
 
 void SpectrumExtend::UpdateAnalysis() {
-    if (remainingTime <= 0 && Listen()) {
+    if (remainingTime <= 0) Listen();
+    if (std::exchange(rhythmSurpassed, false)) {
         remainingTime = maxInterval;
         return;
     }
@@ -30,30 +34,33 @@ void SpectrumExtend::UpdateAnalysis() {
     remainingTime -= Time::Delta();
 }
 
-// True for a beat, announced or not.
-bool SpectrumExtend::Listen() {
+void SpectrumExtend::Listen() {
     const bool playing = audioSource && audioSource->IsPlaying();
     lastValue = playing ? ReadPeak() * sensibility : minValue;
     if (playing) OnValueHandle.Raise(lastValue);
     maxValue = std::max(maxValue, lastValue);
 
-    const bool beat = lastValue > kBeatShare * maxValue;
+    // No source, no position: a missing one is never read.
     const float position = audioSource ? audioSource->Time() : 0;
-    if (beat && position >= kFirstBeatTime) {
-        OnRhythm.Raise();
-        OnRhythmHandle.Raise(lastValue);
+    if (lastValue > kBeatShare * maxValue) {
+        rhythmSurpassed = true;
+        if (position >= kFirstBeatTime) {
+            OnRhythm.Raise();
+            OnRhythmHandle.Raise(lastValue);
+        }
     }
     if (position >= 1) OnAudioTimeChanged.Raise(position);
-    return beat;
 }
 
 float SpectrumExtend::ReadPeak() {
     audioSource->GetSpectrum(spectrumLeftData, method);
-    float peak = 0;
-    for (int band = 0; band < spectrumQuantity / 2; ++band) {
-        peak = std::max(peak, spectrumLeftData.at(band * musicDataScale));
+    spectrumList.clear();
+    for (int band = 0; band < halfValue; ++band) {
+        spectrumLeft = band * musicDataScale;
+        if (spectrumLeft >= static_cast<int>(spectrumLeftData.size())) break;
+        spectrumList.push_back(spectrumLeftData[spectrumLeft]);
     }
-    return peak;
+    return spectrumList.empty() ? 0 : *std::ranges::max_element(spectrumList);
 }
 
 }  // namespace kb

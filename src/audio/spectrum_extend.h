@@ -22,10 +22,14 @@ public:
     float lastValue = 0;
     float maxValue = 0;
     float remainingTime = 0;
+    // A beat was found in this step.
+    bool rhythmSurpassed = false;
     SpectrumWindow method = SpectrumWindow::Blackman;
     int channelValue = 2048;
     // Twice the number of bands that are looked at.
     int spectrumQuantity = 128;
+    // The number of bands looked at, from `spectrumQuantity` when created.
+    int halfValue = 64;
     // Game seconds of rest after a beat.
     float maxInterval = 0.05f;
     float sensibility = 5;
@@ -33,6 +37,13 @@ public:
     int musicDataScale = 5;
     float minValue = 1.5f;
     Event<> OnRhythm;
+    // The last band looked at, and the bands of the current step.
+    int spectrumLeft = 0;
+    std::vector<float> spectrumLeftData;
+    // The right channel is not analysed.
+    int spectrumRight = 0;
+    std::vector<float> spectrumRightData;
+    std::vector<float> spectrumList;
 
     void UpdateAnalysis();
 
@@ -42,10 +53,8 @@ public:
 
 private:
     void AnalyseIn(AnalysisIn step);
-    bool Listen();
+    void Listen();
     float ReadPeak();
-
-    std::vector<float> spectrumLeftData;
 };
 
 }  // namespace kb

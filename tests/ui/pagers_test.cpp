@@ -151,6 +151,15 @@ TEST_F(PagersTest, TabsTurnForMoreThanHalfAPageAndForDotsAndButtons) {
     }
     Tap(UITabs::CurentItem()->rectTransform->WorldRect().Center());
     EXPECT_THAT(announced, ElementsAre(1, 2, 1, 101));
+
+    // A page that is gone is passed over, and cannot be turned to.
+    UITabs::ItemsList()[2]->object.Destroy();
+    RunFrames();
+    UITabs::UpdateLayout();
+    Press("Next");
+    RunSeconds(1);
+    EXPECT_EQ(UITabs::CurrentIndex(), 1);
+    EXPECT_TRUE(Shows("Two"));
 }
 
 TEST_F(PagersTest, ARowOfDotsIsMadeAfreshAndReportsEachDotThatIsLit) {

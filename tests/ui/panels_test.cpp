@@ -143,12 +143,15 @@ TEST_F(PanelsTest, APopupBuildsItsListBeforeItShows) {
         const Dialog dialog = Popup(ui.popups, "Shop", "Shop");
         auto& shop = dialog.root.Add<Shop>();
         shop.contentRect = dialog.rect;
-        shop.item = Template("Cell", [](SceneObject& cell) { cell.Add<Button>().rect.AddChild("Face"); });
+        shop.item = Template("Cell", [](SceneObject& cell) {
+            Picture(cell.Add<Button>().rect.SetSize({120, 120}), Art::Gift, 120);
+        });
     });
     Shop& shop = *Shop::instance;
     shop.AnimShow();
     EXPECT_EQ(shop.fills, 1);
     EXPECT_TRUE(RunUntil([] { return Shop::Status() == IsShow; }));
+    Photograph("popup_list");
 
     const Button* inserted = shop.Add<Button>(0);
     EXPECT_EQ(shop.IndexOf(inserted->transform.Child(0).object), 0);

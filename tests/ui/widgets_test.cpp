@@ -136,6 +136,7 @@ TEST_F(WidgetsTest, TextsChangeCaseCountAndFitAgain) {
     number.DOAnimation(0, 999, 2, 0, "{0}", [&] { done += 10; });
     number.DOAnimation(10, 35, 0.5f, 0, "{0} coins", [&] { ++done; });
     RunSeconds(2.5f);
+    Photograph("texts");
     EXPECT_EQ(text->GetText(), "35 coins");
     EXPECT_EQ(done, 1);
     EXPECT_NEAR(text->rect.Width(), text->PreferredSize(0), 1);

@@ -58,9 +58,9 @@ void UITabs::BeforeFirstFrame() {
 
 Routine UITabs::LayOutWhenSized() {
     for (std::size_t i = 0; i < itemsList.size(); ++i) {
-        const Handle<RectTransform> page = itemsList[i]->rectTransform;
-        while (page->Width() == 0) co_await NextFrame();
-        if (itemWidth == 0) itemWidth = page->Width();
+        const Handle<RectTransform> page = itemsList[i] ? itemsList[i]->rectTransform : nullptr;
+        while (page && page->Width() == 0) co_await NextFrame();
+        if (page && itemWidth == 0) itemWidth = page->Width();
     }
     UpdateLayout();
 }
@@ -100,7 +100,7 @@ void UITabs::UpdateLayout() {
     const Handle<RectTransform> strip = TabsRectTransform();
     if (!CurentItem() || !strip) return;
     for (int i = 0; i < std::ssize(ItemsList()); ++i) {
-        ItemsList()[i]->UpdatePosition(i, std::to_string(i + 1), center(), layoutGroupSpacing());
+        if (ItemsList()[i]) ItemsList()[i]->UpdatePosition(i, std::to_string(i + 1), center(), layoutGroupSpacing());
         AddDot(i);
     }
     SetCurrentIndex(std::max(CurrentIndex(), 0));
@@ -148,9 +148,12 @@ void UITabs::ScrollTo(TabObj& tab, float timeAnimation, Action actionOnDone) {
 }
 
 void UITabs::HideContentOnOutOfScreen() {
+    const Handle<RectTransform> strip = TabsRectTransform(), view = instance->contentRectTransform;
+    if (!strip || !view) return;
     for (const Handle<TabObj>& page : ItemsList()) {
-        const float delta = std::abs(TabsRectTransform()->AnchoredPosition().x - page->position);
-        const bool outOfView = delta > instance->contentRectTransform->Width();
+        if (!page) continue;
+        const float delta = std::abs(strip->AnchoredPosition().x - page->position);
+        const bool outOfView = delta > view->Width();
         if (page->content) page->content->SetActive(!outOfView);
         if (outOfView) page->OutOfSceen(delta);
     }
