@@ -36,10 +36,7 @@ void FacebooHelper::OnInit() {
     lastResponse = fmt::format("OnInitCompleteCalled IsLoggedIn='{0}' IsInitialized='{1}'",
                                ToText(Social::IsLoggedIn()), ToText(Social::IsInitialized()));
     Log(lastResponse);
-    if (!Social::IsInitialized()) {
-        status = kError;
-        return kb::Log::Error("Failed to Initialize the Facebook SDK");
-    }
+    if (!Social::IsInitialized()) return kb::Log::Error("Failed to Initialize the Facebook SDK");
     status = kSuccess;
     Social::ActivateApp();
     Social::LogAppEvent("Initialized");
