@@ -1,5 +1,6 @@
 #include "drive/reports.h"
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 
 #include "data/data_manager.h"
@@ -37,6 +38,7 @@ Json Describe(const CharacterControl& fighter) {
             {"weapon", weapon ? Json(Replace(weapon->Name(), " (copy)", "")) : Json()},
             {"animState", fighter.SkinnedMeshAnimator->CurrentState().name},
             {"dead", fighter.IsDead()},
+            {"shield", fighter.isShield},
             {"model", Replace(fighter.Name(), " (copy)", "")},
             {"flag", record && record->avatar ? record->avatar->name : ""},
             {"damage", Rounded(fighter.template_ ? fighter.Damage() : 0)},
@@ -64,7 +66,10 @@ std::string DumpLine() {
     Json texts = Json::array(), controls = Json::array(), fighters = Json::array();
     for (const auto& text : Inspect::Texts()) texts.push_back(text.text);
     for (const auto& control : Inspect::Controls()) controls.push_back(control.name);
-    for (const auto* fighter : Scene::Current().FindAll<CharacterControl>()) fighters.push_back(Describe(*fighter));
+    // The player first, also once a revival has made them anew.
+    auto found = Scene::Current().FindAll<CharacterControl>();
+    std::ranges::stable_partition(found, [](const CharacterControl* fighter) { return fighter->Playable; });
+    for (const auto* fighter : found) fighters.push_back(Describe(*fighter));
     const auto user = DataManager::UserData();
     const auto progress = DataManager::UserUpdateData();
     const auto* arena = Scene::Current().Find<EnvironmentManager>();
