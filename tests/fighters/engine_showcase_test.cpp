@@ -70,6 +70,12 @@ TEST_F(EngineShowcase, ARealMouseWorksEveryWidgetAndKnocksAFighterOut) {
     punch->onClick.Subscribe(&player, [&] { player.Attack = true; });
     const RigidBody& hips = *victim.SkinnedMeshAnimator->object.GetInChildren<RigidBody>();
 
+    RunFrames();
+    const Camera& eye = *Camera::Main();
+    const Vec3 arrow = eye.WorldToScreenPoint(player.transform.FindDeep("PlayerArrow")->Position());
+    EXPECT_NEAR(arrow.x, eye.WorldToScreenPoint(player.transform.Position() + kUp * 2.1f).x, 4)
+        << "The arrow strays from its fighter";
+
     Use(*toggle, "windowfocus --sync click 1");
     ASSERT_TRUE(PlayUntil([&] { return toggle->IsOn(); }));
     Use(*slider, "click 1");
