@@ -35,6 +35,14 @@ protected:
         for (int row = 1; row <= 8; ++row) Label(*list->content, fmt::format("<color=yellow>Round</color> {}", row));
 
         RectTransform& bottom = At(Anchor::kBottom, {0, 16}, Column(screen));
+        RectTransform& pages = Row(bottom);
+        auto& group = pages.object.Add<ToggleGroup>();
+        for (int page = 0; page < 3; ++page) {
+            Toggle& dot = PageDot(Box(pages, fmt::format("Page{}", page), {}));
+            dot.SetGroup(group);
+            dot.SetIsOn(page == 0);
+            dots.push_back(dot);
+        }
         Bar(bottom, "Bar", kGreen).slider.SetValue(0.6f);
         toggle = Switch(SettingRow(bottom, "Toggle", "music_note", "Music"), false);
         slider = Track(bottom, "Slider", 480);
@@ -58,6 +66,7 @@ protected:
 
     const VirtualDisplay display;
     Window window{"Knockabout", 360, 640};
+    std::vector<Handle<Toggle>> dots;
     Handle<ScrollView> list;
     Handle<Toggle> toggle;
     Handle<Slider> slider;
@@ -70,8 +79,17 @@ TEST_F(EngineShowcase, ARealMouseWorksEveryWidgetAndKnocksAFighterOut) {
     punch->onClick.Subscribe(&player, [&] { player.Attack = true; });
     const RigidBody& hips = *victim.SkinnedMeshAnimator->object.GetInChildren<RigidBody>();
 
+    RunFrames();
+    const Camera& eye = *Camera::Main();
+    const Vec3 arrow = eye.WorldToScreenPoint(player.transform.FindDeep("PlayerArrow")->Position());
+    EXPECT_NEAR(arrow.x, eye.WorldToScreenPoint(player.transform.Position() + kUp * 2.1f).x, 4)
+        << "The arrow strays from its fighter";
+
     Use(*toggle, "windowfocus --sync click 1");
     ASSERT_TRUE(PlayUntil([&] { return toggle->IsOn(); }));
+    Use(*dots[2], "click 1");
+    ASSERT_TRUE(PlayUntil([&] { return dots[2]->IsOn(); }));
+    EXPECT_FALSE(dots[0]->IsOn());
     Use(*slider, "click 1");
     ASSERT_TRUE(PlayUntil([&] { return slider->Value() > 0.4f; }));
     Use(*list, "click 5");

@@ -47,13 +47,14 @@ public:
         if (rest.empty()) Fail("an argument is missing");
         return std::string(std::exchange(rest, {}));
     }
-    double Number() {
+    double Number(double most = 1e9) {
         const std::string word = Next();
         const double number = ParseDouble(word).value_or(-1);
-        if (number < 0 || number > 1e9) Fail(fmt::format("\"{}\" is not a number from 0 to 1e9", word));
+        if (number < 0 || number > most) Fail(fmt::format("\"{}\" is not a number from 0 to {}", word, most));
         return number;
     }
-    Vec2 Point() { return Vec2{Number(), Number()} * Screen::Size(); }
+    // A place on the screen, as fractions of its width and height.
+    Vec2 Point() { return Vec2{Number(1), Number(1)} * Screen::Size(); }
     bool IsEmpty() const { return rest.empty(); }
 
 private:

@@ -55,7 +55,11 @@ public:
         if (!camera) return;
         const Quat facing = camera->transform.Rotation();
         const float bob = 0.14f * std::abs(std::sin(4 * Time::Now()));
-        arrow->transform.SetPosition(transform.Position() + kUp * 2.1f + facing * Vec3{0, 0.25f + bob, -2});
+        // Brought nearer along the line of sight, so that it stays over the fighter wherever the camera looks from.
+        const Vec3 over = transform.Position() + kUp * 2.1f + facing * Vec3{0, 0.25f + bob, 0};
+        const Vec3 sight = camera->transform.Position() - over;
+        const float distance = glm::length(sight);
+        arrow->transform.SetPosition(distance > 0 ? over + sight * (std::min(2.0f, distance / 2) / distance) : over);
         arrow->transform.SetRotation(facing);
     }
 };
