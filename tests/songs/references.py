@@ -101,10 +101,14 @@ class References(unittest.TestCase):
 
                 times, length = note_times(path)
                 self.assertAlmostEqual(dump["duration"], length, delta=0.001)
-                notes = json.loads(self.songs("chart", path))["notes"][1:]
+                notes = [note["atTime"] for note in json.loads(self.songs("chart", path))["notes"][1:]]
                 self.assertTrue(notes)
                 for note in notes:
-                    self.assertLess(min(abs(note["atTime"] - time) for time in times), 0.001)
+                    self.assertLess(min(abs(note - time) for time in times), 0.001)
+                # A note is left out of the chart only when it comes too early or too soon after a charted one.
+                for time in times:
+                    if time >= 3.001:
+                        self.assertTrue(any(-0.001 < time - note < 0.126 for note in notes), time)
 
     def test_known_songs(self):
         self.assertAlmostEqual(json.loads(self.songs("dump", CORPUS / "keep_on_rolling.mid"))["duration"], 196.154, 3)

@@ -46,6 +46,7 @@ Chart ChartOfMidiFile(std::span<const std::uint8_t> data, MidiType midiType) {
     return chart;
 }
 
+// An absolute path names a local file, whatever its folders are called.
 bool IsAddress(const std::string& fileUrl) { return Contains(fileUrl, "http") && !FilePath(fileUrl).is_absolute(); }
 
 Routine Fetch(FileExtend::Result<Bytes> result, std::string fileId, std::string fileUrl, MidiType midiType) {
