@@ -1,3 +1,5 @@
+#include <numeric>
+
 #include "audio/music_manager.h"
 #include "audio/sound_manager.h"
 #include "engine/canvas/toggle.h"
@@ -59,6 +61,26 @@ TEST_F(Home, ACoinRewardNeitherDrainsNorOverflowsTheBalance) {
         stage.Wait(5);
         EXPECT_EQ(Coins(), balance);
     }
+}
+
+TEST_F(Home, AGiftIsAShieldTwiceAsOftenAsEachOtherBuff) {
+    constexpr int kGifts = 400;
+    GameUIManager::AddBuff(0);
+    UserUpdateData& buffs = *DataManager::UserUpdateData();
+    const auto counts = [&buffs] {
+        return std::array{buffs.buffWeaponCount(), buffs.buffHealthCount(), buffs.buffDamageCount(),
+                          buffs.buffShieldCount()};
+    };
+    for (int gift = 0; gift < kGifts; ++gift) GameAchievementUIManager::instance->GetGiftReward(1);
+    ASSERT_TRUE(stage.WaitUntil(3600, [&] {
+        const auto given = counts();
+        return std::accumulate(given.begin(), given.end(), 0) == kGifts;
+    }));
+    // Two in five are shields, and one in five each of the others; the bounds are four deviations wide.
+    const auto [weapon, health, damage, shield] = counts();
+    EXPECT_TRUE(shield > kGifts * 0.3 && shield < kGifts * 0.5) << shield;
+    for (const int other : {weapon, health, damage})
+        EXPECT_TRUE(other > kGifts * 0.12 && other < kGifts * 0.28) << other;
 }
 
 TEST_F(Home, ALevelCanBeBoughtWithItsExactPriceAndIsSavedAndPosted) {
