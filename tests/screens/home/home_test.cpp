@@ -8,6 +8,7 @@
 #include "foundation/files/file_extend.h"
 #include "foundation/quality_manager.h"
 #include "match/progress/coin_manager.h"
+#include "match/progress/game_achievement_manager.h"
 #include "screens/game_ui_manager.h"
 #include "screens/home/game_achievement_ui_manager.h"
 #include "screens/home/update_ui_manager.h"
@@ -61,6 +62,20 @@ TEST_F(Home, ACoinRewardNeitherDrainsNorOverflowsTheBalance) {
         stage.Wait(5);
         EXPECT_EQ(Coins(), balance);
     }
+}
+
+TEST_F(Home, TheCharacterOfferCountsStagesFromOne) {
+    DataManager::GameConfig()->characterUnlockStep = 2;
+    for (const int stageNumber : {1, 2}) {
+        GameAchievementUIManager::SetCurrentStageIndex(stageNumber);
+        GameAchievementUIManager::instance->GetOutfitReward(GameAchievementKeys::OUTFITACHIEVEMENT);
+        ASSERT_TRUE(ComesToShow(stageNumber == 1 ? "Thanks for play!" : "Get it right now!"));
+        stage.Wait(2);
+    }
+    stage.Press("ClaimByAds");
+    stage.Press("CloseAdvert");
+    stage.Wait(2);
+    EXPECT_EQ(DataManager::CurrentCharacter(), DataManager::CharacterDatas()->list[1]);
 }
 
 TEST_F(Home, AGiftIsAShieldTwiceAsOftenAsEachOtherBuff) {
