@@ -38,6 +38,8 @@ Image& AddPill(RectTransform& rect, Color color, float radius) {
     return image;
 }
 
+constexpr float kProfileWidth = 260, kFlagWidth = 28, kProfileSpacing = 5;
+
 Text& AddText(RectTransform& rect, float size) {
     auto& text = rect.object.Add<Text>();
     text.fontSize = size;
@@ -77,6 +79,9 @@ TextField& AddNameField(RectTransform& row) {
     Text& hint = AddText(rect.AddChild("Hint").SetSize({0, 26}), 20);
     hint.SetText("You " + Icon("edit"));
     Text& text = AddText(rect.AddChild("Text").SetSize({0, 26}), 20);
+    // The longest name that a player may type would run over the flag; it shrinks instead.
+    text.minFontSize = 10;
+    text.object.Add<LayoutElement>().maxSize.x = kProfileWidth - kFlagWidth - kProfileSpacing;
     auto& field = rect.object.Add<TextField>();
     field.textComponent = text;
     field.placeholder = hint;
@@ -85,12 +90,12 @@ TextField& AddNameField(RectTransform& row) {
 }
 
 FakeUserDataUI& AddProfile(RectTransform& parent) {
-    RectTransform& row = parent.AddChild("Profile").SetSize({260, 26});
-    AddGroup<HorizontalLayoutGroup>(row, 5).controlChildWidth = true;
+    RectTransform& row = parent.AddChild("Profile").SetSize({kProfileWidth, 26});
+    AddGroup<HorizontalLayoutGroup>(row, kProfileSpacing).controlChildWidth = true;
     auto& profile = row.object.Add<FakeUserDataUI>();
 
-    RectTransform& frame = row.AddChild("Flag").SetSize({28, 22});
-    frame.object.Add<LayoutElement>().preferredSize = {28, 22};
+    RectTransform& frame = row.AddChild("Flag").SetSize({kFlagWidth, 22});
+    frame.object.Add<LayoutElement>().preferredSize = {kFlagWidth, 22};
     AddPill(frame, look::kInk, 4);
     profile.flag = AddImage(frame.AddChild("Cloth").Stretch(Padding::All(2)), nullptr);
     profile.editFlagButton = frame.object.Add<Button>();

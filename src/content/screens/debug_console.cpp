@@ -6,6 +6,7 @@
 #include "match/progress/coin_manager.h"
 #include "screens/game_ui_manager.h"
 #include "services/ads_manager.h"
+#include "ui/ui_localized_text.h"
 #include "ui/ui_manager.h"
 #include "ui/ui_toast.h"
 
@@ -53,12 +54,22 @@ void AddCommands(RectTransform& card, DebugMode& debug) {
     DataManager::OnLoaded.Subscribe(&group, [&group](auto) { group.interactable = true; });
 }
 
+// A switch that keeps no setting of its own still says "On" or "Off", as the stored ones beside it do.
+Toggle& Captioned(Toggle& toggle) {
+    auto& words = toggle.transform.Find("Switch")->Find("State")->object.Add<UILocalizedText>();
+    const auto show = [&words](bool on) { words.SetKey(on ? "On" : "Off"); };
+    show(toggle.IsOn());
+    toggle.onValueChanged.Subscribe(&words, show);
+    return toggle;
+}
+
 void AddSwitches(RectTransform& card, DebugMode& debug, GameUIManager& router) {
     router.hideObjAds = SwitchRow(card, "HideOverlays", "visibility_off", Tr("base_HideOverlays"), false);
-    Toggle& green = Switch(SettingRow(card, "GreenScreen", "videocam", Tr("base_GreenScreen")), false);
+    Toggle& green = Captioned(Switch(SettingRow(card, "GreenScreen", "videocam", Tr("base_GreenScreen")), false));
     auto& arena = InScene<EnvironmentManager>();
     green.onValueChanged.Subscribe(&arena, &EnvironmentManager::SetGreenScreen);
-    debug.debugModeToggle = Switch(SettingRow(card, "DebugSwitch", "bug_report", Tr("base_DebugMode")), false);
+    debug.debugModeToggle =
+        Captioned(Switch(SettingRow(card, "DebugSwitch", "bug_report", Tr("base_DebugMode")), false));
 }
 
 }  // namespace

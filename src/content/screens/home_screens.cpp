@@ -31,6 +31,7 @@ FakeUserDataUI& AddProfile(RectTransform& parent) {
     TextField& name = InputField(row, "EditName", Tr("base_YourName"), {256, 76});
     name.characterLimit = 16;
     name.textComponent->richText = false;
+    name.textComponent->minFontSize = 12;
     for (RectTransform* line : {&name.textComponent->rect, &name.placeholder->rect}) {
         At(Anchor::kLeft, {kGap, 0}, Sized({192, 46}, *line));
     }

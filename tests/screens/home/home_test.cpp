@@ -1,3 +1,5 @@
+#include <numeric>
+
 #include "audio/music_manager.h"
 #include "audio/sound_manager.h"
 #include "engine/canvas/toggle.h"
@@ -6,6 +8,7 @@
 #include "foundation/files/file_extend.h"
 #include "foundation/quality_manager.h"
 #include "match/progress/coin_manager.h"
+#include "match/progress/game_achievement_manager.h"
 #include "screens/game_ui_manager.h"
 #include "screens/home/game_achievement_ui_manager.h"
 #include "screens/home/update_ui_manager.h"
@@ -59,6 +62,40 @@ TEST_F(Home, ACoinRewardNeitherDrainsNorOverflowsTheBalance) {
         stage.Wait(5);
         EXPECT_EQ(Coins(), balance);
     }
+}
+
+TEST_F(Home, TheCharacterOfferCountsStagesFromOne) {
+    DataManager::GameConfig()->characterUnlockStep = 2;
+    for (const int stageNumber : {1, 2}) {
+        GameAchievementUIManager::SetCurrentStageIndex(stageNumber);
+        GameAchievementUIManager::instance->GetOutfitReward(GameAchievementKeys::OUTFITACHIEVEMENT);
+        ASSERT_TRUE(ComesToShow(stageNumber == 1 ? "Thanks for play!" : "Get it right now!"));
+        stage.Wait(2);
+    }
+    stage.Press("ClaimByAds");
+    stage.Press("CloseAdvert");
+    stage.Wait(2);
+    EXPECT_EQ(DataManager::CurrentCharacter(), DataManager::CharacterDatas()->list[1]);
+}
+
+TEST_F(Home, AGiftIsAShieldTwiceAsOftenAsEachOtherBuff) {
+    constexpr int kGifts = 400;
+    GameUIManager::AddBuff(0);
+    UserUpdateData& buffs = *DataManager::UserUpdateData();
+    const auto counts = [&buffs] {
+        return std::array{buffs.buffWeaponCount(), buffs.buffHealthCount(), buffs.buffDamageCount(),
+                          buffs.buffShieldCount()};
+    };
+    for (int gift = 0; gift < kGifts; ++gift) GameAchievementUIManager::instance->GetGiftReward(1);
+    ASSERT_TRUE(stage.WaitUntil(3600, [&] {
+        const auto given = counts();
+        return std::accumulate(given.begin(), given.end(), 0) == kGifts;
+    }));
+    // Two in five are shields, and one in five each of the others; the bounds are four deviations wide.
+    const auto [weapon, health, damage, shield] = counts();
+    EXPECT_TRUE(shield > kGifts * 0.3 && shield < kGifts * 0.5) << shield;
+    for (const int other : {weapon, health, damage})
+        EXPECT_TRUE(other > kGifts * 0.12 && other < kGifts * 0.28) << other;
 }
 
 TEST_F(Home, ALevelCanBeBoughtWithItsExactPriceAndIsSavedAndPosted) {

@@ -2,6 +2,7 @@
 #include <limits>
 
 #include "drive/wayfinding.h"
+#include "foundation/files/file_extend.h"
 #include "screens/game_ui_manager.h"
 #include "screens/home/game_achievement_ui_manager.h"
 #include "services/notifi_helper.h"
@@ -122,6 +123,8 @@ protected:
         stage.Press("Claim");
         stage.Wait(3);
     }
+    // What a crash would leave.
+    static std::shared_ptr<UserData> SavedUser() { return FileExtend::LoadData<GameData>("GameData")->user; }
 };
 
 TEST_F(Gifts, AnAmountFromOutsideNeitherDrainsNorOverflowsABalance) {
@@ -131,6 +134,7 @@ TEST_F(Gifts, AnAmountFromOutsideNeitherDrainsNorOverflowsABalance) {
         LaunchFromPush(fmt::format(R"({{"coin": "{}", "character": "ninja"}})", amount));
         Claim();
         EXPECT_EQ(Coins(), balance) << amount;
+        EXPECT_EQ(SavedUser()->totalCoin(), balance) << amount;
     }
     EXPECT_EQ(DataManager::CurrentCharacter()->id, "rookie");
 
@@ -138,6 +142,7 @@ TEST_F(Gifts, AnAmountFromOutsideNeitherDrainsNorOverflowsABalance) {
         LaunchFromPush(fmt::format(R"({{"buff_health": "{}"}})", amount));
         Claim();
         EXPECT_EQ(DataManager::UserUpdateData()->buffHealthCount(), count) << amount;
+        EXPECT_EQ(SavedUser()->updateData()->buffHealthCount(), count) << amount;
     }
 }
 
@@ -181,6 +186,7 @@ TEST_F(Gifts, AnExpiredReminderDoesNotMaskADueOne) {
     GameUIManager::instance->CheckNotificationLocal(nullptr);
     stage.Wait(5);
     EXPECT_EQ(Coins(), 300);
+    EXPECT_EQ(SavedUser()->totalCoin(), 300);
 }
 
 TEST_F(Gifts, TheHourlyGiftComesWhenNoReminderIsDueAndWaitsForAPress) {
