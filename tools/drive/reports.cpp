@@ -68,7 +68,8 @@ std::string DumpLine() {
     for (const auto& control : Inspect::Controls()) controls.push_back(control.name);
     // The player first, also once a revival has made them anew.
     auto found = Scene::Current().FindAll<CharacterControl>();
-    std::ranges::stable_partition(found, [](const CharacterControl* fighter) { return fighter->Playable; });
+    std::stable_partition(found.begin(), found.end(),
+                          [](const CharacterControl* fighter) { return fighter->Playable; });
     for (const auto* fighter : found) fighters.push_back(Describe(*fighter));
     const auto user = DataManager::UserData();
     const auto progress = DataManager::UserUpdateData();
