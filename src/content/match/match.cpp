@@ -86,7 +86,7 @@ void BuildDragPad() {
     plane.transform.SetLocalScale(Vec3(kCanvasUnitsToPadUnit));
     auto& pad = canvas.object.Add<InputManager>();
     pad.dragAnchorImg = PadImage(plane, "Anchor", look::Art::Ring, 3.4f, 0.45f);
-    pad.dragPointImg = PadImage(plane, "Point", look::Art::Circle, 1.4f, 0.8f);
+    pad.dragPointImg = PadImage(plane, "Point", look::Art::Circle, 0.9f, 0.6f);
 }
 
 }  // namespace

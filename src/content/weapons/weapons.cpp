@@ -3,6 +3,7 @@
 #include <map>
 #include <stdexcept>
 
+#include "content/look/palette.h"
 #include "content/weapons/weapon_models.h"
 #include "engine/anim/animator.h"
 #include "engine/physics/collider.h"
@@ -32,7 +33,7 @@ private:
     unsigned steps = 0;
 };
 
-// Shows a ring under a weapon while it can be picked up.
+// Shows a ring under a weapon while it can be picked up. None is yellow: that is the player's own ring.
 class WeaponHalo : public Component {
 public:
     Handle<Weapon> weapon;
@@ -121,7 +122,7 @@ void BuildWeapon(SceneObject& root, const WeaponDesign& design, const WeaponDesi
 
     auto& halo = root.Add<WeaponHalo>();
     halo.weapon = weapon;
-    halo.ring = AddRing(root, middle - kUp * 0.07f, length * 0.5f + 0.14f, melee ? Color::Hex(0xFFE14A) : kWhite);
+    halo.ring = AddRing(root, middle - kUp * 0.07f, length * 0.5f + 0.14f, melee ? look::kTeal.light : kWhite);
 }
 
 const WeaponDesign& DesignOf(const std::string& id) {
