@@ -26,18 +26,9 @@ Tween AnchoredMove(RectTransform& rect, Axis axis, float end, float duration) {
         &rect.transform, [=] { return moved->AnchoredPosition()[index]; }, set, end, duration);
 }
 
-Tween SizeDelta(RectTransform& rect, Vec2 end, float duration) {
-    const Handle<RectTransform> sized(rect);
-    return To(
-        &rect.transform, [sized] { return sized->SizeDelta(); }, [sized](Vec2 value) { sized->SetSizeDelta(value); },
-        end, duration);
-}
-
 Tween Fade(CanvasGroup& group, float alpha, float duration) { return Field(&group, group.alpha, alpha, duration); }
 
 Tween Fade(Graphic& graphic, float alpha, float duration) { return Field(&graphic, graphic.color.a, alpha, duration); }
-
-Tween Tint(Graphic& graphic, Color end, float duration) { return Field(&graphic, graphic.color, end, duration); }
 
 Tween Fill(Image& image, float amount, float duration) { return Field(&image, image.fillAmount, amount, duration); }
 

@@ -76,10 +76,6 @@ Tween LocalMove(Transform& transform, Axis axis, float end, float duration) {
 Tween Scale(Transform& transform, Vec3 end, float duration) { return Whole(transform, kScale, end, duration); }
 Tween Scale(Transform& transform, float end, float duration) { return Scale(transform, Vec3(end), duration); }
 
-Tween Scale(Transform& transform, Axis axis, float end, float duration) {
-    return OneAxis(transform, kScale, axis, end, duration);
-}
-
 Tween Rotate(Transform& transform, Vec3 degrees, float duration) {
     return Turn(transform, kEuler, duration, ShortestWayTo(degrees));
 }

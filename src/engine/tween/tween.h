@@ -81,7 +81,6 @@ Tween Move(Transform& transform, Axis axis, float end, float duration);
 Tween LocalMove(Transform& transform, Axis axis, float end, float duration);
 Tween Scale(Transform& transform, Vec3 end, float duration);
 Tween Scale(Transform& transform, float end, float duration);
-Tween Scale(Transform& transform, Axis axis, float end, float duration);
 // To Euler angles, by the shortest way.
 Tween Rotate(Transform& transform, Vec3 degrees, float duration);
 Tween LocalRotate(Transform& transform, Vec3 degrees, float duration);
