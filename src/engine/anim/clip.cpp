@@ -53,7 +53,7 @@ Clip::Track& Clip::TrackFor(const std::string& path, Kind kind) {
     for (Track& track : tracks) {
         if (track.kind == kind && track.path == path) return track;
     }
-    return tracks.emplace_back(Track{path, kind, {}});
+    return tracks.emplace_back(Track{path, kind, {}, {}});
 }
 
 void Clip::Insert(Track& track, const Keyframe<Vec4>& key) {
@@ -83,6 +83,8 @@ Vec4 ReadTrackTarget(const Clip::Track& track, Transform& target) {
             return Packed(target.LocalPosition());
         case Clip::Kind::Scale:
             return Packed(target.LocalScale());
+        case Clip::Kind::Property:
+            return track.property->get(target.object);
         default:
             return Packed(target.LocalRotation());
     }
@@ -94,8 +96,10 @@ void WriteTrackTarget(const Clip::Track& track, Transform& target, Vec4 value) {
             return target.SetLocalPosition(Vec3(value));
         case Clip::Kind::Scale:
             return target.SetLocalScale(Vec3(value));
+        case Clip::Kind::Property:
+            return track.property->set(target.object, value);
         default:
-            return target.SetLocalRotation(UnpackedRotation(value));
+            return target.SetLocalRotation(Unpacked<Quat>(value));
     }
 }
 

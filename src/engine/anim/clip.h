@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,10 +20,54 @@ struct Keyframe {
 template <class Value>
 using Keyframes = std::vector<Keyframe<Value>>;
 
-// Every keyed value travels as four floats: a vector with a 0 after it, or a rotation as x, y, z, w.
+// Every animated value travels as four floats.
+inline Vec4 Packed(float value) { return {value, 0, 0, 0}; }
+inline Vec4 Packed(Vec2 value) { return {value, 0, 0}; }
 inline Vec4 Packed(Vec3 value) { return {value, 0}; }
+inline Vec4 Packed(Color value) { return {value.r, value.g, value.b, value.a}; }
 inline Vec4 Packed(Quat value) { return {value.x, value.y, value.z, value.w}; }
-inline Quat UnpackedRotation(Vec4 value) { return {value.w, value.x, value.y, value.z}; }
+template <class Value>
+Value Unpacked(Vec4 value) {
+    if constexpr (std::same_as<Value, float>) {
+        return value.x;
+    } else if constexpr (std::same_as<Value, Color>) {
+        return {value.x, value.y, value.z, value.w};
+    } else if constexpr (std::same_as<Value, Quat>) {
+        return {value.w, value.x, value.y, value.z};
+    } else {
+        return Value(value);
+    }
+}
+
+// A float, vector or colour of a component that clips can key. Properties of one name are the same property.
+template <class Value>
+struct Property {
+    // Property<float>("alpha", &CanvasGroup::alpha)
+    template <class T>
+    Property(std::string propertyName, Value T::*field)
+        : Property(
+              std::move(propertyName), [field](SceneObject& o) { return Owner<T>(o).*field; },
+              [field](SceneObject& o, Value value) { Owner<T>(o).*field = value; }) {}
+    // Property<Color>("tint", &Graphic::Tint, &Graphic::SetTint)
+    template <class T, class Got, class Given>
+    Property(std::string propertyName, Got (T::*getter)() const, void (T::*setter)(Given))
+        : Property(
+              std::move(propertyName), [getter](SceneObject& o) { return (Owner<T>(o).*getter)(); },
+              [setter](SceneObject& o, Value value) { (Owner<T>(o).*setter)(value); }) {}
+    Property(std::string propertyName, std::function<Value(SceneObject&)> getter,
+             std::function<void(SceneObject&, Value)> setter)
+        : name(std::move(propertyName)), get(std::move(getter)), set(std::move(setter)) {}
+
+    std::string name;
+    std::function<Value(SceneObject&)> get;
+    std::function<void(SceneObject&, Value)> set;
+
+private:
+    template <class T>
+    static T& Owner(SceneObject& object) {
+        return *Handle<T>(object.Get<T>());
+    }
+};
 
 // Local placements of several objects at one moment:  Pose().Turn("Arm", {-90, 0, 0}).Move("Hips", {0, 0.6f, 0})
 class Pose {
@@ -34,7 +79,7 @@ public:
 
 private:
     friend class Clip;
-    enum class Kind { Position, Euler, Rotation, Scale };
+    enum class Kind { Position, Euler, Rotation, Scale, Property };
     struct Entry {
         std::string path;
         Kind kind;
@@ -53,6 +98,7 @@ public:
         std::string path;
         Kind kind = Kind::Position;
         Keyframes<Vec4> keys;
+        std::shared_ptr<const Property<Vec4>> property;
 
         // Both kinds of turn come out as a packed rotation.
         Vec4 Sample(float seconds) const;
@@ -67,6 +113,15 @@ public:
     // Euler angles are blended as numbers, so 0 to 360 is a whole turn.
     Clip& Turn(const std::string& path, const Keyframes<Vec3>& keys) { return Add(path, Kind::Euler, keys); }
     Clip& Scale(const std::string& path, const Keyframes<Vec3>& keys) { return Add(path, Kind::Scale, keys); }
+    template <class Value>
+    Clip& Animate(const std::string& path, const Property<Value>& property, const Keyframes<Value>& keys) {
+        tracks.push_back({path, Kind::Property, {}, {}});
+        tracks.back().property = std::make_shared<Property<Vec4>>(
+            property.name, [get = property.get](SceneObject& o) { return Packed(get(o)); },
+            [set = property.set](SceneObject& o, Vec4 value) { set(o, Unpacked<Value>(value)); });
+        for (const auto& key : keys) Insert(tracks.back(), {key.time, Packed(key.value), key.ease});
+        return *this;
+    }
     std::shared_ptr<const Clip> Share() const { return std::make_shared<const Clip>(*this); }
 
     const std::vector<Track>& Tracks() const { return tracks; }

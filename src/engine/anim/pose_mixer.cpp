@@ -9,7 +9,7 @@ bool IsRotation(const Clip::Track& track) {
 
 bool KeySameThing(const Clip::Track& a, const Clip::Track& b) {
     if (IsRotation(a)) return IsRotation(b);
-    return a.kind == b.kind;
+    return a.kind == b.kind && (!a.property || a.property->name == b.property->name);
 }
 
 }  // namespace

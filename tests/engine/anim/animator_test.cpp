@@ -120,13 +120,25 @@ TEST_F(Animators, FadesNeverJumpAndWhatIsNotKeyedReturnsToRest) {
     EXPECT_EQ(ArmX(), 5);
 }
 
-TEST_F(Animators, ClipsKeyWholeTurnsAndSkipAPathThatNamesNothing) {
-    graph->AddState(
-        "Spin",
-        Clip("Spin", 1).Turn("Body/Arm", {{0, {}}, {1, {0, 360, 0}, Ease::Linear}}).Move("Nobody", {{0, {}}}).Share());
-    Play();
+TEST_F(Animators, ClipsKeyWholeTurnsAndProperties) {
+    struct Lamp : Component {
+        Color Tint() const { return tint; }
+        void SetTint(Color value) { tint = value; }
+        Color tint;
+        float power = 0;
+    };
+    graph->AddState("Glow", Clip("Glow", 1)
+                                .Turn("Body/Arm", {{0, {}}, {1, {0, 360, 0}, Ease::Linear}})
+                                .Move("Nobody", {{0, {}}})
+                                .Animate("", Property<float>("power", &Lamp::power), {{0, 0}, {1, 16, Ease::InQuad}})
+                                .Animate("", Property<Color>("tint", &Lamp::Tint, &Lamp::SetTint),
+                                         {{0, kBlack}, {1, kWhite, Ease::Linear}})
+                                .Share());
+    const Lamp& lamp = Play().object.Add<Lamp>();
     RunFrames(45);
     EXPECT_NEAR(arm->Euler().y, 270, 0.1);
+    EXPECT_NEAR(lamp.power, 9, 0.01);
+    EXPECT_NEAR(lamp.tint.g, 0.75, 0.001);
 }
 
 TEST_F(Animators, ConstraintsWeighTheSourcesThatStillExist) {
