@@ -111,7 +111,16 @@ std::string MatchLine(const MatchTally& tally) {
                  {"deaths", tally.deaths},
                  {"falls", tally.falls},
                  {"throws", tally.throws},
-                 {"pickups", tally.pickups}});
+                 {"pickups", tally.pickups},
+                 {"nans", tally.nans},
+                 {"tears", tally.tears},
+                 {"sinks", tally.sinks},
+                 {"stuck", tally.stuck},
+                 {"widestGap", Rounded(tally.widestGap)},
+                 {"shatters", tally.shatters},
+                 {"healthItems", tally.healthItems},
+                 {"crates", tally.crates},
+                 {"states", tally.entered}});
 }
 
 }  // namespace kb
