@@ -49,8 +49,6 @@ Quat Transform::Rotation() const {
     return worldRotation;
 }
 
-Vec3 Transform::WorldScale() const { return parent ? parent->WorldScale() * localScale : localScale; }
-
 void Transform::SetPosition(Vec3 value) { SetLocalPosition(parent ? parent->InverseTransformPoint(value) : value); }
 
 void Transform::SetRotation(Quat value) {
@@ -141,9 +139,11 @@ void Transform::MarkStale() {
 void Transform::Refresh() const {
     worldMatrix = ComposeMatrix(localPosition, localRotation, localScale);
     worldRotation = localRotation;
+    worldScale = localScale;
     if (parent) {
         worldMatrix = parent->WorldMatrix() * worldMatrix;
         worldRotation = parent->worldRotation * localRotation;
+        worldScale = parent->worldScale * localScale;
     }
     ++revision;
     stale = false;

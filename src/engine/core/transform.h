@@ -24,7 +24,10 @@ public:
     Quat Rotation() const;
     Vec3 Euler() const { return ToEuler(Rotation()); }
     // The product of the local scales up to the root.
-    Vec3 WorldScale() const;
+    Vec3 WorldScale() const {
+        if (stale) Refresh();
+        return worldScale;
+    }
     void SetPosition(Vec3 value);
     void SetRotation(Quat value);
     void SetEuler(Vec3 degrees) { SetRotation(FromEuler(degrees)); }
@@ -86,6 +89,7 @@ private:
     Vec3 localScale{1};
     mutable Mat4 worldMatrix;
     mutable Quat worldRotation;
+    mutable Vec3 worldScale{1};
     mutable std::uint32_t revision = 0;
     mutable bool stale = true;
 };

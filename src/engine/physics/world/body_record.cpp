@@ -180,10 +180,10 @@ void BodyRecord::Show(float blend) {
     if (showsRest && transform.Revision() == shownRevision) return;
     if (!body->interpolate) blend = 1;
     const bool turning = rotation != previousRotation;
+    // Asked before the move, which leaves the rotation as it is, so that the transform is worked out once.
+    const bool turn = turning || transform.Rotation() != rotation;
     transform.SetPosition(blend < 1 ? Lerp(previousPosition, position, blend) : position);
-    if (turning || transform.Rotation() != rotation) {
-        transform.SetRotation(turning && blend < 1 ? Slerp(previousRotation, rotation, blend) : rotation);
-    }
+    if (turn) transform.SetRotation(turning && blend < 1 ? Slerp(previousRotation, rotation, blend) : rotation);
     showsRest = !turning && position == previousPosition;
     shownPosition = transform.Position();
     shownRotation = transform.Rotation();
