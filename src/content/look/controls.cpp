@@ -200,6 +200,14 @@ UIToggle& Stored(UIToggle& setting) {
     return setting;
 }
 
+Toggle& Captioned(Toggle& toggle) {
+    auto& words = toggle.object.GetInChildren<SwitchKnob>()->caption->object.Add<UILocalizedText>();
+    const auto show = [&words](bool on) { words.SetKey(on ? "On" : "Off"); };
+    show(toggle.IsOn());
+    toggle.onValueChanged.Subscribe(&words, show);
+    return toggle;
+}
+
 Slider& Track(RectTransform& parent, std::string name, float width, const Swatch& swatch) {
     auto& slider = Box(parent, std::move(name), {width, kSmallestTarget}).object.Add<Slider>();
     slider.fillRect = Trough(Box(slider.rect, "Trough", {width - kKnob / 2, 30}), swatch).rect;

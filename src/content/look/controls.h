@@ -51,6 +51,8 @@ RectTransform& SettingRow(RectTransform& parent, std::string name, const Symbol&
 Toggle& Switch(RectTransform& rect, bool on);
 // A stored setting. The switch says "On" or "Off" through those two language keys.
 UIToggle& Stored(UIToggle& setting);
+// A switch that stores nothing, and says "On" or "Off" all the same.
+Toggle& Captioned(Toggle& toggle);
 template <std::derived_from<UIToggle> Setting = UIToggle>
 Setting& SwitchRow(RectTransform& parent, std::string name, const Symbol& symbol, const Words& words, bool on = true) {
     auto& setting = Switch(SettingRow(parent, std::move(name), symbol, words), on).object.template Add<Setting>();

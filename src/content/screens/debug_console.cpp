@@ -6,7 +6,6 @@
 #include "match/progress/coin_manager.h"
 #include "screens/game_ui_manager.h"
 #include "services/ads_manager.h"
-#include "ui/ui_localized_text.h"
 #include "ui/ui_manager.h"
 #include "ui/ui_toast.h"
 
@@ -52,15 +51,6 @@ void AddCommands(RectTransform& card, DebugMode& debug) {
     auto& group = grid.object.Add<CanvasGroup>();
     group.interactable = false;
     DataManager::OnLoaded.Subscribe(&group, [&group](auto) { group.interactable = true; });
-}
-
-// A switch that keeps no setting of its own still says "On" or "Off", as the stored ones beside it do.
-Toggle& Captioned(Toggle& toggle) {
-    auto& words = toggle.transform.Find("Switch")->Find("State")->object.Add<UILocalizedText>();
-    const auto show = [&words](bool on) { words.SetKey(on ? "On" : "Off"); };
-    show(toggle.IsOn());
-    toggle.onValueChanged.Subscribe(&words, show);
-    return toggle;
 }
 
 void AddSwitches(RectTransform& card, DebugMode& debug, GameUIManager& router) {
