@@ -45,7 +45,6 @@ struct DateTime {
     int Month() const;
     int Day() const;
     int Hour() const { return TimeOfDay().Hours(); }
-    int Minute() const { return TimeOfDay().Minutes(); }
     int Second() const { return TimeOfDay().Seconds(); }
     TimeSpan TimeOfDay() const { return {ticks % (86400 * TimeSpan::kTicksPerSecond)}; }
     // Midnight at the start of the day.
