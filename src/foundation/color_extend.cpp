@@ -53,13 +53,13 @@ Color DOColor(MeshRenderer& mesh, const Gradient& gradient, float duration, floa
 }
 
 std::string ConverterColor(Color color, int alpha) {
+    const int opacity = std::clamp(alpha, 0, 255);
     if (std::isnan(color.r + color.g + color.b)) {
         Log::Error("RGBConverter: a channel is not a number");
-        return "#BE0A00";
+        return fmt::format("BE0A00{:02X}", opacity);
     }
     const auto byte = [](float channel) { return RoundToInt(Clamp01(channel) * 255); };
-    return fmt::format("{:02X}{:02X}{:02X}{:02X}", byte(color.r), byte(color.g), byte(color.b),
-                       std::clamp(alpha, 0, 255));
+    return fmt::format("{:02X}{:02X}{:02X}{:02X}", byte(color.r), byte(color.g), byte(color.b), opacity);
 }
 
 std::string ConvertStringColor(std::string_view text, Color color) {

@@ -53,7 +53,7 @@ void DoColor(Graphic& graphic, Color start, Color end, float animationTime, floa
 // Along the gradient, on the renderer's own material. Answers the colour at `from`.
 Color DOColor(MeshRenderer& mesh, const Gradient& gradient, float duration, float from, float to);
 
-// "RRGGBBAA".
+// "RRGGBBAA". A colour that cannot be written is a warning red.
 std::string ConverterColor(Color color, int alpha = 255);
 // The text in a rich-text colour tag.
 std::string ConvertStringColor(std::string_view text, Color color);

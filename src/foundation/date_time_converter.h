@@ -6,7 +6,7 @@ namespace kb::DateTimeConverter {
 
 // 1 January 1999 for a text that is not a date.
 DateTime ToDateTime(std::string_view time);
-// "mm:ss", or "hh:mm:ss" when there are hours; whole days are not shown. Empty once the time has come.
+// "mm:ss", or "hh:mm:ss" when there are hours, which count the whole days too. Empty once the time has come.
 std::string ToCountDown(DateTime pointTime);
 
 }  // namespace kb::DateTimeConverter

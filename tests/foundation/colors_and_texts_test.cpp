@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "data/stage_data.h"
 #include "engine/canvas/text.h"
 #include "engine/platform/settings.h"
@@ -43,7 +45,7 @@ TEST_F(ColorTest, OnlySettingAColourReachesTheMeshesThatShareIt) {
 using TextsTest = SceneTest;
 
 TEST_F(TextsTest, CountdownsColoursAndSongNames) {
-    for (const auto& [seconds, text] : {std::pair(0, ""), {3599, "59:59"}, {3723, "01:02:03"}, {86700, "05:00"}}) {
+    for (const auto& [seconds, text] : {std::pair(0, ""), {3599, "59:59"}, {3723, "01:02:03"}}) {
         EXPECT_EQ(DateTimeConverter::ToCountDown(WallClock::Now().AddSeconds(seconds)), text);
     }
     EXPECT_EQ(ColorExtend::ConvertStringColor("Hi", {2, 0, 0.2f, 0}), "<color=#FF0033FF>Hi</color>");
@@ -53,6 +55,19 @@ TEST_F(TextsTest, CountdownsColoursAndSongNames) {
     EXPECT_EQ(FileUtils::GetNameByPath("http://a.b/My Song - Artist.mp3"), "My Song - Artist");
     EXPECT_EQ(FileUtils::GetIdByPath("a.b/name") + FileUtils::GetNameByPath("a.b/name"), "");
     EXPECT_EQ(FileExtend::HideUrl("a/b/c/d.mp3") + FileExtend::HideUrl("a/b"), "b/c/d.mp3");
+}
+
+TEST_F(TextsTest, ACountdownsHoursCountItsDays) {
+    for (const auto& [seconds, text] : {std::pair(86700, "24:05:00"), {93784, "26:03:04"}, {864000, "240:00:00"}}) {
+        EXPECT_EQ(DateTimeConverter::ToCountDown(WallClock::Now().AddSeconds(seconds)), text);
+    }
+}
+
+TEST_F(TextsTest, AColourThatCannotBeWrittenStillMakesAWellFormedTag) {
+    const Color broken{std::nanf(""), 0, 0, 1};
+    EXPECT_EQ(ColorExtend::ConverterColor(broken, 128), "BE0A0080");
+    EXPECT_EQ(ColorExtend::ConvertStringColor("Hi", broken), "<color=#BE0A00FF>Hi</color>");
+    EXPECT_EQ(Logged("RGBConverter: "), 2);
 }
 
 TEST_F(TextsTest, TheNetworkIsNamed) {
