@@ -1,9 +1,11 @@
 #include <gmock/gmock.h>
 
+#include "audio/sound_manager.h"
 #include "data/data_manager.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/joint.h"
 #include "engine/physics/rigid_body.h"
+#include "engine/sound/audio_source.h"
 #include "fighters/behaviours/animation_progress.h"
 #include "fighters/body/ragdoll.h"
 #include "fighters/combat/attack_manager.h"
@@ -123,6 +125,24 @@ TEST_F(Combat, AKillDuringAPauseDoesNotStartTheClock) {
     player.damageDetector->DeathByFallOut();
     RunSeconds(1);
     EXPECT_EQ(Time::Scale(), 0);
+}
+
+TEST_F(Combat, AFallSoundsThePlayersDeathOnceWhetherOrNotItKills) {
+    const SoundManager& sounds = Spawn<SoundManager>();
+    const auto sounding = [&] {
+        const auto players = sounds.object.GetAllInChildren<AudioSource>();
+        return std::ranges::count_if(players, [](const AudioSource* player) { return player->IsPlaying(); });
+    };
+    for (const float share : {0.25f, 1.0f}) {
+        SCOPED_TRACE(share);
+        DataManager::GameConfig()->hpPercentLostOnFall = share;
+        auto& player = Player();
+        const auto before = sounding();
+        player.damageDetector->DeathByFallOut();
+        EXPECT_EQ(player.IsDead(), share == 1);
+        EXPECT_EQ(sounding() - before, 1);
+        RunSeconds(3);
+    }
 }
 
 TEST_F(Combat, ARingOutIsCreditedToTheLastAttacker) {

@@ -164,10 +164,11 @@ void DamageDetector::DeathByFallOut() {
     if (IsDead()) return;
     CharacterControl& victim = control();
     if (victim.Playable) DoSlowMotion(1);
-    PlayIfPlayer("PlayerDeath");
     const float loss = DataManager::CoreConfig()->GetHpPercentLostOnFall() * victim.template_->BaseHp;
     victim.SetCurrentHp(victim.CurrentHp() - loss);
     if (IsDead()) return Die(nullptr);
+    // A fall that the player survives sounds like a death all the same.
+    PlayIfPlayer("PlayerDeath");
 
     respawnPosition = {GameRandom().Range(-4, 5), 2.5f, GameRandom().Range(-4, 5)};
     victim.Speed = 0;
