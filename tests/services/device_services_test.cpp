@@ -182,6 +182,25 @@ TEST_F(Store, TheLeaderboardSignsInFirstAndShowsOnlyScoresPostedSince) {
     EXPECT_EQ(Logged(Device::UniqueId()), 0);
 }
 
+TEST_F(Store, TheLeaderboardKeepsOneBestScoreAPlayer) {
+    Files::WriteSafely(dataFolder / "leaderboard.json", R"({"levels": [{"name": "Player", "score": 41, "date": ""},
+                                                                        {"name": "Player", "score": 37, "date": ""}]})");
+    Launch();
+    GPGSManager::Init();
+    GPGSManager::SignIn();
+    RunSeconds(1);
+    for (const int score : {29, 43, 31}) GPGSManager::PostScore(score, "levels");
+    RunSeconds(0.5f);
+    const auto boards = StoredLists::ReadBoards(Stored("leaderboard.json"));
+    ASSERT_TRUE(boards);
+    ASSERT_EQ(boards->at("levels").size(), 1u);
+    EXPECT_EQ(boards->at("levels")[0].score, 43);
+    GPGSManager::instance->ShowLeaderboard("levels");
+    RunSeconds(0.5f);
+    EXPECT_TRUE(Shows("43"));
+    for (const char* gone : {"41", "37", "31", "29"}) EXPECT_FALSE(Shows(gone)) << gone;
+}
+
 TEST_F(Store, ACancelledSignInOpensNoLeaderboard) {
     Settings::Set("failServices", "signIn");
     Launch();

@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+
 #include "engine/canvas/button.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/text.h"
@@ -29,22 +31,37 @@ constexpr const char* kWriteFailed = "Game services could not write: ";
 
 FilePath BoardsPath() { return DataFolder::Path() / "leaderboard.json"; }
 
+// Best first, and only the best of each player.
+void Rank(std::vector<Score>& scores) {
+    std::ranges::stable_sort(scores, std::greater{}, &Score::score);
+    std::vector<Score> best;
+    for (Score& score : scores) {
+        if (std::ranges::count(best, score.name, &Score::name) == 0) best.push_back(std::move(score));
+    }
+    if (best.size() > kScoresKept) best.resize(kScoresKept);
+    scores = std::move(best);
+}
+
 Boards LoadBoards() {
     const std::optional<std::string> text = Files::ReadText(BoardsPath());
     if (!text) return {};
-    if (auto boards = StoredLists::ReadBoards(*text)) return std::move(*boards);
+    if (auto boards = StoredLists::ReadBoards(*text)) {
+        for (auto& [id, scores] : *boards) Rank(scores);
+        return std::move(*boards);
+    }
     StandIn::LogMalformed("leaderboard.json");
     Files::MoveAside(BoardsPath());
     return {};
 }
 
+// A score below the player's best changes nothing.
 void AddScore(std::int64_t score, const std::string& leaderboardId) {
     Boards boards = LoadBoards();
     std::vector<Score>& scores = boards[leaderboardId];
-    if (std::ranges::count(scores, score, &Score::score) > 0) return;
+    const auto mine = std::ranges::find(scores, kUserName, &Score::name);
+    if (mine != scores.end() && mine->score >= score) return;
     scores.push_back({kUserName, score, WallClock::Now().ToText("yyyy-MM-dd")});
-    std::ranges::stable_sort(scores, std::greater{}, &Score::score);
-    if (scores.size() > kScoresKept) scores.resize(kScoresKept);
+    Rank(scores);
     Files::WriteSafely(BoardsPath(), StoredLists::Write(boards));
 }
 
