@@ -156,6 +156,23 @@ TEST_F(Adverts, AFailingLoadIsRetriedThreeTimes) {
     EXPECT_EQ(Logged("Banner Load"), 4);
 }
 
+TEST_F(Adverts, AVideoThatCannotBeFilledIsReportedAndRetriedUntilOneCan) {
+    Settings::Set("adverts", "nofill");
+    Launch();
+    RunSeconds(40);
+    EXPECT_EQ(Logged("VideoReward Load"), 4);
+    EXPECT_EQ(Logged("VideoReward Fail"), 4);
+    EXPECT_EQ(Logged("no adverts to show re-trying in 3 seconds count"), 3);
+    EXPECT_FALSE(IronHelper::RewardIsReady());
+
+    Settings::Set("adverts", "fill");
+    RunSeconds(35);
+    EXPECT_TRUE(IronHelper::RewardIsReady());
+    Request(AdType::VideoReward);
+    EXPECT_TRUE(Press("CloseAdvert"));
+    EXPECT_THAT(answers, ElementsAre(AdEvent::Success));
+}
+
 TEST_F(Adverts, ARestartOfTheNetworkBindsNothingTwiceAndLogsNoKey) {
     Settings::Set("advertAppKey", "very-secret");
     Launch();

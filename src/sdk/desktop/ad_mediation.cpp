@@ -11,6 +11,10 @@ namespace kb::AdMediation {
 namespace {
 
 constexpr float kLoadSeconds = 0.25f;
+// After a fetch of videos that fails, the next waits this long, twice as long after each further failure, up to the
+// longest.
+constexpr float kFirstRefetchSeconds = 4;
+constexpr float kLongestRefetchSeconds = 32;
 constexpr float kRewardedSeconds = 5;
 constexpr float kInterstitialSeconds = 2;
 // When the setting "adverts" is "closeEarly".
@@ -23,6 +27,7 @@ struct Network {
     bool rewardedLoaded = false;
     bool interstitialLoaded = false;
     bool showing = false;
+    float refetchSeconds = kFirstRefetchSeconds;
     bool bannerWanted = false;
     bool bannerHidden = false;
     int shown = 0;
@@ -43,12 +48,19 @@ void Trace(std::string_view line) {
     if (TheNetwork().debug) Log::Info(fmt::format("[House adverts] {}", line));
 }
 
-// Keeps one video in hand for as long as there are any.
+// Keeps one video in hand for as long as there are any. A fetch that fails says why, and the next waits longer.
 void FetchVideos() {
     Network& network = TheNetwork();
-    const bool available = LoadError().empty() && !network.showing;
+    const std::string error = LoadError();
+    const bool available = error.empty() && !network.showing;
     if (std::exchange(network.rewardedLoaded, available) != available) OnRewardedAvailabilityChanged.Raise(available);
-    StandIn::AnswerLater(FetchVideos, kLoadSeconds);
+    if (error.empty()) {
+        network.refetchSeconds = kFirstRefetchSeconds;
+        return StandIn::AnswerLater(FetchVideos, kLoadSeconds);
+    }
+    OnRewardedLoadFailed.Raise("", error);
+    StandIn::AnswerLater(FetchVideos, network.refetchSeconds);
+    network.refetchSeconds = std::min(network.refetchSeconds * 2, kLongestRefetchSeconds);
 }
 
 void Show(bool ready, const Event<std::string>& onFailed, AdvertCard::Options options, Action onOpened) {
