@@ -1,5 +1,8 @@
 #include "data/catalogs.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "engine/core/format.h"
 #include "engine/core/log.h"
 #include "engine/platform/resources.h"
@@ -60,7 +63,7 @@ StageDatas::Item StageDatas::Next() {
 int StageDatas::TotalStars() const {
     std::int64_t stars = 0;
     for (const Item& stage : list) stars += stage->star;
-    return static_cast<int>(stars);
+    return static_cast<int>(std::clamp<std::int64_t>(stars, 0, std::numeric_limits<int>::max()));
 }
 
 void StageDatas::ConvertToData(const Items& saveData) {

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <stdexcept>
 
+#include "data/save_ranges.h"
 #include "engine/core/format.h"
 #include "engine/core/log.h"
 #include "engine/platform/preferences.h"
@@ -116,6 +117,7 @@ Routine DataManager::DoLoad() {
     co_await EndOfFrame();
 
     if (saved) {
+        SaveRanges::Hold(*saved, *stages);
         Merge(*stages, saved->stages);
         co_await EndOfFrame();
         Merge(*characters, saved->characters);

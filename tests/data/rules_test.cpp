@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "data/data_fixture.h"
 #include "data/item_extend.h"
 #include "data/item_obj.h"
@@ -200,6 +202,12 @@ TEST_F(CatalogTest, ALockedLocalStageStopsOnlyItself) {
     EXPECT_EQ(order, "a0b1new2c3");
     EXPECT_EQ(stages.list[3]->score, 70);
     EXPECT_EQ(stages.Next(), stages.list[3]);
+}
+
+TEST_F(CatalogTest, AStarTotalThatWouldNotFitIsHeldAtTheMost) {
+    Fill({Star, Star});
+    for (const auto& stage : stages.list) stage->star = 2'000'000'000;
+    EXPECT_EQ(stages.TotalStars(), std::numeric_limits<int>::max());
 }
 
 TEST_F(CatalogTest, PricesRiseAlongTheList) {

@@ -1,3 +1,4 @@
+#include <climits>
 #include <fstream>
 
 #include "data/data_fixture.h"
@@ -117,6 +118,116 @@ TEST_F(SaveTest, ASmallFileCannotAskForAHugeOrDeepGraph) {
     for (int id = 1; id < 100'000; ++id) nested += "\20" + number(id) + number(1);
     EXPECT_EQ(problem(nested), "objects are nested too deeply");
     EXPECT_EQ(problem("\20" + number(1) + number(1) + "\11" + number(9)), "a reference leads nowhere");
+}
+
+// A number member of a record, by its stored name, as a double.
+class Number {
+public:
+    template <class R>
+    Number(R& record, std::string_view name) {
+        Members members;
+        record.ListMembers(members);
+        value = members.Find(name)->value;
+    }
+    double Get() const {
+        switch (value.type->kind) {
+            case ValueType::Kind::Long:
+                return static_cast<double>(value.As<std::int64_t>());
+            case ValueType::Kind::Float:
+                return value.As<float>();
+            default:
+                return value.As<int>();
+        }
+    }
+    void Set(double number) const {
+        switch (value.type->kind) {
+            case ValueType::Kind::Long:
+                value.As<std::int64_t>() = static_cast<std::int64_t>(number);
+                break;
+            case ValueType::Kind::Float:
+                value.As<float>() = static_cast<float>(number);
+                break;
+            default:
+                value.As<int>() = static_cast<int>(number);
+        }
+    }
+
+private:
+    ValueRef value;
+};
+
+TEST_F(SaveTest, ValuesReadFromASaveAreHeldToTheirValidRanges) {
+    Boot();
+    DataManager::UserData()->name = "Mo";
+    DataManager::CurrentStage()->score = 12;
+    DataManager::CharacterDatas()->list[2]->isUnlocked = true;
+    DataManager::Save(false);
+    const std::size_t stageCount = DataManager::StageDatas()->list.size();
+
+    auto saved = Decode(Files::Read(SavePath()).value());
+    const std::string stageId = saved->stages.at(0)->id, characterId = saved->characters.at(1)->id;
+    auto& lost = *saved->stages.emplace_back(std::make_shared<StageData>());
+    lost.id = "lost";
+    lost.isUnlocked = true;
+    lost.index = 99;
+    const struct {
+        const char* record;
+        const char* member;
+        double damaged, held;
+    } cases[] = {{"user", "coin", -5000, 0},
+                 {"user", "totalCoinEarn", -1, 0},
+                 {"user", "totalCoinSpend", INT_MIN, 0},
+                 {"user", "diamond", -3, 0},
+                 {"user", "totalDiamondEarn", -3, 0},
+                 {"user", "totalDiamondSpend", -3, 0},
+                 {"user", "totalStarSpend", -4, 0},
+                 {"user", "_totalPurchased", -2, 0},
+                 {"user", "_totalAdBanner", -1, 0},
+                 {"user", "UserAnalysic+_totalPlay", -5, 0},
+                 {"progress", "level", -2, 1},
+                 {"progress", "playCount", -3.5, 0},
+                 {"progress", "_buffHealthCount", -2, 0},
+                 {"stage", "star", -3, 0},
+                 {"stage", "process", 250, 100},
+                 {"stage", "accurate", -1, 0},
+                 {"stage", "totalPlay", -1, 0},
+                 {"stage", "totalTimePlay", -8, 0},
+                 {"stage", "count", -6, 0},
+                 {"stage", "unlockPay", -1, 0},
+                 {"character", "count", -4, 0},
+                 {"character", "unlockPay", -1, 0},
+                 {"lost", "index", 99, static_cast<double>(stageCount)}};
+    const auto number = [&](std::string_view record, const char* member, const GameData& data, bool live) {
+        if (record == "user") return Number(*data.user, member);
+        if (record == "progress") return Number(*data.user->updateData(), member);
+        if (record == "character") {
+            return live ? Number(*DataManager::CharacterDatas()->GetById(characterId), member)
+                        : Number(*data.characters.at(1), member);
+        }
+        const std::string id = record == "lost" ? "lost" : stageId;
+        return live ? Number(*DataManager::StageDatas()->GetById(id), member) : Number(*data.stages.at(0), member);
+    };
+    for (const auto& row : cases) {
+        if (std::string_view(row.record) != "lost") number(row.record, row.member, *saved, false).Set(row.damaged);
+    }
+    Files::WriteSafely(SavePath(), Nrbf::Write(ValueRef::To(saved)));
+
+    CrashAndBoot();
+    for (const auto& row : cases) {
+        EXPECT_EQ(number(row.record, row.member, *DataManager::gameData, true).Get(), row.held)
+            << row.record << " " << row.member;
+    }
+    EXPECT_EQ(Logged("out of range"), std::ssize(cases));
+    EXPECT_EQ(Logged("coin -5000 is out of range"), 1);
+    EXPECT_EQ(DataManager::UserData()->name, "Mo");
+    EXPECT_EQ(DataManager::CurrentStage()->score, 12);
+    EXPECT_TRUE(DataManager::CharacterDatas()->GetById(characterId)->isUnlocked);
+    EXPECT_EQ(DataManager::UserData()->totalStar(), 0);
+    EXPECT_FALSE(std::filesystem::exists(dataFolder / "GameData.gd.bad"));
+
+    DataManager::Save(false);
+    CrashAndBoot();
+    EXPECT_EQ(Logged("out of range"), std::ssize(cases)) << "logged once, and mended by the next save";
 }
 
 TEST_F(SaveTest, AFailedSaveLeavesTheOldOne) {
