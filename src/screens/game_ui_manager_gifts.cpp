@@ -72,7 +72,7 @@ Action CharacterGrant(std::shared_ptr<CharacterData> character) {
         DataManager::CharacterDatas()->SetCurrent(character);
         DataManager::Save();
     };
-    return [grant] { Tweens::DelayedCall(PopupReward::instance.Get(), 0.5f, grant, true); };
+    return [grant] { PopupReward::GrantAfter(0.5f, grant); };
 }
 
 // The named character if the player lacks it, and otherwise the first one that they do.
