@@ -75,8 +75,16 @@ void GameUIManager::BeforeFirstFrame() {
     StartRoutine(LoadGameData());
 }
 
+// A phone may end a paused game without a word: what the player has been shown as theirs is granted and saved first.
+void GameUIManager::WhenAppPaused(bool paused) {
+    if (!paused) return;
+    if (gameOverScreen) gameOverScreen->BankShownCoins();
+    PopupReward::GrantWhatIsShown();
+}
+
 // Whatever earned a reward is already saved as spent, so a reward that is not granted now is lost.
 void GameUIManager::WhenAppQuits() {
+    if (gameOverScreen) gameOverScreen->BankShownCoins();
     GameAchievementUIManager::OfferAllRewardsNow();
     PopupReward::GrantWhatIsOwed();
 }

@@ -79,6 +79,7 @@ public:
     void WhenCreated() override;
     void BeforeFirstFrame() override;
     void AfterFrame() override;
+    void WhenAppPaused(bool paused) override;
     void WhenAppQuits() override;
 
     void TouchPanelEventScript_OnPointerDownHandle(Vec3) override {}

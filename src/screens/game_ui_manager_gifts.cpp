@@ -72,7 +72,7 @@ Action CharacterGrant(std::shared_ptr<CharacterData> character) {
         DataManager::CharacterDatas()->SetCurrent(character);
         DataManager::Save();
     };
-    return [grant] { Tweens::DelayedCall(PopupReward::instance.Get(), 0.5f, grant, true); };
+    return [grant] { PopupReward::GrantAfter(0.5f, grant); };
 }
 
 // The named character if the player lacks it, and otherwise the first one that they do.
@@ -170,9 +170,15 @@ std::shared_ptr<NotiData> First(const Notices& notices, Test test) {
 std::string OfferLocalGift(Notices notices) {
     if (notices.empty()) return "organic";
     DebugMode::Log(fmt::format("CheckNotificationLocal Total: {} NotiData", notices.size()));
-    const auto offer = [](const NotiData& notice, Action grant, bool autoSelect) {
-        PopupReward::Show(nullptr, std::move(grant), notice.title, notice.message, nullptr, nullptr, autoSelect);
-        return ToText(notice.id);
+    // A store may keep what it hands back, and hand it back again.
+    std::erase_if(notices, [](const auto& notice) { return notice->WasPaid(); });
+    const auto offer = [](const std::shared_ptr<NotiData>& notice, const Action& grant, bool autoSelect) {
+        const Action payOnce = [notice, grant] {
+            notice->MarkPaid();
+            grant();
+        };
+        PopupReward::Show(nullptr, payOnce, notice->title, notice->message, nullptr, nullptr, autoSelect);
+        return ToText(notice->id);
     };
     const auto paysCoinsNow = [](NotiData& notice) {
         return notice.rewardType == RewardType::Coin && notice.IsCanClamp();
@@ -180,17 +186,21 @@ std::string OfferLocalGift(Notices notices) {
 
     std::ranges::stable_sort(notices, {}, [](const auto& notice) { return notice->TimeClamp(); });
     if (const auto reminder = First(notices, [&](NotiData& n) { return n.id != NotifiId::Timer && paysCoinsNow(n); }))
-        return offer(*reminder, CoinGrant(reminder->rewardValue), true);
+        return offer(reminder, CoinGrant(reminder->rewardValue), true);
     if (const auto hourly = First(notices, [&](NotiData& n) { return n.id == NotifiId::Timer && paysCoinsNow(n); }))
-        return offer(*hourly, CoinGrant(hourly->rewardValue), false);
+        return offer(hourly, CoinGrant(hourly->rewardValue), false);
 
-    const auto evening = First(notices, [](const NotiData& n) { return n.id == NotifiId::HappyTimeEvening; });
+    // Its claim time is the evening it was scheduled for; one that could not be read has none.
+    const auto evening = First(notices, [](NotiData& n) {
+        const DateTime claim = n.TimeClamp();
+        return n.id == NotifiId::HappyTimeEvening && claim != DateTime{} && claim <= WallClock::Now();
+    });
     if (!evening || !DataManager::UserData()) return "organic";
     const Action grant = [addBuffs = BuffGrant({kWeapon, kHealth, kDamage, kShield}, evening->rewardValue)] {
         if (const auto effect = PopupReward::ItemParticle()) effect->Play();
         addBuffs();
     };
-    return offer(*evening, grant, false);
+    return offer(evening, grant, false);
 }
 
 }  // namespace

@@ -153,14 +153,29 @@ void PopupReward::Hide() {
     instance->anim->Hide();
 }
 
-void PopupReward::GrantWhatIsOwed() {
+void PopupReward::GrantAfter(float seconds, Action grant) {
+    if (!instance) return CallIfSet(grant);
+    const auto owed = std::make_shared<Action>(std::move(grant));
+    std::erase_if(instance->putOff, [](const auto& done) { return !*done; });
+    instance->putOff.push_back(owed);
+    Tweens::DelayedCall(
+        instance.Get(), seconds, [owed] { CallIfSet(std::exchange(*owed, nullptr)); }, true);
+}
+
+void PopupReward::GrantWhatIsShown() {
     if (!instance) return;
     if (instance->phase != Phase::Settled && instance->autoSelect) instance->GrantAndHide();
+    for (const auto& owed : std::exchange(instance->putOff, {})) CallIfSet(std::exchange(*owed, nullptr));
+}
+
+void PopupReward::GrantWhatIsOwed() {
+    if (!instance) return;
+    GrantWhatIsShown();
     for (const Offer& offer : std::exchange(instance->waiting, {})) {
         if (offer.autoSelect) CallIfSet(offer.onSelect);
     }
-    // A grant may have put itself off for a moment.
-    Tweens::Kill(instance.Get(), true);
+    // A grant just made may have put itself off.
+    GrantWhatIsShown();
 }
 
 void PopupReward::Close() {

@@ -3,6 +3,7 @@
 #include <deque>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/scene_object.h"
 
@@ -60,6 +61,10 @@ public:
     static void Hide();
     // What the back key does: the close button's work, when that is offered.
     void Close();
+    // A grant that waits a moment for the opening to be seen, and is made at once if the game may close meanwhile.
+    static void GrantAfter(float seconds, Action grant);
+    // For when the game may be closed: grants the gift on show, if it needs no further press, and those put off.
+    static void GrantWhatIsShown();
     // For when the game is closing: grants, unseen, every gift that needs no further press.
     static void GrantWhatIsOwed();
 
@@ -82,6 +87,8 @@ private:
     void GrantAndHide();
 
     std::deque<Offer> waiting;
+    // Each is emptied once it has run.
+    std::vector<std::shared_ptr<Action>> putOff;
     RoutineHandle serving;
     Phase phase = Phase::Settled;
 };

@@ -58,6 +58,14 @@ bool NotiData::IsCanClamp() {
     return true;
 }
 
+namespace {
+std::string PaidKey(NotifiId id) { return ToText(id) + "Paid"; }
+}  // namespace
+
+bool NotiData::WasPaid() { return Preferences::GetString(PaidKey(id)) == TimeClamp().ToText(); }
+
+void NotiData::MarkPaid() { Preferences::SetString(PaidKey(id), TimeClamp().ToText()); }
+
 std::string NotiData::ToJson() const {
     const nlohmann::ordered_json json = {
         {"name", name},     {"id", id},     {"title", title},           {"message", message},        {"hour", hour},

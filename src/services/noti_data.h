@@ -72,6 +72,10 @@ public:
     void SetTimeClamp(DateTime moment);
     // From the claim time until a day after it.
     bool IsCanClamp();
+    // Whether the reward of this very record, by its id and claim time, has been paid on this device. The mark is a
+    // preference, saved with the game data.
+    bool WasPaid();
+    void MarkPaid();
 
     std::string ToJson() const;
     // Leaves the claim time unset. Throws for malformed text.

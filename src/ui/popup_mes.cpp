@@ -5,6 +5,7 @@
 #include "engine/core/log.h"
 #include "engine/core/per_scene.h"
 #include "engine/platform/input.h"
+#include "ui/ui_manager.h"
 
 namespace kb {
 
@@ -13,7 +14,7 @@ static const ResetWithScene reset(PopupMes::CanHideOnHardwareButtonClick, PopupM
 void PopupMes::Show(const std::string& title, const std::string& message, const std::string& confirmButton,
                     Action onConfirm, const std::string& cancelButton, Action onCancel, bool canHideOnHardwareButton) {
     if (!instance) return Log::Error("PopupMes NULL");
-    if (IsAnimation()) return;
+    if (IsAnimation() || instance->showing.IsRunning()) return;
     CanHideOnHardwareButtonClick = canHideOnHardwareButton;
 
     PopupMes& box = *instance;
@@ -26,7 +27,15 @@ void PopupMes::Show(const std::string& title, const std::string& message, const 
         box.cancelButtonContent->SetText(cancelButton);
         box.Bind(*box.cancelButton, std::move(onCancel));
     }
-    box.anim->Show();
+    box.showing = UIManager::DoStartCoroutine(ShowWhenFree(instance));
+}
+
+// Another popup coming in drops a show, and the notice would be lost: the box waits for its turn instead.
+Routine PopupMes::ShowWhenFree(Handle<PopupMes> box) {
+    while (box->anim->Status() == UIAnimStatus::IsHide) {
+        box->anim->Show();
+        co_await NextFrame();
+    }
 }
 
 void PopupMes::Bind(Button& button, Action action) {
@@ -38,6 +47,7 @@ void PopupMes::Bind(Button& button, Action action) {
 }
 
 void PopupMes::Hide() {
+    if (instance) instance->showing.Stop();
     if (instance && instance->anim) instance->anim->Hide([] { CallIfSet(std::exchange(actionOnHide, nullptr)); });
 }
 

@@ -23,7 +23,8 @@ public:
     Handle<Button> cancelButton;
     Handle<Text> cancelButtonContent;
 
-    // An empty `cancelButton` makes a box with one button. Dropped while the box is animating.
+    // An empty `cancelButton` makes a box with one button. Dropped while the box is animating or waiting to show;
+    // while another popup is coming in, the box waits for it.
     static void Show(const std::string& title, const std::string& message, const std::string& confirmButton = "Ok",
                      Action onConfirm = {}, const std::string& cancelButton = "Cancel", Action onCancel = {},
                      bool canHideOnHardwareButton = true);
@@ -35,7 +36,10 @@ public:
     void AfterFrame() override;
 
 private:
+    static Routine ShowWhenFree(Handle<PopupMes> box);
     void Bind(Button& button, Action action);
+
+    RoutineHandle showing;
 };
 
 }  // namespace kb

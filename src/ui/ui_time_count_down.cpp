@@ -54,6 +54,9 @@ void UITimeCountDown::ResetTime() {
 
 void UITimeCountDown::Press() {
     if (!IsTime()) return EventIsNotTime.Raise();
+    // Forgotten on the device too, so that a restart cannot pay the same time again.
+    Preferences::DeleteKey(Name());
+    Preferences::Save();
     ResetTime();
     EventIsTime.Raise();
 }

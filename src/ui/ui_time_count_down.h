@@ -30,7 +30,8 @@ public:
     const std::string& CountDownStatusOnTime();
     void SetCountDownStatusOnTime(const std::string& value);
 
-    // DateTime{} is unset. A time that is set is not replaced until ResetTime or a press has cleared it.
+    // DateTime{} is unset. A time that is set is not replaced until ResetTime or a press has cleared it. A press on
+    // time clears the stored time as well.
     DateTime PointTime() const { return pointTime; }
     void SetPointTime(DateTime value);
     void SetTimeInSeconds(double seconds) { SetPointTime(WallClock::Now().AddSeconds(seconds)); }

@@ -184,6 +184,28 @@ TEST_F(PanelsTest, TheMessageBoxRunsTheLastPressOnceItHasGone) {
     EXPECT_THAT(notes, ElementsAre("cancel"));
 }
 
+TEST_F(PanelsTest, TheMessageBoxWaitsForAPopupThatIsComingInAndThenShows) {
+    Build([&](const Interface& ui) { first = PopupPanel(ui.popups, "Gift").anim; });
+    first->Show();
+    PopupMes::Show("Connection Error", "Failed to connect to server.", "Okie", Note("okie"), "");
+    RunSeconds(1);
+    EXPECT_EQ(first->Status(), IsShow);
+    ASSERT_EQ(PopupMes::Status(), IsShow);
+    EXPECT_TRUE(Shows("Connection Error"));
+
+    // A second box while the first is still coming in is dropped, as before.
+    PopupMes::Hide();
+    RunSeconds(0.5f);
+    PopupMes::Show("First", "", "Ok", Note("first"), "");
+    RunFrames(2);
+    PopupMes::Show("Second", "", "Ok", Note("second"), "");
+    RunSeconds(1);
+    EXPECT_TRUE(Shows("First"));
+    Press("Confirm");
+    RunSeconds(0.5f);
+    EXPECT_THAT(notes, ElementsAre("first"));
+}
+
 TEST_F(PanelsTest, ALongToastBreaksAtItsFirstKindOfSentenceEndAndCountsGameTime) {
     Build([](const Interface& ui) { Backdrop(ui.screens); });
     UIToast::ShowError("No connection. Try again. Really! Do it right now");

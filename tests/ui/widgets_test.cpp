@@ -118,6 +118,26 @@ TEST_F(WidgetsTest, ACountdownSurvivesARestartAndPaysOnlyWhenDue) {
     EXPECT_EQ(std::pair(early, due), std::pair(2, 1));
 }
 
+TEST_F(WidgetsTest, ACountdownClaimedOnTimeIsNotClaimedAgainAfterARestart) {
+    Handle<UITimeCountDown> gift;
+    int due = 0;
+    const auto fill = [&](const Interface& ui) {
+        const ButtonParts parts = PushButton(ui.screens, "Gift", kPink, Art::Gift, "");
+        gift = parts.rect.object.Add<UITimeCountDown>();
+        gift->button = parts.button;
+        gift->EventIsTime.Subscribe(gift.Get(), [&] { ++due; });
+    };
+    Build(fill);
+    gift->SetTimeInMinutes(5);
+    WallClock::Advance(TimeSpan::FromMinutes(6));
+    Press("Gift");
+    ASSERT_EQ(due, 1);
+    Restart();
+    Build(fill);
+    Press("Gift");
+    EXPECT_EQ(due, 1);
+}
+
 TEST_F(WidgetsTest, TextsChangeCaseCountAndFitAgain) {
     Handle<Text> text;
     Build([&](const Interface& ui) {

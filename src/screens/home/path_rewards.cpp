@@ -48,14 +48,14 @@ void Award(ItemDatas<Data>& catalog, const std::shared_ptr<Data>& item) {
 }
 
 void OfferForVideo(GameAchievementUIManager& path, const std::shared_ptr<CharacterData>& character) {
-    const auto award = [&path, character] {
+    const auto award = [owner = Handle(path), character] {
         Award(*DataManager::CharacterDatas(), character);
-        path.UpdateUI();
+        if (owner) owner->UpdateUI();
     };
     const auto onResult = [owner = Handle(path), award](AdEvent result) {
         if (result != AdEvent::Success || !owner) return;
         PopupReward::Claim();
-        Tweens::DelayedCall(owner.Get(), kSecondsToOpenGift, award, true);
+        PopupReward::GrantAfter(kSecondsToOpenGift, award);
     };
     const auto watch = [onResult, character] { AdsManager::ShowVideoReward(onResult, "PopupReward", character->id); };
     PopupReward::Show(watch, {}, "Special offer", "Get it right now!", character->main);

@@ -85,6 +85,8 @@ Routine UIGameOver::DOFillRank(Ranking rankList) {
 void UIGameOver::InitResultData() {
     UIGameOverBase::InitResultData();
     choice = Choice::Open;
+    counted = false;
+    banked = 0;
     Write(coinNormal, "0");
     Write(coinScale, "0");
     Write(coinScaleDetail, "x" + ToText(coinScaleValue));
@@ -99,7 +101,8 @@ void UIGameOver::OnShowResult() {
     // After a win the stage path has already moved on.
     Write(stageName, "Stage " + ToText(GameAchievementUIManager::CurrentStageIndex() - (IsWon() ? 1 : 0)));
     StartRoutine(DOFillRank(CharacterManager::RankList));
-    CountCoins();
+    SoundManager::Play(currentGameState == GameState::Complete ? "sfx_results_win" : "sfx_results_lose");
+    if (!counted) CountCoins();
     if (coinScaleButton) coinScaleButton->onClick.Clear();
     OnClick(coinScaleButton, this, [this] { ScaleCoins(); });
     if (uiReward) uiReward->Init();
@@ -112,12 +115,23 @@ void UIGameOver::CountCoins() {
     const bool won = currentGameState == GameState::Complete;
     int& earned = GameStatistics::coinEarn;
     earned = Capped(std::int64_t{earned} + (won ? CoinManager::CoinBonusWin() : CoinManager::CoinBonusLost()));
-    SoundManager::Play(won ? "sfx_results_win" : "sfx_results_lose");
     if (userData()->updateData()->level == 0) earned = std::max(earned, CoinManager::CoinUpgrade());
     GameStatistics::coinScale = Capped(std::int64_t{coinScaleValue} * earned);
     SetShown(coinScaleButton, earned > 0);  // Nobody should watch a video for nothing.
     Write(coinNormal, ToText(earned));
     Write(coinScale, ToText(GameStatistics::coinScale));
+    counted = true;
+}
+
+void UIGameOver::BankShownCoins() {
+    const GameState state = GameStateManager::CurrentState();
+    const bool onShow = Status == UIAnimStatus::IsAnimationShow || Status == UIAnimStatus::IsShow;
+    if ((state != GameState::GameOver && state != GameState::Complete) || !onShow || choice == Choice::Leaving) return;
+    // Before the panel is in, its coins are counted now, and it shows what was paid.
+    if (!counted) CountCoins();
+    if (GameStatistics::coinEarn <= 0) return;
+    banked += GameStatistics::coinEarn;
+    Pay(GameStatistics::coinEarn, {});
 }
 
 void UIGameOver::ShowButton() {
@@ -146,7 +160,7 @@ void UIGameOver::ScaleCoins() {
         if (!self) return;
         self->choice = Choice::Open;
         if (result != AdEvent::Success) return AdsManager::ShowNoticeOnFail(result);
-        self->Pay(GameStatistics::coinScale, self->coinScale);
+        self->Pay(std::max(GameStatistics::coinScale - self->banked, 0), self->coinScale);
         SetShown(self->coinNormalButton, false);
         SetShown(self->coinScaleButton, false);
     };

@@ -41,6 +41,9 @@ public:
 
     void InitResultData() override;
     void OnShowResult() override;
+    // For when the game may be closed: the coins that the result shows are paid and saved now, once. A later press
+    // pays nothing more, and the video only what the five-fold amount lacks.
+    void BankShownCoins();
     // These bank the match's coins. The first press wins, and none counts while the five-fold video is awaited.
     void Back(Action onDone = {}) override;
     void Restart() override;
@@ -63,6 +66,9 @@ private:
     void BankAndLeave(std::string placement, Action leave);
 
     Choice choice = Choice::Open;
+    bool counted = false;
+    // Coins of this result paid without a press.
+    int banked = 0;
 };
 
 }  // namespace kb

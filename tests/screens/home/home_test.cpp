@@ -78,6 +78,39 @@ TEST_F(Home, TheCharacterOfferCountsStagesFromOne) {
     EXPECT_EQ(DataManager::CurrentCharacter(), DataManager::CharacterDatas()->list[1]);
 }
 
+TEST_F(Home, ARewardThatHasBeenShownOrPaidForIsSavedTheMomentTheGamePauses) {
+    const auto savedCharacter = [](const std::string& id) {
+        const auto saved = FileExtend::LoadData<GameData>("GameData");
+        for (const auto& item : saved->characters) {
+            if (item->id == id) return item->isUnlocked;
+        }
+        return false;
+    };
+    DataManager::GameConfig()->characterUnlockStep = 2;
+    GameAchievementUIManager::SetCurrentStageIndex(1);
+    GameAchievementUIManager::instance->GetOutfitReward(GameAchievementKeys::OUTFITACHIEVEMENT);
+    ASSERT_TRUE(ComesToShow("Thanks for play!"));
+    stage.TheGame().SetPaused(true);
+    EXPECT_EQ(SavedUser()->totalCoin(), DataManager::GameConfig()->coinUpdateLevelBase);
+    stage.TheGame().SetPaused(false);
+    stage.Wait(2);
+    EXPECT_EQ(Coins(), DataManager::GameConfig()->coinUpdateLevelBase);
+
+    GameAchievementUIManager::SetCurrentStageIndex(2);
+    GameAchievementUIManager::instance->GetOutfitReward(GameAchievementKeys::OUTFITACHIEVEMENT);
+    ASSERT_TRUE(ComesToShow("Get it right now!"));
+    stage.Wait(1);
+    stage.Press("ClaimByAds");
+    stage.Press("CloseAdvert");
+    const std::string watched = DataManager::CharacterDatas()->list[1]->id;
+    ASSERT_FALSE(savedCharacter(watched));
+    stage.TheGame().SetPaused(true);
+    EXPECT_TRUE(savedCharacter(watched));
+    stage.TheGame().SetPaused(false);
+    stage.Wait(2);
+    EXPECT_EQ(DataManager::CurrentCharacter()->id, watched);
+}
+
 TEST_F(Home, AGiftIsAShieldTwiceAsOftenAsEachOtherBuff) {
     constexpr int kGifts = 400;
     GameUIManager::AddBuff(0);

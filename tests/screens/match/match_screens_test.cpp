@@ -10,6 +10,7 @@
 #include "fighters/combat/attack_info.h"
 #include "fighters/combat/damage_detector.h"
 #include "foundation/debug_mode.h"
+#include "foundation/files/file_extend.h"
 #include "match/game_core_manager.h"
 #include "match/progress/coin_manager.h"
 #include "match/progress/game_statistics.h"
@@ -107,6 +108,41 @@ TEST_F(MatchScreens, TheBackKeyBanksTheCoinsAndTheyAreSavedWithoutAQuit) {
     stage.Close();
     Reach(GameState::Idle);
     EXPECT_EQ(CoinManager::totalCoin(), earned);
+}
+
+TEST_F(MatchScreens, TheCoinsOnTheResultAreTheirsOnceTheGamePausesOrCloses) {
+    // What a crash would leave.
+    const auto saved = [] { return FileExtend::LoadData<GameData>("GameData")->user->totalCoin(); };
+    DataManager::GameConfig()->isTutorial = 0;  // The coins would soon buy a level, and be taught to.
+    Lose();
+    int expected = GameStatistics::coinEarn;
+    stage.TheGame().SetPaused(true);
+    EXPECT_EQ(saved(), expected);
+    stage.TheGame().SetPaused(false);
+    stage.Press("Back");
+    Reach(GameState::Idle);
+    EXPECT_EQ(Coins(), expected);
+
+    // The video then pays what the five-fold amount lacks.
+    StartMatch();
+    Lose();
+    expected += 5 * GameStatistics::coinEarn;
+    stage.TheGame().SetPaused(true);
+    stage.TheGame().SetPaused(false);
+    stage.Press("CoinsX5");
+    stage.Press("CloseAdvert");
+    stage.Wait(1);
+    EXPECT_EQ(Coins(), expected);
+    stage.Press("Back");
+    Reach(GameState::Idle);
+    EXPECT_EQ(Coins(), expected);
+
+    StartMatch();
+    Lose();
+    expected += GameStatistics::coinEarn;
+    stage.Close();
+    Reach(GameState::Idle);
+    EXPECT_EQ(Coins(), expected);
 }
 
 TEST_F(MatchScreens, AMatchLeftFromThePauseTakesNoRevivalsFromTheNext) {

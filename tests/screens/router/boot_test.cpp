@@ -178,6 +178,29 @@ TEST_F(Gifts, TheEveningNoticeAddsToEveryBuff) {
     }
 }
 
+TEST_F(Gifts, ANoticeHandedBackPaysOnlyFromItsClaimTimeAndOnlyOnce) {
+    Boot();
+    const auto buffs = [] { return DataManager::UserUpdateData()->buffShieldCount(); };
+    for (const NotifiId id : {NotifiId::HappyTimeEvening, NotifiId::RemiderOne}) {
+        const auto handBack = [this](const std::shared_ptr<NotiData>& notice) {
+            NotifiHelper::SetNotification(notice, 0, NotiImportance::HIGH);
+            GameUIManager::instance->CheckNotificationLocal(nullptr);
+            stage.Wait(5);
+        };
+        const auto early = std::make_shared<NotiData>(id, RewardType::Coin, 7, WallClock::Now().AddHours(8));
+        const auto due = std::make_shared<NotiData>(id, RewardType::Coin, 7, WallClock::Now().AddHours(-1));
+        const std::pair before(Coins(), buffs());
+        handBack(early);
+        EXPECT_FALSE(Stage::FindControl("Claim")) << ToText(id);
+        EXPECT_EQ(std::pair(Coins(), buffs()), before) << ToText(id);
+        for (int time = 0; time < 2; ++time) {
+            handBack(due);
+            if (Stage::FindControl("Claim")) Claim();
+        }
+        EXPECT_EQ(Coins() - before.first + buffs() - before.second, 7) << ToText(id);
+    }
+}
+
 TEST_F(Gifts, AnExpiredReminderDoesNotMaskADueOne) {
     Boot();
     Deliver(NotifiId::RemiderOne, 100, 30);
