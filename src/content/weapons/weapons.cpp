@@ -98,12 +98,16 @@ BreakManager& AddBreaker(SceneObject& root, const WeaponDesign::Pieces& pieces, 
     return breaker;
 }
 
-const WeaponData& RowOf(const std::string& id) {
+const WeaponData* RowOf(const WeaponDatas& catalog, const std::string& id) {
+    const auto row = std::ranges::find(catalog.list, id, [](const auto& item) { return item->id; });
+    return row == catalog.list.end() ? nullptr : row->get();
+}
+
+const WeaponTuning& TuningOf(const std::string& id) {
     const auto catalog = DataManager::WeaponDatas();
-    if (!catalog) throw std::logic_error("A weapon is made before the weapon catalog is loaded");
-    const auto row = std::ranges::find(catalog->list, id, [](const auto& item) { return item->id; });
-    if (row == catalog->list.end()) throw std::logic_error("The weapon catalog has no row for " + id);
-    return **row;
+    const WeaponData* row = catalog ? RowOf(*catalog, id) : nullptr;
+    if (!row) throw std::logic_error("A weapon is made without a row in a loaded weapon catalog: " + id);
+    return row->tuning;
 }
 
 // The fields that each kind of weapon takes from its row; CheckTuning holds the rows to the same.
@@ -155,7 +159,7 @@ void BuildWeapon(SceneObject& root, const WeaponDesign& design, const WeaponDesi
     weapon.AttackCollider = AddWeaponTrigger(root, "Strike", {0.5f, 0.5f, length + 0.1f}, middle);
     weapon.AttackCollider->SetEnabled(false);
     weapon.breaker = AddBreaker(root, pieces, AddModel(root, "Model", whole), whole->LocalBounds().Center());
-    Tune(weapon, RowOf(design.id).tuning);
+    Tune(weapon, TuningOf(design.id));
 
     auto& halo = root.Add<WeaponHalo>();
     halo.weapon = weapon;
@@ -273,11 +277,10 @@ void CheckWeaponRows(const WeaponDatas& catalog, std::string_view file) {
         }
     }
     for (const WeaponDesign& design : WeaponDesigns()) {
-        const auto row = std::ranges::find(catalog.list, design.id, [](const auto& item) { return item->id; });
-        if (row == catalog.list.end())
-            throw std::runtime_error(fmt::format("{}: list: no row for {}", file, design.id));
-        CheckTuning((*row)->tuning, design.type, [&](std::string_view field, std::string_view problem) {
-            throw std::runtime_error(fmt::format("{}: list[{}].tuning.{}: {}", file, (*row)->index, field, problem));
+        const WeaponData* row = RowOf(catalog, design.id);
+        if (!row) throw std::runtime_error(fmt::format("{}: list: no row for {}", file, design.id));
+        CheckTuning(row->tuning, design.type, [&](std::string_view field, std::string_view problem) {
+            throw std::runtime_error(fmt::format("{}: list[{}].tuning.{}: {}", file, row->index, field, problem));
         });
     }
 }
