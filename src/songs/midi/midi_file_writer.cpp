@@ -67,7 +67,7 @@ private:
     void Write(const SysexEvent& e) {
         constexpr auto kSysex = static_cast<Byte>(EventType::Sysex);
         if (e.Status < kSysex || e.Status == static_cast<Byte>(EventType::MetaEvent)) {
-            throw InvalidDataException(fmt::format("A MIDI system exclusive status is not {:02X}", e.Status));
+            throw InvalidDataException(fmt::format("{:02X} is not a MIDI system exclusive status", e.Status));
         }
         const bool holdsStatus = e.Status == kSysex && !e.Data.empty() && e.Data.front() == kSysex;
         out.push_back(e.Status);
