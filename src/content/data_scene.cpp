@@ -5,6 +5,7 @@
 #include <set>
 #include <stdexcept>
 
+#include "content/weapons/weapons.h"
 #include "data/data_manager.h"
 #include "foundation/files/file_extend.h"
 #include "foundation/localized_manager.h"
@@ -16,6 +17,7 @@
 namespace kb {
 namespace {
 
+constexpr const char* kWeapons = "data/weapons.json";
 constexpr const char* kThemes = "data/themes.json";
 
 template <class Catalog>
@@ -53,7 +55,8 @@ void LoadAuthoredData(DataManager& data, const CatalogArt& art) {
     data.configData = RecordJson::LoadAsset<ConfigData>("data/game_config.json");
     data.stageDatas = LoadCatalog<StageDatas>("data/stages.json");
     data.characterDatas = LoadCatalog<CharacterDatas>("data/characters.json");
-    data.weaponDatas = LoadCatalog<WeaponDatas>("data/weapons.json");
+    data.weaponDatas = LoadCatalog<WeaponDatas>(kWeapons);
+    CheckWeaponRows(*data.weaponDatas, kWeapons);
     data.themeDatas = LoadCatalog<ThemeDatas>(kThemes);
 
     for (const auto& character : data.characterDatas->list) CallIfSet(art.character, *character);

@@ -347,12 +347,25 @@ TEST_F(AuthoredDataTest, TheToolsResetPriceAndRenumberIt) {
     EXPECT_EQ(stage.index, 4);
 }
 
+// The packaged file with the first `from` in it replaced.
+std::string Edited(const char* file, std::string_view from, std::string_view to) {
+    std::string text = Resources::ReadText(file).value();
+    return text.replace(text.find(from), from.size(), to);
+}
+
 TEST_F(AuthoredDataTest, AMistakeNamesItsFileAndField) {
-    const std::array<const char*, 3> cases[] = {
+    constexpr const char* kWeapons = "data/weapons.json";
+    const std::array<std::string, 3> cases[] = {
         {"data/core_config.json", R"({"AIDatas": [{}, {"aiLevel": "Hard"}]})", "AIDatas[1].aiLevel: expected one of"},
         {"data/game_config.json", R"({"config": {"pushLocal": 1.5}})", "config.pushLocal: expected a whole number"},
         {"data/characters.json", R"({"list": [{"price": 5}]})", "list[0].price: no such field"},
-        {"data/weapons.json", R"({"list": [{"id": "a", "name": "A"}, {"id": "a", "name": "B"}]})", "list[1].id"},
+        {kWeapons, R"({"list": [{"id": "a", "name": "A"}, {"id": "a", "name": "B"}]})", "list[1].id"},
+        {kWeapons, Edited(kWeapons, R"("id": "melon")", R"("id": "lemon")"), "list: no row for melon"},
+        {kWeapons, Edited(kWeapons, R"("maxAttackCount": 5)", R"("maxAttackCount": 5, "flightSpeed": 9)"),
+         "list[0].tuning.flightSpeed: a melee weapon has no use for it"},
+        {kWeapons, Edited(kWeapons, "[0, 1.1, 0.4]", "[1.1, 0.4]"),
+         "list[4].tuning.ThrowOffset: expected three numbers"},
+        {kWeapons, Edited(kWeapons, R"("metres a second")", R"("")"), "units.flightSpeed"},
         {"data/themes.json", R"({"list": [{"id": "a", "name": "A", "meleeWeaponIds": ["x"]}]})",
          "list[0].meleeWeaponIds"}};
     Resources::Overlay(dataFolder);

@@ -1,4 +1,6 @@
 #include "content/weapons/weapons.h"
+#include "data/catalogs.h"
+#include "data/data_manager.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
 #include "fighters/combat/attack_info.h"
@@ -70,6 +72,26 @@ TEST_F(Weapons, AThrowStillHitsWhenItsThrowerHasGoneAndAMissLeavesTheArena) {
     const Handle<Weapon> pin = Arm(other, "pin");
     Strike(other);
     EXPECT_TRUE(RunUntil([&] { return !pin; }));
+}
+
+TEST_F(Weapons, AThrownWeaponFliesAtTheSpeedOfItsCatalogRow) {
+    for (const std::string& id : WeaponIds(WeaponType::Throw)) {
+        SCOPED_TRACE(id);
+        WeaponTuning& tuning = DataManager::WeaponDatas()->GetById(id)->tuning;
+        tuning.flightSpeed += 3;  // A speed that no code holds.
+        auto& thrower = Dummy({}, kForward);
+        const Handle<Weapon> weapon = Arm(thrower, id);
+        thrower.Attack = true;
+        ASSERT_TRUE(RunUntil([&] { return weapon->IsThrown; }));
+        const Vec3 from = weapon->transform.Position();
+        RunSeconds(0.5f);
+        ASSERT_TRUE(weapon->IsThrown);
+        const float step = tuning.flightSpeed * 0.02f;  // One physics step more or less.
+        EXPECT_NEAR(glm::distance(weapon->transform.Position(), from), tuning.flightSpeed * 0.5f, step);
+        thrower.object.Destroy();
+        weapon->object.Destroy();
+        RunFrames();
+    }
 }
 
 TEST_F(Weapons, ABoughtWeaponWaitsForItsBuyer) {

@@ -134,17 +134,30 @@ TEST(Midi, TheWriterRepeatsAStatusOnlyAfterAnotherMessageOrInANewTrack) {
     EXPECT_EQ(Written(FileOf(Lyric(0, "né漢"))), Song({"00 FF 05 03 6E 3F 3F"}));
 }
 
+TEST(Midi, AnEscapePacketIsWrittenBackAsAnEscapePacket) {
+    for (const char* packets : {"00 F7 02 41 10", "00 F7 02 F0 41", "00 F0 02 41 10  00 F7 01 F7"}) {
+        const Bytes bytes = Song({packets});
+        EXPECT_EQ(Written(FromBytes(bytes)), bytes) << packets;
+    }
+}
+
+TEST(Midi, AnEndOfTrackSkipsItsDataBytes) {
+    const MidiFile file = FromBytes(Song({"00 FF 2F 02 90 3C  00 FF 01 01 41"}));
+    EXPECT_THAT(Described(file.Tracks()[0]), ElementsAre("0 EndOfTrack", "0 TextEvent: A"));
+}
+
 TEST(Midi, TheWriterFailsRatherThanCorruptAFile) {
     std::vector<bool> answers;
     const auto note = [&](bool isDone) { answers.push_back(isDone); };
-    for (const MidiMessage& message : std::vector<MidiMessage>{EndOfTrackEvent(1 << 28), NoteOnEvent(0, 0, 128, 1),
-                                                               NoteOnEvent(0, 16), TempoEvent(0, 1 << 24)}) {
+    for (const MidiMessage& message :
+         std::vector<MidiMessage>{EndOfTrackEvent(1 << 28), NoteOnEvent(0, 0, 128, 1), NoteOnEvent(0, 16),
+                                  TempoEvent(0, 1 << 24), SysexEvent(0, {}, 0x90)}) {
         EXPECT_THROW(Written(FileOf(message), note), InvalidDataException) << message->PrettyString();
     }
     std::ostream refusing(nullptr);
     EXPECT_THROW(MidiFileWriter::WriteSMF(FileOf(EndOfTrackEvent(0)), refusing, note), std::runtime_error);
     Written(FileOf(EndOfTrackEvent(0)), note);
-    EXPECT_THAT(answers, ElementsAre(false, false, false, false, false, true));
+    EXPECT_THAT(answers, ElementsAre(false, false, false, false, false, false, true));
 }
 
 TEST(Midi, StreamsKeepSignsAndByteOrderAndReadZerosPastTheirEnd) {

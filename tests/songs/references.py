@@ -158,6 +158,13 @@ class References(unittest.TestCase):
                 on_the_beat = sum(any(abs(beat - hit) <= 0.03 for hit in hits[::2]) for beat in beats)
                 self.assertGreaterEqual(on_the_beat, 0.9 * len(beats))
 
+    def test_a_recording_too_long_to_chart_says_how_long_one_may_last(self):
+        # Silent MPEG-1 Layer III frames of 1152 samples, 48 kHz, two channels: 26 minutes of sound in 6 MB.
+        audio = self.folder / "long.mp3"
+        audio.write_bytes((bytes.fromhex("FF FB 14 00") + bytes(92)) * 65536)
+        self.assertIn("long.mp3 is too long to chart: at its rate and channels, a recording may last at most "
+                      "23 minutes 18 seconds", self.songs("create", audio, status=1))
+
     def test_a_failure_is_one_line(self):
         junk = self.folder / "junk.mid"
         junk.write_bytes(b"MThd junk")

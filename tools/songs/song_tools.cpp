@@ -34,6 +34,15 @@ std::shared_ptr<StageData> StageOf(const FilePath& file, int index, MidiType typ
     return stage;
 }
 
+std::string LongestRecording(float seconds) {
+    const int whole = static_cast<int>(seconds);
+    const auto counted = [](int count, std::string_view unit) {
+        return fmt::format("{} {}{}", count, unit, count == 1 ? "" : "s");
+    };
+    return fmt::format("at its rate and channels, a recording may last at most {} {}", counted(whole / 60, "minute"),
+                       counted(whole % 60, "second"));
+}
+
 // Rewrites the terminal's current line.
 void ShowProgress(const std::string& status) {
     if (isatty(STDERR_FILENO)) fmt::print(stderr, "\r\033[K{}", status);
@@ -108,7 +117,8 @@ std::string SongTools::Rank(const std::vector<std::string>& files, MidiType type
 }
 
 std::string SongTools::Create(const std::string& audioFile, NoteSources sources) {
-    const auto clip = AudioClip::Decode(ReadFile(audioFile), FilePath(audioFile).stem());
+    const auto [clip, longest] = AudioClip::TryDecode(ReadFile(audioFile), FilePath(audioFile).stem());
+    if (longest) throw std::runtime_error(audioFile + " is too long to chart: " + LongestRecording(*longest));
     if (!clip) throw std::runtime_error(audioFile + " is not a WAV, Ogg or MP3 file with sound in it");
     MidiCreator& creator = *MidiCreator::instance;
     if (sources.onset || sources.beat || sources.chroma) {

@@ -158,9 +158,10 @@ Pieces Melon() {
 const std::vector<WeaponDesign>& WeaponDesigns() {
     using enum WeaponType;
     static const std::vector<WeaponDesign> designs{
-        {"bat", Melee, Bat, 1.5f, 5},       {"pan", Melee, Pan, 1.4f, 6},        {"mallet", Melee, Mallet, 2, 3},
-        {"guitar", Melee, Guitar, 1.7f, 4}, {"bottle", Throw, Bottle, 1, 1, 11}, {"brick", Throw, Brick, 1, 2, 10},
-        {"pin", Throw, Pin, 1, 2, 12},      {"melon", Throw, Melon, 1, 0, 9},
+        {.id = "bat", .type = Melee, .model = Bat},       {.id = "pan", .type = Melee, .model = Pan},
+        {.id = "mallet", .type = Melee, .model = Mallet}, {.id = "guitar", .type = Melee, .model = Guitar},
+        {.id = "bottle", .type = Throw, .model = Bottle}, {.id = "brick", .type = Throw, .model = Brick},
+        {.id = "pin", .type = Throw, .model = Pin},       {.id = "melon", .type = Throw, .model = Melon},
     };
     return designs;
 }

@@ -8,11 +8,12 @@
 namespace kb {
 
 struct Sprite;
+class WeaponDatas;
 enum class WeaponType;
 
-// Melee: "bat", "pan", "mallet", "guitar". Throwable: "bottle", "brick", "pin", "melon".
+// The modelled weapons of a kind.
 std::vector<std::string> WeaponIds(WeaponType type);
-// The same template on every call. Throws for an unknown id.
+// The same template on every call. Throws for an unknown id. A copy is tuned by the weapon catalog's row.
 const Template& WeaponTemplate(const std::string& id);
 std::vector<Template> WeaponTemplates(WeaponType type);
 std::shared_ptr<Sprite> WeaponPicture(const std::string& id);
@@ -21,5 +22,8 @@ std::shared_ptr<Sprite> WeaponPicture(const std::string& id);
 const Template& HealthItemTemplate();
 // For building into a ground; it hands out one weapon each match.
 Template WeaponCrateTemplate(const std::string& weaponId);
+
+// Throws, naming the file and the field, unless each modelled weapon has a row that gives what its template sets.
+void CheckWeaponRows(const WeaponDatas& catalog, std::string_view file);
 
 }  // namespace kb

@@ -174,6 +174,10 @@ AudioClip::Frame AudioClip::FrameAt(std::size_t index) const {
 }
 
 std::shared_ptr<AudioClip> AudioClip::Decode(ByteView file, std::string name) {
+    return TryDecode(file, std::move(name)).clip;
+}
+
+AudioClip::Decoding AudioClip::TryDecode(ByteView file, std::string name) {
     auto clip = std::make_shared<AudioClip>();
     clip->name = std::move(name);
     const std::string_view head = AsText(file);
@@ -181,7 +185,9 @@ std::shared_ptr<AudioClip> AudioClip::Decode(ByteView file, std::string name) {
     const bool mp3 = head.starts_with("ID3") || (file.size() > 1 && file[0] == 0xFF && file[1] >= 0xE0);
     const bool decoded = container ? DecodeWavOrOgg(file, *clip) : mp3 && DecodeMp3(file, *clip);
     const bool sensible = clip->sampleRate >= 1000 && clip->sampleRate <= 384000 && clip->FrameCount() > 0;
-    return decoded && sensible ? clip : nullptr;
+    if (decoded && sensible) return {std::move(clip)};
+    if (!sensible || clip->samples.size() <= kMostSamples) return {};
+    return {nullptr, static_cast<float>(kMostSamples) / static_cast<float>(clip->channels * clip->sampleRate)};
 }
 
 std::shared_ptr<AudioClip> AudioClip::Load(std::string_view resource) {

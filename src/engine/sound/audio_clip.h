@@ -2,6 +2,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,8 +26,16 @@ struct AudioClip {
     Frame FrameAt(std::size_t index) const;
     float Length() const { return static_cast<float>(FrameCount()) / static_cast<float>(sampleRate); }
 
-    // WAV, Ogg or MP3, told apart by content. Nothing for a broken or empty file.
+    // A file's sound, or why it has none.
+    struct Decoding {
+        std::shared_ptr<AudioClip> clip;
+        // Set when the file holds more sound than a clip takes: the most seconds that one of its kind may last.
+        std::optional<float> longest;
+    };
+
+    // WAV, Ogg or MP3, told apart by content. Nothing for a broken or empty file, or for more sound than a clip takes.
     static std::shared_ptr<AudioClip> Decode(std::span<const std::uint8_t> file, std::string name);
+    static Decoding TryDecode(std::span<const std::uint8_t> file, std::string name);
     // A packaged clip by its name without extension ("Sounds/PunchHit1"), shared while anybody holds it.
     static std::shared_ptr<AudioClip> Load(std::string_view resource);
     // A packaged Ogg file that is decoded as it plays, which suits long music with one player at a time.

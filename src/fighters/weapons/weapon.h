@@ -36,10 +36,11 @@ public:
     Template specialParticle;
     bool destroyable = true;
     bool dropable = true;
+    // Tuned by each weapon's row in assets/data/weapons.json, as far as its kind uses them.
     int maxAttackCount = 5;  // The combo count that readies its special attack.
     float damageExtend = 1;
     Vec3 ThrowOffset;
-    float flightSpeed = 10;
+    float flightSpeed = 10;      // Metres a second.
     float rotationSpeed = 1080;  // Degrees a second.
     int throwCountMax = 2;       // The hit of the throw after these breaks it.
 

@@ -41,7 +41,7 @@ private:
         if (status == static_cast<Byte>(EventType::MetaEvent)) return ReadMetaMessage();
         Bytes data = ReadBytes(stream, ReadMidiMultiByte(stream));
         if (status == static_cast<Byte>(EventType::Sysex)) data.insert(data.begin(), status);
-        Add<SysexEvent>(std::move(data));
+        Add<SysexEvent>(std::move(data), status);
     }
 
     Byte ReadStatus() {
@@ -101,6 +101,7 @@ private:
             case MetaEventType::ChannelPrefix:
                 return AddFromBytes<ChannelPrefix, 1>("Channel prefix", length);
             case MetaEventType::EndOfTrack:
+                stream.position += length;  // It has no data, but a file may hold some.
                 return Add<EndOfTrackEvent>();
             case MetaEventType::TempoEvent:
                 Require("Tempo", 3, length);

@@ -65,9 +65,12 @@ private:
     }
 
     void Write(const SysexEvent& e) {
-        constexpr auto kStatus = static_cast<Byte>(EventType::Sysex);
-        const bool holdsStatus = !e.Data.empty() && e.Data.front() == kStatus;
-        out.push_back(kStatus);
+        constexpr auto kSysex = static_cast<Byte>(EventType::Sysex);
+        if (e.Status < kSysex || e.Status == static_cast<Byte>(EventType::MetaEvent)) {
+            throw InvalidDataException(fmt::format("{:02X} is not a MIDI system exclusive status", e.Status));
+        }
+        const bool holdsStatus = e.Status == kSysex && !e.Data.empty() && e.Data.front() == kSysex;
+        out.push_back(e.Status);
         Counted(std::span(e.Data).subspan(holdsStatus ? 1 : 0));
     }
 

@@ -125,11 +125,13 @@ struct PitchBendEvent final : ChannelMessage<EventType::PitchBend> {
 };
 
 struct SysexEvent final : IMidiMessage {
-    SysexEvent(Ticks delta, Bytes data) : IMidiMessage(delta), Data(std::move(data)) {}
+    SysexEvent(Ticks delta, Bytes data, Byte status = static_cast<Byte>(EventType::Sysex))
+        : IMidiMessage(delta), Data(std::move(data)), Status(status) {}
     EventType Type() const override { return EventType::SysexRaw; }
     std::string PrettyString() const override;
 
-    Bytes Data;  // Begins with F0 when it was read from an F0 message.
+    Bytes Data;   // Begins with F0 when it was read from an F0 message.
+    Byte Status;  // What it is written with: F7 for an escape packet, which Type() does not tell apart.
 };
 
 // Meta messages.
