@@ -140,6 +140,7 @@ void BuildCentreText(RectTransform& screens) {
     Text& text = Named("CentreText", Tinted(kYellow.light, Label(screens, "", kHugeText, 660)));
     text.wrap = false;
     auto& centre = Over(Anchor::kCenter, {0, 280}, text).object.Add<CountDownUIIngame>();
+    centre.sideMargin = kMargin;
     centre.txt = text;
     centre.tform = text.transform;
     centre.canvasGroup = text.object.Add<CanvasGroup>();

@@ -4,6 +4,7 @@
 #include "engine/canvas/button.h"
 #include "engine/canvas/text.h"
 #include "engine/core/frame_time.h"
+#include "engine/platform/screen.h"
 #include "engine/platform/settings.h"
 #include "fighters/character_control.h"
 #include "fighters/combat/attack.h"
@@ -302,6 +303,40 @@ TEST_F(MatchScreens, QuickKillsAreCalledOut) {
     EXPECT_EQ(callAfter(5), "ULTRA KILL!?!");
     stage.Wait(1.1);
     EXPECT_EQ(callAfter(3), "TRIPLE KILL!?!");
+}
+
+TEST_F(MatchScreens, EveryCentreTextStaysOnTheScreenThroughItsPopIn) {
+    const std::pair<const char*, float> calls[] = {{"KEEP ALIVE", 3}, {"KILL'EM ALL", 3},   {"READY?", 1},
+                                                   {"FIGHT!!!", 1},   {"ULTRA KILL!?!", 1}, {"QUADRA KILL!?!", 1}};
+    const Vec2 before = Screen::Size();
+    for (const Vec2& size : {Vec2{540, 960}, Vec2{540, 1260}, Vec2{960, 540}}) {
+        Screen::width = static_cast<int>(size.x);
+        Screen::height = static_cast<int>(size.y);
+        for (const auto& [words, seconds] : calls) {
+            CountDownUIIngame::Set(words, seconds, 0.15f);
+            for (int frame = 0; frame < 12; ++frame) {
+                stage.Wait(seconds / 40);
+                for (const auto& fault : Inspect::TextFaults())
+                    ADD_FAILURE() << fault.text << " at " << size.x << "x" << size.y;
+            }
+            EXPECT_TRUE(Shows(words));
+        }
+    }
+    Screen::width = static_cast<int>(before.x);
+    Screen::height = static_cast<int>(before.y);
+}
+
+TEST_F(MatchScreens, APauseHidesTheCentreTextWhichFinishesOnceTheFightGoesOn) {
+    CountDownUIIngame::Set("FIGHT!", 1, 0.15f);
+    stage.Wait(0.3);
+    stage.PressKey(Key::Escape);
+    stage.Wait(0.5);
+    EXPECT_EQ(State(), GameState::Pause);
+    EXPECT_FALSE(Shows("FIGHT!"));
+    stage.Press("Resume");
+    EXPECT_TRUE(Shows("FIGHT!"));
+    stage.Wait(1);
+    EXPECT_FALSE(Shows("FIGHT!"));
 }
 
 TEST_F(MatchScreens, AVideoDuringSlowMotionStopsTheFightAndPaysItsCoins) {
