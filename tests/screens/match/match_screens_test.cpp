@@ -6,6 +6,8 @@
 #include "engine/core/frame_time.h"
 #include "engine/platform/screen.h"
 #include "engine/platform/settings.h"
+#include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
 #include "fighters/character_control.h"
 #include "fighters/combat/attack.h"
 #include "fighters/combat/attack_info.h"
@@ -291,6 +293,46 @@ TEST_F(MatchScreens, NoOverheadDisplayTakesATouchFromThePad) {
         EXPECT_EQ(Inspect::ObjectAt(shown.screenRect.Center()), nullptr) << shown.name;
     }
     EXPECT_GT(overhead, 0);
+}
+
+// On the screen, where the mark shows.
+Rect ShownAt(const MeshRenderer& mark) {
+    const Bounds bounds = mark.mesh->LocalBounds().Transformed(mark.transform.WorldMatrix());
+    Rect rect{Vec2(1e9f), Vec2(-1e9f)};
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vec2 point(Camera::Main()->WorldToScreenPoint(bounds.Corner(corner)));
+        rect = {glm::min(rect.min, point), glm::max(rect.max, point)};
+    }
+    return rect;
+}
+
+bool Overlap(const Rect& a, const Rect& b) {
+    return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+}
+
+TEST_F(MatchScreens, TheBarsOfACrowdStayApartAndClearOfThePlayersArrow) {
+    Time::SetScale(0);
+    const Vec3 spot = Player().transform.Position();
+    float step = 0;
+    for (const auto& rival : GameCoreManager::CurrentGameMode()->dummies) {
+        rival->transform.SetPosition(spot + Vec3{step - 0.4f, 0, 0.3f - step});
+        step += 0.35f;
+    }
+    stage.Wait(1);
+    std::vector<std::pair<CharacterControl*, Rect>> shown;
+    for (const auto& control : Inspect::Controls()) {
+        if (auto* fighter = control.control->object.GetInParent<CharacterControl>()) {
+            shown.emplace_back(fighter, control.screenRect);
+        }
+    }
+    ASSERT_EQ(shown.size(), 8u) << "a health bar and a star bar for each of the four";
+    const Rect arrow = ShownAt(*Player().transform.Find("PlayerArrow")->object.Get<MeshRenderer>());
+    for (const auto& [fighter, rect] : shown) {
+        EXPECT_TRUE(fighter == &Player() || !Overlap(rect, arrow)) << fighter->Name();
+        for (const auto& [other, otherRect] : shown) {
+            EXPECT_TRUE(other == fighter || !Overlap(rect, otherRect)) << fighter->Name() << " and " << other->Name();
+        }
+    }
 }
 
 TEST_F(MatchScreens, QuickKillsAreCalledOut) {
