@@ -163,15 +163,17 @@ void OverheadSpacing::AfterFrame() {
         rect.min.y = bottom;
         placed.push_back(rect);
     }
-    // Kept in the order found, which the next frame starts from.
-    std::vector<Entry> ordered;
-    for (Entry* entry : rivals) ordered.push_back(*entry);
-    auto& entries = Entries();
-    std::size_t next = 0;
-    for (Entry& entry : entries) {
-        const bool isRival = std::any_of(rivals.begin(), rivals.end(), [&](Entry* r) { return r == &entry; });
-        if (isRival) entry = ordered[next++];
+    KeepOrder(rivals);
+}
+
+// The next frame starts from this order of the rivals; the others follow, as they came.
+void OverheadSpacing::KeepOrder(const std::vector<Entry*>& rivals) {
+    std::vector<Entry> kept;
+    for (const Entry* entry : rivals) kept.push_back(*entry);
+    for (const Entry& entry : Entries()) {
+        if (std::find(rivals.begin(), rivals.end(), &entry) == rivals.end()) kept.push_back(entry);
     }
+    Entries() = std::move(kept);
 }
 
 }  // namespace kb

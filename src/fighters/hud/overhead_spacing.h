@@ -45,6 +45,7 @@ private:
     static std::vector<Handle<MeshRenderer>>& Marks();
     static bool Measure(Entry& entry, const Camera& camera);
     static void Reorder(std::vector<Entry*>& rivals, float margin);
+    static void KeepOrder(const std::vector<Entry*>& rivals);
     float LowestFreeBottom(const Rect& rect, float gapPixels) const;
     void Lift(Entry& entry, float target, Vec3 up) const;
 
