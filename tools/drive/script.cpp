@@ -105,7 +105,7 @@ const std::vector<Script::Command>& Script::Commands() {
          &Script::ExpectValue},
         {"remember", " (keeps the dump, for `expect coins > remembered`)",
          [](Script& s, Words&) { s.remembered = DumpLine(); }},
-        {"expect-fit", " (no visible text is clipped or lacks a glyph)", &Script::ExpectTextsFit},
+        {"expect-fit", " (no visible text is clipped, leaves the screen or lacks a glyph)", &Script::ExpectTextsFit},
         {"relaunch", " (quits, and starts again on the same data)",
          [](Script& s, Words&) {
              s.FinishRecording();
@@ -221,8 +221,8 @@ void Script::ExpectValue(Words& words) {
 void Script::ExpectTextsFit(Words&) {
     std::string faults;
     for (const Inspect::TextFault& fault : Inspect::TextFaults()) {
-        faults +=
-            fmt::format(" {} \"{}\" {};", fault.path, fault.text, fault.overflows ? "overflows" : "lacks a glyph");
+        const char* what = fault.overflows ? "overflows" : fault.offScreen ? "leaves the screen" : "lacks a glyph";
+        faults += fmt::format(" {} \"{}\" {};", fault.path, fault.text, what);
     }
     if (!faults.empty()) Fail(faults);
 }

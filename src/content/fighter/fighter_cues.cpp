@@ -8,6 +8,7 @@
 #include "engine/render/shapes.h"
 #include "engine/tween/tween.h"
 #include "fighters/character_control.h"
+#include "fighters/hud/overhead_spacing.h"
 #include "match/game_state_manager.h"
 
 namespace kb {
@@ -113,6 +114,7 @@ void AddFighterCues(CharacterControl& fighter, SceneObject& model) {
     marks.ring = AddMark(fighter.object, "PlayerRing", RingMesh());
     marks.ring->transform.SetLocalPosition(kUp * 0.04f);
     marks.arrow = AddMark(fighter.object, "PlayerArrow", ArrowMesh());
+    OverheadSpacing::KeepClearOf(*marks.arrow->Get<MeshRenderer>());
 }
 
 }  // namespace kb

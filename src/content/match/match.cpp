@@ -12,6 +12,7 @@
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/image.h"
 #include "engine/platform/settings.h"
+#include "fighters/hud/overhead_spacing.h"
 #include "fighters/weapons/weapon.h"
 #include "foundation/layers.h"
 #include "foundation/records/record_json.h"
@@ -96,6 +97,7 @@ void BuildMatch() {
     BuildFighterManagers();
     AuthorEffects(Manager<EffectManager>("Effects"));
     Manager<FeedbackManager>("Feedback");
+    Manager<OverheadSpacing>("OverheadSpacing");
     BuildProfiles();
     BuildProgress();
     BuildDirector();

@@ -136,10 +136,13 @@ RectTransform& BuildFeed(RectTransform& screens) {
 }
 
 void BuildCentreText(RectTransform& screens) {
-    // Above the fighters, who keep to the middle of the screen.
-    Text& text = Named("CentreText", Tinted(kYellow.light, Label(screens, "", kHugeText, 660)));
+    // Above the fighters, who keep to the middle of the screen. A long call shrinks to a width from which it can still
+    // pop in a fifth larger on the narrowest screen.
+    constexpr float kWidth = (kCanvasSize.x - 2 * kMargin) / 1.2f;
+    Text& text = Named("CentreText", Tinted(kYellow.light, Label(screens, "", kHugeText, kWidth)));
     text.wrap = false;
     auto& centre = Over(Anchor::kCenter, {0, 280}, text).object.Add<CountDownUIIngame>();
+    centre.sideMargin = kMargin;
     centre.txt = text;
     centre.tform = text.transform;
     centre.canvasGroup = text.object.Add<CanvasGroup>();

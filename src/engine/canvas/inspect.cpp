@@ -5,6 +5,7 @@
 #include "engine/canvas/surface/surface.h"
 #include "engine/canvas/type/utf8.h"
 #include "engine/canvas/world_text.h"
+#include "engine/platform/screen.h"
 
 namespace kb::Inspect {
 namespace {
@@ -28,8 +29,18 @@ void ForEachVisibleText(Visit visit) {
         auto* text = dynamic_cast<Text*>(place.graphic);
         if (!text || text->color.a * place.tint.a < kFaintestAlpha) continue;
         const Rect shown = Shown(place, text->Bounds());
-        if (!IsEmpty(shown)) visit(*text, shown);
+        if (!IsEmpty(shown)) visit(*text, place, shown);
     }
+}
+
+// A clip smaller than the screen, as a scrolling list's, cuts a text on purpose.
+bool LeavesTheScreen(Text& text, const Placement& place) {
+    constexpr float kTolerance = 1;
+    const Rect screen{{}, Screen::Size()};
+    if (!place.onScreenCanvas || place.clip.min != screen.min || place.clip.max != screen.max) return false;
+    const Rect drawn = place.projection.Bounds(text.Bounds());
+    return glm::any(glm::lessThan(drawn.min, screen.min - kTolerance)) ||
+           glm::any(glm::greaterThan(drawn.max, screen.max + kTolerance));
 }
 
 bool IsOnlyIcons(std::string_view text) {
@@ -47,7 +58,7 @@ std::string PathOf(const Transform& node) {
 
 std::vector<VisibleText> Texts() {
     std::vector<VisibleText> texts;
-    ForEachVisibleText([&](const Text& text, Rect shown) {
+    ForEachVisibleText([&](const Text& text, const Placement&, Rect shown) {
         std::string plain = text.PlainText();
         if (!IsOnlyIcons(plain)) texts.push_back({text.Name(), std::move(plain), shown});
     });
@@ -69,10 +80,11 @@ std::vector<VisibleControl> Controls() {
 
 std::vector<TextFault> TextFaults() {
     std::vector<TextFault> faults;
-    ForEachVisibleText([&](Text& text, Rect /*shown*/) {
+    ForEachVisibleText([&](Text& text, const Placement& place, Rect /*shown*/) {
         const bool overflows = !dynamic_cast<WorldText*>(&text) && text.Overflows();
-        if (overflows || text.LacksGlyphs()) {
-            faults.push_back({PathOf(text.transform), text.PlainText(), overflows, text.LacksGlyphs()});
+        const bool offScreen = LeavesTheScreen(text, place);
+        if (overflows || offScreen || text.LacksGlyphs()) {
+            faults.push_back({PathOf(text.transform), text.PlainText(), overflows, text.LacksGlyphs(), offScreen});
         }
     });
     return faults;

@@ -36,13 +36,15 @@ struct TextFault {
     std::string text;
     bool overflows = false;
     bool lacksGlyphs = false;
+    // Drawn partly beyond the edges of the screen, on a screen canvas and where nothing clips it.
+    bool offScreen = false;
 };
 
 // Leaves out empty texts and those that are only an icon.
 std::vector<VisibleText> Texts();
 // Buttons, toggles, sliders and text fields.
 std::vector<VisibleControl> Controls();
-// The visible texts that do not fit their rects, or hold a character that no font has.
+// The visible texts that do not fit their rects or the screen, or hold a character that no font has.
 std::vector<TextFault> TextFaults();
 // Where a touch would land; nullptr for the playing field.
 SceneObject* ObjectAt(Vec2 screenPosition);

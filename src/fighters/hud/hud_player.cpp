@@ -6,6 +6,7 @@
 #include "engine/core/scene.h"
 #include "engine/render/camera.h"
 #include "fighters/hud/hud_base.h"
+#include "fighters/hud/overhead_spacing.h"
 #include "foundation/transform_extend.h"
 #include "match/game_state_manager.h"
 #include "match/rivals/fake_user_data.h"
@@ -31,9 +32,15 @@ void HUDPlayer::SetCamera(Transform& camera) {
     rotationConstraint->constraintActive = true;
 }
 
-void HUDPlayer::WhenEnabled() { GameStateManager::OnStateChanged.Subscribe(this, &HUDPlayer::OnStateChanged); }
+void HUDPlayer::WhenEnabled() {
+    GameStateManager::OnStateChanged.Subscribe(this, &HUDPlayer::OnStateChanged);
+    OverheadSpacing::Join(*this);
+}
 
-void HUDPlayer::WhenDisabled() { GameStateManager::OnStateChanged.Unsubscribe(this); }
+void HUDPlayer::WhenDisabled() {
+    GameStateManager::OnStateChanged.Unsubscribe(this);
+    OverheadSpacing::Leave(*this);
+}
 
 void HUDPlayer::BeforeFirstFrame() {
     OnStateChanged(GameStateManager::CurrentState(), GameStateManager::LastState());

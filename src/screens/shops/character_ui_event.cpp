@@ -1,6 +1,7 @@
 #include "screens/shops/character_ui_event.h"
 
 #include "engine/core/frame_time.h"
+#include "engine/platform/screen.h"
 #include "fighters/behaviours/animation_progress.h"
 #include "fighters/behaviours/hash_manager.h"
 #include "fighters/behaviours/movement.h"
@@ -31,7 +32,8 @@ void CharacterUIEvent::OnDrag(const PointerEvent& pointer) {
     const float offset = pointer.position.x - pressPosition.x;
     if (std::abs(lastOffsetX) > std::abs(offset)) return TurnFrom(pointer.position);
     lastOffsetX = offset;
-    if (const auto main = GameCoreManager::MainPlayer()) main->transform.SetLocalEuler({0, originRotate - offset, 0});
+    const float turn = offset / std::max(Screen::Size().x, 1.0f) * turnPerScreenWidth;
+    if (const auto main = GameCoreManager::MainPlayer()) main->transform.SetLocalEuler({0, originRotate - turn, 0});
 }
 
 void CharacterUIEvent::OnPointerUp(const PointerEvent& /*pointer*/) {

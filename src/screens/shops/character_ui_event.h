@@ -8,6 +8,10 @@ namespace kb {
 // The shop's preview area: a drag turns the fighter, and a tap pokes it.
 class CharacterUIEvent : public Component, public PointerHandler, public DragHandler {
 public:
+    // Degrees that a drag across the whole width of the screen turns the fighter, whatever the screen's size: one for
+    // each pixel of a screen as wide as the layout's reference.
+    float turnPerScreenWidth = 720;
+
     void OnPointerDown(const PointerEvent& pointer) override;
     void OnDrag(const PointerEvent& pointer) override;
     void OnPointerUp(const PointerEvent& pointer) override;

@@ -102,6 +102,7 @@ TEST_F(TextTest, InspectionListsWhatCanBeReadAndWhatIsWrongWithIt) {
     Label("Far too long for it", {60, 30});
     Label(Icon("home"));
     Label("Off screen", {400, 100}, {2000, 0});
+    Label("Half out", {400, 100}, {-360, -300});
     Label("Transparent").color.a = 0;
     Label("Faded").object.Add<CanvasGroup>().alpha = 0;
     Label("Inactive").object.SetActive(false);
@@ -110,13 +111,17 @@ TEST_F(TextTest, InspectionListsWhatCanBeReadAndWhatIsWrongWithIt) {
     Put<Text>(window, "Label", {0, 200}).SetText("Clipped");
 
     const auto texts = Inspect::Texts();
-    ASSERT_EQ(texts.size(), 2u);
+    ASSERT_EQ(texts.size(), 3u);
     EXPECT_EQ(texts[0].text, "Seen");
     EXPECT_TRUE(Near(texts[0].screenRect.Center(), {270, 480}));
     const auto faults = Inspect::TextFaults();
-    ASSERT_EQ(faults.size(), 1u);
+    ASSERT_EQ(faults.size(), 2u);
     EXPECT_EQ(faults[0].path, "Canvas/Label");
     EXPECT_TRUE(faults[0].overflows);
+    EXPECT_FALSE(faults[0].offScreen);
+    EXPECT_EQ(faults[1].text, "Half out");
+    EXPECT_TRUE(faults[1].offScreen);
+    EXPECT_FALSE(faults[1].overflows);
 }
 
 }  // namespace

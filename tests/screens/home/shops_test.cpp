@@ -142,5 +142,23 @@ TEST_F(Shops, PokesFlinchThenKnockBackThenKnockDownAndTheFighterReturnsToItsMark
     EXPECT_LT(glm::length(fighter->transform.Position()), 0.1f);
 }
 
+TEST_F(Shops, DraggingAcrossThePreviewTurnsTheFighterByTheShareOfTheScreenDragged) {
+    Press("Characters");
+    const auto fighter = GameCoreManager::MainPlayer();
+    const Vec2 before = Screen::Size();
+    for (const Vec2& size : {Vec2{540, 960}, Vec2{720, 1280}, Vec2{1080, 1920}, Vec2{960, 540}}) {
+        Screen::width = static_cast<int>(size.x);
+        Screen::height = static_cast<int>(size.y);
+        stage.Wait(0.1);
+        const float yaw = fighter->transform.LocalEuler().y;
+        // A fifth of the width to the right turns it a fifth of twice round, the negative way.
+        stage.Drag(size * Vec2(0.4f, 0.6f), size * Vec2(0.6f, 0.6f), 0.3);
+        const float turned = std::fmod(yaw - fighter->transform.LocalEuler().y + 360, 360.0f);
+        EXPECT_NEAR(turned, 144, 0.5f) << size.x << "x" << size.y;
+    }
+    Screen::width = static_cast<int>(before.x);
+    Screen::height = static_cast<int>(before.y);
+}
+
 }  // namespace
 }  // namespace kb

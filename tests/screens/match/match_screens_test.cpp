@@ -4,7 +4,10 @@
 #include "engine/canvas/button.h"
 #include "engine/canvas/text.h"
 #include "engine/core/frame_time.h"
+#include "engine/platform/screen.h"
 #include "engine/platform/settings.h"
+#include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
 #include "fighters/character_control.h"
 #include "fighters/combat/attack.h"
 #include "fighters/combat/attack_info.h"
@@ -328,6 +331,46 @@ TEST_F(MatchScreens, NoOverheadDisplayTakesATouchFromThePad) {
     EXPECT_GT(overhead, 0);
 }
 
+// On the screen, where the mark shows.
+Rect ShownAt(const MeshRenderer& mark) {
+    const Bounds bounds = mark.mesh->LocalBounds().Transformed(mark.transform.WorldMatrix());
+    Rect rect{Vec2(1e9f), Vec2(-1e9f)};
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vec2 point(Camera::Main()->WorldToScreenPoint(bounds.Corner(corner)));
+        rect = {glm::min(rect.min, point), glm::max(rect.max, point)};
+    }
+    return rect;
+}
+
+bool Overlap(const Rect& a, const Rect& b) {
+    return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+}
+
+TEST_F(MatchScreens, TheBarsOfACrowdStayApartAndClearOfThePlayersArrow) {
+    Time::SetScale(0);
+    const Vec3 spot = Player().transform.Position();
+    float step = 0;
+    for (const auto& rival : GameCoreManager::CurrentGameMode()->dummies) {
+        rival->transform.SetPosition(spot + Vec3{step - 0.4f, 0, 0.3f - step});
+        step += 0.35f;
+    }
+    stage.Wait(1);
+    std::vector<std::pair<CharacterControl*, Rect>> shown;
+    for (const auto& control : Inspect::Controls()) {
+        if (auto* fighter = control.control->object.GetInParent<CharacterControl>()) {
+            shown.emplace_back(fighter, control.screenRect);
+        }
+    }
+    ASSERT_EQ(shown.size(), 8u) << "a health bar and a star bar for each of the four";
+    const Rect arrow = ShownAt(*Player().transform.Find("PlayerArrow")->object.Get<MeshRenderer>());
+    for (const auto& [fighter, rect] : shown) {
+        EXPECT_TRUE(fighter == &Player() || !Overlap(rect, arrow)) << fighter->Name();
+        for (const auto& [other, otherRect] : shown) {
+            EXPECT_TRUE(other == fighter || !Overlap(rect, otherRect)) << fighter->Name() << " and " << other->Name();
+        }
+    }
+}
+
 TEST_F(MatchScreens, QuickKillsAreCalledOut) {
     CharacterControl& rival = *GameCoreManager::CurrentGameMode()->dummies.at(0);
     const auto callAfter = [&](int kills) {
@@ -338,6 +381,40 @@ TEST_F(MatchScreens, QuickKillsAreCalledOut) {
     EXPECT_EQ(callAfter(5), "ULTRA KILL!?!");
     stage.Wait(1.1);
     EXPECT_EQ(callAfter(3), "TRIPLE KILL!?!");
+}
+
+TEST_F(MatchScreens, EveryCentreTextStaysOnTheScreenThroughItsPopIn) {
+    const std::pair<const char*, float> calls[] = {{"KEEP ALIVE", 3}, {"KILL'EM ALL", 3},   {"READY?", 1},
+                                                   {"FIGHT!!!", 1},   {"ULTRA KILL!?!", 1}, {"QUADRA KILL!?!", 1}};
+    const Vec2 before = Screen::Size();
+    for (const Vec2& size : {Vec2{540, 960}, Vec2{540, 1260}, Vec2{960, 540}}) {
+        Screen::width = static_cast<int>(size.x);
+        Screen::height = static_cast<int>(size.y);
+        for (const auto& [words, seconds] : calls) {
+            CountDownUIIngame::Set(words, seconds, 0.15f);
+            for (int frame = 0; frame < 12; ++frame) {
+                stage.Wait(seconds / 40);
+                for (const auto& fault : Inspect::TextFaults())
+                    ADD_FAILURE() << fault.text << " at " << size.x << "x" << size.y;
+            }
+            EXPECT_TRUE(Shows(words));
+        }
+    }
+    Screen::width = static_cast<int>(before.x);
+    Screen::height = static_cast<int>(before.y);
+}
+
+TEST_F(MatchScreens, APauseHidesTheCentreTextWhichFinishesOnceTheFightGoesOn) {
+    CountDownUIIngame::Set("FIGHT!", 1, 0.15f);
+    stage.Wait(0.3);
+    stage.PressKey(Key::Escape);
+    stage.Wait(0.5);
+    EXPECT_EQ(State(), GameState::Pause);
+    EXPECT_FALSE(Shows("FIGHT!"));
+    stage.Press("Resume");
+    EXPECT_TRUE(Shows("FIGHT!"));
+    stage.Wait(1);
+    EXPECT_FALSE(Shows("FIGHT!"));
 }
 
 TEST_F(MatchScreens, AVideoDuringSlowMotionStopsTheFightAndPaysItsCoins) {
