@@ -151,13 +151,13 @@ void Hit(SceneObject& effect) {
 // A big blow: a larger star with a white ring that flies out of it, and a spray of sparks.
 void BigHit(SceneObject& effect) {
     constexpr Vec3 kTowardsCamera{0, 0.65f, -0.9f};
-    Bang(effect, 2.1f, kFire[2], kTowardsCamera);
-    Sparks(effect, 20, 14, kFire, kTowardsCamera).startSize = {0.12f, 0.2f};
+    Bang(effect, 1.8f, kFire[2], kTowardsCamera);
+    Sparks(effect, 18, 13, kFire, kTowardsCamera).startSize = {0.12f, 0.2f};
     auto& ring = Burst(effect, "Ring", 1, kTowardsCamera);
     ring.sprite = look::ArtSprite(Art::Ring, 256);
     ring.startSpeed = 0;
-    ring.startLifetime = 0.28f;
-    ring.startSize = 3.4f;
+    ring.startLifetime = 0.24f;
+    ring.startSize = 2.6f;
     ring.startColors = {kWhite};
     ring.sizeOverLife = kSpread;
     ring.colorOverLife = kFadeOut;
