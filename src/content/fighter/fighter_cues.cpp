@@ -68,7 +68,7 @@ public:
 
 private:
     void ShowThrough(bool marked) {
-        const Color color = marked ? look::kYellow.light.WithAlpha(TheMatchLook().playerSeenThroughOpacity) : kClear;
+        const Color color = marked ? look::kYellow.base.WithAlpha(TheMatchLook().playerSeenThroughOpacity) : kClear;
         if (std::exchange(seenThrough, color) == color) return;
         for (MeshRenderer* part : body) part->seenThrough = color;
     }

@@ -94,7 +94,7 @@ TEST_F(DrawingTest, SeeThroughThingsBlendFarToNearAndFogHidesTheDistance) {
     EXPECT_TRUE(Looks(Seen({0, 6, 8}), kWhite));
 }
 
-TEST_F(DrawingTest, AMarkedThingShowsFlatThroughWhatHidesItButNeverThroughItself) {
+TEST_F(DrawingTest, AMarkedThingShowsThroughWhatHidesItButNeverThroughItself) {
     constexpr Color kYellow{1, 1, 0};
     auto& marked = Place({-1, 0, 0}, Material::Unlit(kRed));
     marked.seenThrough = kYellow.WithAlpha(0.5f);
@@ -109,7 +109,7 @@ TEST_F(DrawingTest, AMarkedThingShowsFlatThroughWhatHidesItButNeverThroughItself
 
     for (const bool antiAliasing : {true, false}) {
         Graphics::antiAliasing = antiAliasing;
-        EXPECT_TRUE(Looks(Seen({-1, 0.35f, 0}), {0.5f, 1, 0}));
+        EXPECT_TRUE(Looks(Seen({-1, 0.35f, 0}), {0.5f, 1, 0.175f})) << "paler inside its outline";
         EXPECT_TRUE(Looks(Seen({-1, -0.35f, 0}), kRed));
         EXPECT_TRUE(Looks(Seen({-1, 0.8f, 2}), kGreen));
         EXPECT_TRUE(Looks(Seen({2, 0, -2}), kBlue));
