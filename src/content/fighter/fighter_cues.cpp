@@ -38,7 +38,7 @@ private:
 };
 
 // A ring underfoot, whose point shows which way the player faces, an arrow that bobs over the health bar, where no
-// crowd can hide it, and the body in the ring's yellow wherever a rival or a prop stands in front of it.
+// crowd can hide it, and the body outlined in the arrow's gold wherever a rival or a prop stands in front of it.
 class PlayerMarks : public Component {
 public:
     Handle<CharacterControl> fighter;

@@ -45,7 +45,7 @@ void Sort(std::vector<Entry>& entries) {
     std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return a.order < b.order; });
 }
 
-// A hidden instance is flat, in the colour that it shows through in.
+// A hidden instance takes the colour that it shows through in.
 std::vector<MeshBatches::Batch> Merge(std::vector<Entry>& entries, std::vector<MeshBatches::Instance>& instances,
                                       bool hidden = false) {
     Sort(entries);
