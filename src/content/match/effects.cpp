@@ -157,8 +157,8 @@ void BigHit(SceneObject& effect) {
     ring.sprite = look::ArtSprite(Art::Ring, 256);
     ring.startSpeed = 0;
     ring.startLifetime = 0.24f;
-    ring.startSize = 2.6f;
-    ring.startColors = {kWhite};
+    ring.startSize = 2.1f;
+    ring.startColors = {kWhite.WithAlpha(0.7f)};
     ring.sizeOverLife = kSpread;
     ring.colorOverLife = kFadeOut;
     ring.sortingOrder = 4;
