@@ -27,15 +27,17 @@ bool IsPlaying() { return GameStateManager::CurrentState() == GameState::Play; }
 void EffectManager::WhenCreated() {
     Instance = this;
     const std::pair<const Template&, int> pools[] = {
-        {attackInfoPrefab, 15}, {hitEfx, 10},    {upgradeEfx, 2},       {superPunchEfx, 2},      {superWeaponEfx, 2},
-        {superPowerEfx, 2},     {healingEfx, 2}, {confettiBlastEfx, 3}, {confettiDirectorEfx, 3}};
+        {attackInfoPrefab, 15}, {hitEfx, 10},       {bigHitEfx, 4},  {upgradeEfx, 2},       {superPunchEfx, 2},
+        {superWeaponEfx, 2},    {superPowerEfx, 2}, {healingEfx, 2}, {confettiBlastEfx, 3}, {confettiDirectorEfx, 3}};
     for (const auto& [prefab, copies] : pools) {
         if (prefab) ObjectPoolExtensions::CreatePool(prefab, copies);
     }
     GameStateManager::OnStateChanged.Subscribe(this, [this](GameState current, GameState) {
         if (current != GameState::Init) return;
         ObjectPoolExtensions::RecycleAll(attackInfoPrefab);
-        if (hitEfx) ObjectPoolExtensions::RecycleAll(hitEfx);
+        for (const Template* hit : {&hitEfx, &bigHitEfx}) {
+            if (*hit) ObjectPoolExtensions::RecycleAll(*hit);
+        }
     });
 }
 
@@ -44,6 +46,7 @@ AttackInfo& EffectManager::SpawnAtkInfo() {
 }
 
 void EffectManager::SpawnHitEfx(Vec3 position) { SpawnAt(hitEfx, position); }
+void EffectManager::SpawnBigHitEfx(Vec3 position) { SpawnAt(bigHitEfx, position); }
 
 void EffectManager::SpawSuperPunchEfx(Vec3 position, Vec3 forward) {
     if (const auto effect = SpawnAt(superPunchEfx, position)) effect->transform.SetForward(forward);

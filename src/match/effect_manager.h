@@ -12,11 +12,13 @@ public:
     static inline Handle<EffectManager> Instance;
 
     Template attackInfoPrefab;
-    Template hitEfx, superPunchEfx, superWeaponEfx, superPowerEfx, upgradeEfx, healingEfx, powerEfx, confettiBlastEfx,
-        confettiDirectorEfx, shieldEfx;
+    // A big blow lands with `bigHitEfx`, every other with `hitEfx`.
+    Template hitEfx, bigHitEfx, superPunchEfx, superWeaponEfx, superPowerEfx, upgradeEfx, healingEfx, powerEfx,
+        confettiBlastEfx, confettiDirectorEfx, shieldEfx;
 
     AttackInfo& SpawnAtkInfo();
     void SpawnHitEfx(Vec3 position);
+    void SpawnBigHitEfx(Vec3 position);
     void SpawSuperPunchEfx(Vec3 position, Vec3 forward);
     // These two show only during play.
     void SpawSuperWeaponEfx(Vec3 position, const Template& efx = {});

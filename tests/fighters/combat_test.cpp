@@ -2,6 +2,7 @@
 
 #include "audio/sound_manager.h"
 #include "data/data_manager.h"
+#include "engine/anim/constraints.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/joint.h"
 #include "engine/physics/rigid_body.h"
@@ -10,6 +11,7 @@
 #include "fighters/body/ragdoll.h"
 #include "fighters/combat/attack_manager.h"
 #include "fighters/fight_fixture.h"
+#include "match/camera/camera_shake.h"
 #include "match/input_manager.h"
 
 namespace kb {
@@ -66,6 +68,43 @@ TEST_F(Combat, ASuperPunchKnocksDownAndTheVictimGetsUp) {
     EXPECT_GT(dummy.transform.Position().z, -2);
     EXPECT_FALSE(dummy.isKnockDown);
     EXPECT_EQ(player.comboCount, 0);
+}
+
+TEST_F(Combat, OnlyABigBlowLandsWithABigFlashAndJoltsTheCameraWhenThePlayerIsInIt) {
+    auto& shake = Spawn<CameraShake>();
+    shake.lookAt = shake.object.Add<LookAtConstraint>();
+    struct Seen {
+        bool hit = false, bigHit = false, shake = false;
+    };
+    const auto watch = [&](CharacterControl& attacker, const CharacterControl& victim, int combo) {
+        Seen seen;
+        const float hp = victim.CurrentHp();
+        attacker.comboCount = combo;
+        attacker.Attack = true;
+        RunUntil([&] {
+            seen.hit |= scene->FindObject("Hit (copy)") != nullptr;
+            seen.bigHit |= scene->FindObject("BigHit (copy)") != nullptr;
+            seen.shake |= shake.IsShaking() && shake.lookAt->rotationOffset != Vec3{};
+            const bool over =
+                !scene->FindObject("Hit (copy)") && !scene->FindObject("BigHit (copy)") && !shake.IsShaking();
+            return victim.CurrentHp() < hp && (seen.hit || seen.bigHit) && over;
+        });
+        EXPECT_EQ(shake.lookAt->rotationOffset, Vec3{}) << "a shake ends at rest";
+        return seen;
+    };
+    auto& player = Player();
+    auto& rival = Dummy(kForward * 1.15f);
+    auto& bystander = Dummy(kRight * 4.0f, kForward);
+    auto& other = Dummy(kRight * 4.0f + kForward * 1.15f);
+
+    const Seen jab = watch(player, rival, 0);
+    EXPECT_TRUE(jab.hit && !jab.bigHit && !jab.shake);
+    RunSeconds(4);
+    const Seen super = watch(player, rival, 5);
+    EXPECT_TRUE(!super.hit && super.bigHit && super.shake);
+    RunSeconds(4);
+    const Seen elsewhere = watch(bystander, other, 5);
+    EXPECT_TRUE(elsewhere.bigHit && !elsewhere.shake) << "rivals' blows jolt nobody";
 }
 
 TEST_F(Combat, GuardsKeepHitPoints) {

@@ -29,6 +29,15 @@ def ground_slam():
     return layered(hit(71, 55, 1.3), 0.9 * rumble, *grit)
 
 
+def big_blow_boom():
+    """Under a big blow: a deep drop in pitch and a rumble, with a crack on top, which stand out of a scuffle's slaps."""
+    length = 0.75
+    drop = sine(glide(length, 170, 40, 0.045)) * decay(length, 0.16, 0.002)
+    rumble = noise(length, 28, 190, 80) * decay(length, 0.11, 0.004)
+    crack = noise(length, 1500, 7000, 81) * decay(length, 0.012, 0.0005)
+    return np.tanh(1.5 * (1.1 * drop + 0.7 * rumble + 0.45 * crack))
+
+
 def voice(length, start, end, vowel, seed, attack=0.015):
     """A toy's voice: a buzz that slides in pitch, through a vowel's resonances."""
     t = times(length)
@@ -87,6 +96,7 @@ def recipes():
     yield "PlayerKnockDown", 0.7, layered(0.8 * voice(0.42, 390, 190, OH, 7), (0.05, hit(40, 70, 0.5)))
     yield "PlayerDeath", 0.6, layered(voice(1.0, 470, 150, AH, 8), 0.25 * sine(glide(1.1, 1700, 300, 0.35)) * decay(1.1, 0.4, 0.05))
     yield "GroundPunchHit", 0.88, ground_slam()
+    yield "BigBlowBoom", 0.8, big_blow_boom()
 
     yield "ButtonPress", 0.5, layered(pop(0.1, 300, 620), (0.06, pop(0.16, 500, 930)))
     yield "sfx_click", 0.4, pop(0.08, 420, 880)

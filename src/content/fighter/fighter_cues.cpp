@@ -2,6 +2,7 @@
 
 #include "content/fighter/gear.h"
 #include "content/look/palette.h"
+#include "content/match/match_look.h"
 #include "engine/core/frame_time.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
@@ -37,12 +38,13 @@ private:
     float health = 1;
 };
 
-// A ring underfoot, whose point shows which way the player faces, and an arrow that bobs over the health bar, where no
-// crowd can hide it.
+// A ring underfoot, whose point shows which way the player faces, an arrow that bobs over the health bar, where no
+// crowd can hide it, and the body outlined in the arrow's gold wherever a rival or a prop stands in front of it.
 class PlayerMarks : public Component {
 public:
     Handle<CharacterControl> fighter;
     Handle<SceneObject> ring, arrow;
+    std::vector<MeshRenderer*> body;
 
     void AfterFrame() override {
         const GameState state = GameStateManager::CurrentState();
@@ -52,6 +54,7 @@ public:
         const bool marked = fighter->Playable && inMatch && !fighter->IsDead();
         ring->SetActive(marked && onFloor);
         arrow->SetActive(marked);
+        ShowThrough(marked);
         const Camera* camera = marked ? Camera::Main() : nullptr;
         if (!camera) return;
         const Quat facing = camera->transform.Rotation();
@@ -63,6 +66,15 @@ public:
         arrow->transform.SetPosition(distance > 0 ? over + sight * (std::min(2.0f, distance / 2) / distance) : over);
         arrow->transform.SetRotation(facing);
     }
+
+private:
+    void ShowThrough(bool marked) {
+        const Color color = marked ? look::kYellow.base.WithAlpha(TheMatchLook().playerSeenThroughOpacity) : kClear;
+        if (std::exchange(seenThrough, color) == color) return;
+        for (MeshRenderer* part : body) part->seenThrough = color;
+    }
+
+    Color seenThrough = kClear;
 };
 
 // Yellow edged with ink shows on a floor of any colour.
@@ -115,6 +127,7 @@ void AddFighterCues(CharacterControl& fighter, SceneObject& model) {
     marks.ring->transform.SetLocalPosition(kUp * 0.04f);
     marks.arrow = AddMark(fighter.object, "PlayerArrow", ArrowMesh());
     OverheadSpacing::KeepClearOf(*marks.arrow->Get<MeshRenderer>());
+    marks.body = blink.renderers;
 }
 
 }  // namespace kb

@@ -1,5 +1,6 @@
 #include "content/match/camera_rig.h"
 
+#include "content/match/match_look.h"
 #include "engine/anim/animator.h"
 #include "engine/anim/constraints.h"
 #include "engine/render/camera.h"
@@ -8,6 +9,7 @@
 #include "match/arena/decorations.h"
 #include "match/camera/camera_follower.h"
 #include "match/camera/camera_manager.h"
+#include "match/camera/camera_shake.h"
 #include "match/game_state_manager.h"
 
 namespace kb {
@@ -115,6 +117,11 @@ void BuildCameraRig() {
     lookAt.aimOffset = kUp * kChestHeight;
     lookAt.smoothTime = 0.3f;
     eye.Add<AimBias>().lookAt = lookAt;
+    auto& shake = eye.Add<CameraShake>();
+    shake.lookAt = lookAt;
+    shake.seconds = TheMatchLook().bigBlowShakeSeconds;
+    shake.degrees = TheMatchLook().bigBlowShakeDegrees;
+    shake.swingsPerSecond = TheMatchLook().bigBlowShakeSwingsPerSecond;
 
     auto& manager = rig.Add<CameraManager>();
     manager.lookAt = lookAt;

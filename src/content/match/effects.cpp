@@ -148,6 +148,22 @@ void Hit(SceneObject& effect) {
     Sparks(effect, 9, 9, kFire, kTowardsCamera);
 }
 
+// A big blow: a larger star with a white ring that flies out of it, and a spray of sparks.
+void BigHit(SceneObject& effect) {
+    constexpr Vec3 kTowardsCamera{0, 0.65f, -0.9f};
+    Bang(effect, 1.8f, kFire[2], kTowardsCamera);
+    Sparks(effect, 18, 13, kFire, kTowardsCamera).startSize = {0.12f, 0.2f};
+    auto& ring = Burst(effect, "Ring", 1, kTowardsCamera);
+    ring.sprite = look::ArtSprite(Art::Ring, 256);
+    ring.startSpeed = 0;
+    ring.startLifetime = 0.24f;
+    ring.startSize = 2.1f;
+    ring.startColors = {kWhite.WithAlpha(0.7f)};
+    ring.sizeOverLife = kSpread;
+    ring.colorOverLife = kFadeOut;
+    ring.sortingOrder = 4;
+}
+
 // Faces along the punch.
 void SuperPunchBlast(SceneObject& effect) {
     Bang(effect, 2.2f, kFire[2], {0, 0, 0.3f});
@@ -255,6 +271,7 @@ Template OneShot(std::string name, float seconds, void (*build)(SceneObject&)) {
 void AuthorEffects(EffectManager& manager) {
     manager.attackInfoPrefab = {"AttackInfo", [](SceneObject& record) { record.Add<AttackInfo>(); }};
     manager.hitEfx = OneShot("Hit", 0.5f, Hit);
+    manager.bigHitEfx = OneShot("BigHit", 0.6f, BigHit);
     manager.superPunchEfx = OneShot("SuperPunch", 0.8f, SuperPunchBlast);
     manager.superWeaponEfx = OneShot("SuperWeapon", 0.8f, SuperWeaponBlast);
     manager.superPowerEfx = OneShot("SuperPower", 0.8f, SuperPowerBlast);

@@ -4,7 +4,7 @@ namespace kb {
 
 class EffectManager;
 
-// Gives the manager its ten effects and its attack record.
+// Gives the manager its eleven effects and its attack record.
 void AuthorEffects(EffectManager& manager);
 
 }  // namespace kb

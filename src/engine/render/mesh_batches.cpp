@@ -45,7 +45,9 @@ void Sort(std::vector<Entry>& entries) {
     std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return a.order < b.order; });
 }
 
-std::vector<MeshBatches::Batch> Merge(std::vector<Entry>& entries, std::vector<MeshBatches::Instance>& instances) {
+// A hidden instance takes the colour that it shows through in.
+std::vector<MeshBatches::Batch> Merge(std::vector<Entry>& entries, std::vector<MeshBatches::Instance>& instances,
+                                      bool hidden = false) {
     Sort(entries);
     std::vector<MeshBatches::Batch> batches;
     for (const Entry& entry : entries) {
@@ -54,6 +56,7 @@ std::vector<MeshBatches::Batch> Merge(std::vector<Entry>& entries, std::vector<M
         }
         ++batches.back().count;
         instances.push_back(InstanceOf(*entry.draw));
+        if (hidden) instances.back().tint = entry.draw->seenThrough;
     }
     return batches;
 }
@@ -62,7 +65,7 @@ std::vector<MeshBatches::Batch> Merge(std::vector<Entry>& entries, std::vector<M
 
 MeshBatches::MeshBatches(const Shot& shot, const std::optional<Mat4>& shadowView) {
     const Frustum view(shot.worldToClip), sunView(shadowView.value_or(Mat4(1)));
-    std::vector<Entry> casting, solid, seeThrough;
+    std::vector<Entry> casting, solid, seeThrough, marked;
     for (const MeshDraw& draw : shot.meshes) {
         const Material& material = draw.material;
         const float volume = glm::determinant(glm::mat3(draw.matrix));
@@ -80,7 +83,10 @@ MeshBatches::MeshBatches(const Shot& shot, const std::optional<Mat4>& shadowView
             shadowView && draw.receivesShadows && !material.unlit && Overlap(bounds, shot.sun.shadowRegion);
         const float distance = glm::distance(shot.eye, bounds.Center());
         if (material.blend == Blend::Opaque && material.color.a >= 1) {
+            state.marked = draw.seenThrough.a > 0;
             solid.push_back({&draw, state, distance + glm::length(bounds.Size()) / 2});  // Floors come late.
+            if (state.marked)
+                marked.push_back({&draw, {.mesh = state.mesh, .twoSided = state.twoSided, .mirrored = state.mirrored}});
         } else {
             seeThrough.push_back({&draw, state, -distance});
         }
@@ -91,6 +97,8 @@ MeshBatches::MeshBatches(const Shot& shot, const std::optional<Mat4>& shadowView
     casters = Merge(casting, instances);
     opaque = Merge(solid, instances);
     blended = Merge(seeThrough, instances);
+    GatherEqualStates(marked);
+    hidden = Merge(marked, instances, true);
 }
 
 }  // namespace kb

@@ -24,6 +24,7 @@ struct MeshBatches {
         Vec4 surface;  // Rim, gloss, lit, fogged.
         Vec4 uvTransform;
         bool shadowed = false, twoSided = false, mirrored = false;
+        bool marked = false;  // It shows through what hides it.
         bool operator==(const State&) const = default;
     };
     struct Batch {
@@ -35,6 +36,8 @@ struct MeshBatches {
     std::vector<Batch> casters;
     std::vector<Batch> opaque;   // Roughly near to far, so that hidden pixels are not shaded.
     std::vector<Batch> blended;  // Far to near.
+    // The marked meshes again, each instance in its see-through colour, to be drawn where something hides them.
+    std::vector<Batch> hidden;
 };
 
 }  // namespace kb

@@ -14,7 +14,7 @@ const std::shared_ptr<Material>& MeshRenderer::OwnMaterial() {
 void MeshRenderer::AddTo(Shot& shot) const {
     if (!mesh) return;
     shot.meshes.push_back({mesh, sharedMaterial ? *sharedMaterial : Material{}, transform.WorldMatrix(), flash,
-                           castsShadows, receivesShadows});
+                           castsShadows, receivesShadows, seenThrough});
 }
 
 }  // namespace kb

@@ -23,6 +23,8 @@ public:
 
     // Covers this renderer's colour by its alpha: the blink of a hit.
     Color flash = kClear;
+    // Where something solid hides it, it shows through in this colour: an outline, and paler by its alpha inside.
+    Color seenThrough = kClear;
     // Without a graphics card both cost by the pixel: floors need not cast, and scenery need do neither.
     bool castsShadows = true;
     bool receivesShadows = true;

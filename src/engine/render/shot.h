@@ -19,6 +19,7 @@ struct MeshDraw {
     Color flash = kClear;
     bool castsShadows = false;
     bool receivesShadows = false;
+    Color seenThrough = kClear;
 
     Bounds WorldBounds() const { return mesh->LocalBounds().Transformed(matrix); }
 };

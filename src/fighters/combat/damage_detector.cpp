@@ -19,6 +19,7 @@
 #include "fighters/combat/attack_manager.h"
 #include "fighters/lists.h"
 #include "fighters/weapons/weapon.h"
+#include "match/camera/camera_shake.h"
 #include "match/effect_manager.h"
 #include "match/game_core_manager.h"
 #include "screens/game_ui_manager.h"
@@ -115,14 +116,22 @@ void DamageDetector::TakeDamage(AttackInfo& info) {
 }
 
 void DamageDetector::ShowHit(const AttackInfo& info) {
-    GameCoreManager::instance->DelayCall(0, [self = Handle(this)] {
+    const bool big = info.AttackAbility && info.AttackAbility->IsSpecial();
+    GameCoreManager::instance->DelayCall(0, [self = Handle(this), big] {
         if (!self || !self->damageData->AttackingPart) return;
         const CharacterControl& victim = self->control();
         const Vec3 part = self->damageData->AttackingPart->transform.Position();
         const Vec3 side = Normalized(victim.GroundOffsetTo(part));
-        EffectManager::Instance->SpawnHitEfx(victim.transform.Position() + side * 0.25f + kUp * part.y);
+        const Vec3 place = victim.transform.Position() + side * 0.25f + kUp * part.y;
+        big ? EffectManager::Instance->SpawnBigHitEfx(place) : EffectManager::Instance->SpawnHitEfx(place);
     });
-    if (!info.isSpecial && info.Attacker && info.Attacker->Playable) SoundManager::Play(OneOf("PunchHit", 6));
+    const bool byPlayer = info.Attacker && info.Attacker->Playable;
+    if (!info.isSpecial && byPlayer) SoundManager::Play(OneOf("PunchHit", 6));
+    // Once for a blow that sweeps up a crowd, and only where the player is in it, or a brawl would never keep still.
+    if (big && (control().Playable || (byPlayer && info.CurrentHits == 0))) {
+        SoundManager::Play("BigBlowBoom");
+        CameraShake::BigBlow();
+    }
 }
 
 void DamageDetector::ConsiderStrikingBack() {

@@ -94,6 +94,29 @@ TEST_F(DrawingTest, SeeThroughThingsBlendFarToNearAndFogHidesTheDistance) {
     EXPECT_TRUE(Looks(Seen({0, 6, 8}), kWhite));
 }
 
+TEST_F(DrawingTest, AMarkedThingShowsThroughWhatHidesItButNeverThroughItself) {
+    constexpr Color kYellow{1, 1, 0};
+    auto& marked = Place({-1, 0, 0}, Material::Unlit(kRed));
+    marked.seenThrough = kYellow.WithAlpha(0.5f);
+    // Its upper half is behind a wall, nearer the camera.
+    Place({-1, 0.5f, -3}, Material::Unlit(kGreen), MeshBuilder().Box({2, 1, 0.1f}).Build());
+    // Its own front covers its back, which must not show through.
+    auto& front = Place({2, 0, -2}, Material::Unlit(kBlue), MeshBuilder().Box(Vec3(0.5f)).Build());
+    front.seenThrough = kYellow.WithAlpha(0.5f);
+    Place({2, 0, 0}, Material::Unlit(kRed)).seenThrough = kYellow.WithAlpha(0.5f);
+    // An unmarked thing stays hidden.
+    Place({-1, 0.8f, 2}, Material::Unlit(kBlue));
+
+    for (const bool antiAliasing : {true, false}) {
+        Graphics::antiAliasing = antiAliasing;
+        EXPECT_TRUE(Looks(Seen({-1, 0.35f, 0}), {0.5f, 1, 0.175f})) << "paler inside its outline";
+        EXPECT_TRUE(Looks(Seen({-1, -0.35f, 0}), kRed));
+        EXPECT_TRUE(Looks(Seen({-1, 0.8f, 2}), kGreen));
+        EXPECT_TRUE(Looks(Seen({2, 0, -2}), kBlue));
+        EXPECT_TRUE(Looks(Seen({2, 0.4f, 0}), kRed));
+    }
+}
+
 TEST_F(DrawingTest, AMirroredObjectIsLitLikeItsTwin) {
     auto& ball = Place({}, Material::Lit(Color::Hex(0x808080)), MeshBuilder().Sphere(2).Build());
     const Pixel sunny = Seen({-1, 1, -1.4f});

@@ -130,8 +130,9 @@ void RenderTarget::Bind(int width, int height, int samples, bool withDepth) {
         framebuffer = GlObject(GlObject::Kind::Framebuffer);
         glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
         color = MakeAttachment(GL_COLOR_ATTACHMENT0, GL_RGBA8, width, height, samples);
-        depth =
-            withDepth ? MakeAttachment(GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, width, height, samples) : GlObject();
+        // The stencil says which pixels show a marked mesh, which must not show through itself.
+        depth = withDepth ? MakeAttachment(GL_DEPTH_STENCIL_ATTACHMENT, GL_DEPTH24_STENCIL8, width, height, samples)
+                          : GlObject();
         if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
             throw std::runtime_error(fmt::format("cannot draw a picture of {}x{}", width, height));
         }

@@ -33,7 +33,7 @@ void ProduceTextures(const Picture& picture) {
 void Clear(std::optional<Color> color) {
     if (color) glClearColor(color->r * color->a, color->g * color->a, color->b * color->a, color->a);
     glDepthMask(GL_TRUE);
-    glClear(GL_DEPTH_BUFFER_BIT | (color ? GL_COLOR_BUFFER_BIT : 0));
+    glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT | (color ? GL_COLOR_BUFFER_BIT : 0));
 }
 
 // Into the framebuffer that is bound.
@@ -198,8 +198,13 @@ void Painter::PaintShot(const Shot& shot, const MeshBatches& batches, const Mat4
     Clear(withBackground ? std::optional(shot.background) : std::nullopt);
     glEnable(GL_DEPTH_TEST);
     glDisable(GL_BLEND);
+    // Each pixel's stencil says whether the nearest solid thing there is marked.
+    Switch(GL_STENCIL_TEST, !batches.hidden.empty());
+    glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
     PaintMeshes(shot, batches.opaque, shadowView);
     glDepthMask(GL_FALSE);
+    PaintHidden(shot, batches.hidden);
+    glDisable(GL_STENCIL_TEST);
     if (withBackground && shot.sky) PaintSky(*shot.sky);
     glEnable(GL_BLEND);
     PaintMeshes(shot, batches.blended, shadowView);
@@ -218,12 +223,29 @@ void Painter::PaintMeshes(const Shot& shot, std::span<const MeshBatches::Batch> 
             SetLighting(program, shot, shadowView);
         }
         program.Set("surface", state.surface);
+        glStencilFunc(GL_ALWAYS, state.marked ? 1 : 0, 0xFF);
         if (state.texture) {
             program.Set("uvTransform", state.uvTransform);
             gpu.Bind(*state.texture);
         }
         DrawInstances(batch);
     }
+}
+
+// Only behind what is nearer, and not where a marked mesh is in front. Marking each pixel once keeps the colour even
+// where hidden parts overlap.
+void Painter::PaintHidden(const Shot& shot, std::span<const MeshBatches::Batch> batches) {
+    if (batches.empty()) return;
+    Program& program = gpu.GetProgram("hidden");
+    program.Use();
+    program.Set("worldToClip", shot.worldToClip);
+    program.Set("eye", shot.eye);
+    glEnable(GL_BLEND);
+    glDepthFunc(GL_GREATER);
+    glStencilFunc(GL_NOTEQUAL, 1, 0xFF);
+    for (const MeshBatches::Batch& batch : batches) DrawInstances(batch);
+    glDepthFunc(GL_LEQUAL);
+    glDisable(GL_BLEND);
 }
 
 void Painter::DrawInstances(const MeshBatches::Batch& batch) {

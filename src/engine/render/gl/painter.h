@@ -32,6 +32,7 @@ private:
     void PaintShadows(const MeshBatches& batches, const Mat4& shadowView, int size);
     void PaintShot(const Shot& shot, const MeshBatches& batches, const Mat4& shadowView, bool withBackground);
     void PaintMeshes(const Shot& shot, std::span<const MeshBatches::Batch> batches, const Mat4& shadowView);
+    void PaintHidden(const Shot& shot, std::span<const MeshBatches::Batch> batches);
     void PaintSky(const Sky& sky);
     void PaintOverlay(const OverlayList& list, const Mat4& worldToClip, bool inWorld);
     void DrawInstances(const MeshBatches::Batch& batch);

@@ -17,6 +17,7 @@ void AddMeshes(Shot& shot) {
             }
         }
     }
+    shot.meshes.push_back({.mesh = mesh, .matrix = Mat4(1), .seenThrough = kWhite});
 }
 
 void AddSprites(OverlayList& list) {
