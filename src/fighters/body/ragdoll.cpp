@@ -58,6 +58,7 @@ void Ragdoll::ProcRagdoll() {
     if (!animator.HasAvatar()) return;
 
     for (const auto& part : ragdollData->BodyPartTfs) part->object.SetLayer(Layers::DeadBody);
+    const Vec3 fall = ragdollData->FellOut ? fighter.RIGID_BODY().Velocity() : Vec3{};
     fighter.RIGID_BODY().SetUseGravity(false);
     fighter.RIGID_BODY().SetVelocity({});
     fighter.capsuleCollider->SetEnabled(false);
@@ -76,9 +77,10 @@ void Ragdoll::ProcRagdoll() {
         if (!body) continue;
         if (!pushed || GameRandom().Value() < 0.5f) pushed = body;
         body->SetKinematic(false);
-        body->SetVelocity({});
+        body->SetVelocity(fall);
     }
-    fighter.AddForceToDamagedPart(pushed);
+    // The last blow may be long past, and its striker facing anywhere: it would throw the body back at the island.
+    if (!ragdollData->FellOut) fighter.AddForceToDamagedPart(pushed);
 }
 
 void Ragdoll::OnUpdate() { throw std::logic_error("Ragdoll::OnUpdate is not implemented"); }

@@ -167,7 +167,10 @@ void DamageDetector::DeathByFallOut() {
     PlayIfPlayer("PlayerDeath");
     const float loss = DataManager::CoreConfig()->GetHpPercentLostOnFall() * victim.template_->BaseHp;
     victim.SetCurrentHp(victim.CurrentHp() - loss);
-    if (IsDead()) return Die(nullptr);
+    if (IsDead()) {
+        victim.RAGDOLL_DATA()->FellOut = true;
+        return Die(nullptr);
+    }
 
     respawnPosition = {GameRandom().Range(-4, 5), 2.5f, GameRandom().Range(-4, 5)};
     victim.Speed = 0;
