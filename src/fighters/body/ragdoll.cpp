@@ -1,6 +1,7 @@
 #include "fighters/body/ragdoll.h"
 
 #include <stdexcept>
+#include <utility>
 
 #include "engine/anim/animator.h"
 #include "engine/core/random.h"
@@ -53,12 +54,13 @@ void Ragdoll::OnFixedUpdate() {
 
 void Ragdoll::ProcRagdoll() {
     ragdollData->RagdollTriggered = false;
+    const bool fellOut = std::exchange(ragdollData->FellOut, false);
     CharacterControl& fighter = control();
     Animator& animator = *fighter.SkinnedMeshAnimator;
     if (!animator.HasAvatar()) return;
 
     for (const auto& part : ragdollData->BodyPartTfs) part->object.SetLayer(Layers::DeadBody);
-    const Vec3 fall = ragdollData->FellOut ? fighter.RIGID_BODY().Velocity() : Vec3{};
+    const Vec3 fall = fellOut ? fighter.RIGID_BODY().Velocity() : Vec3{};
     fighter.RIGID_BODY().SetUseGravity(false);
     fighter.RIGID_BODY().SetVelocity({});
     fighter.capsuleCollider->SetEnabled(false);
@@ -80,7 +82,7 @@ void Ragdoll::ProcRagdoll() {
         body->SetVelocity(fall);
     }
     // The last blow may be long past, and its striker facing anywhere: it would throw the body back at the island.
-    if (!ragdollData->FellOut) fighter.AddForceToDamagedPart(pushed);
+    if (!fellOut) fighter.AddForceToDamagedPart(pushed);
 }
 
 void Ragdoll::OnUpdate() { throw std::logic_error("Ragdoll::OnUpdate is not implemented"); }
