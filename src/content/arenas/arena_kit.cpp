@@ -94,7 +94,7 @@ private:
 // Faint wavy dashes on white, which tile: ripples on water, crust on lava, wind on sand.
 std::shared_ptr<Texture> Streaks() {
     static const auto streaks = [] {
-        constexpr float kTurn = 2 * glm::pi<float>(), kDepth = 0.14f;
+        constexpr float kTurn = 2 * glm::pi<float>(), kDepth = 0.25f;
         auto texture = Texture::Paint(64, 64, [](Vec2 uv) {
             const float wave = std::sin(kTurn * (2 * uv.y + 0.12f * std::sin(kTurn * uv.x)));
             const float dash = std::sin(kTurn * (3 * uv.x + 0.3f * std::sin(kTurn * uv.y)));
