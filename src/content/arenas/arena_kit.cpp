@@ -390,16 +390,17 @@ std::shared_ptr<Texture> ArenaModel::TakePicture(int size) {
     return picture;
 }
 
-Flight Skein(scenery::Shape flier, int count) {
+Flight Skein(scenery::Shape flier, int count, const ArenaDesign& arena) {
     Flight flight{.flier = std::move(flier)};
     for (int i = 0; i < count; ++i) {
         const auto rank = static_cast<float>((i + 1) / 2);
         flight.formation.emplace_back(i % 2 ? -rank : rank, 0.15f * rank, -0.9f * rank);
     }
-    // Where the match camera sees them: across the far side, and up one side, below the floor.
-    using scenery::SeenAt;
-    flight.paths = {{SeenAt({-11, 7.5f}, 4), SeenAt({-4, 8}, 5), SeenAt({3, 7.5f}, 4.5f), SeenAt({11, 8.5f}, 5)},
-                    {SeenAt({-7.5f, -11}, 6), SeenAt({-7, -3}, 5), SeenAt({-6.5f, 4}, 5), SeenAt({-4, 10}, 6)}};
+    // Where the match camera sees them: across the far side, and up one side, below the floor but over the expanse.
+    const float deepest = arena.expanse ? -arena.expanse->level - 1.2f : 99;
+    const auto seenAt = [&](Vec2 apparent, float depth) { return scenery::SeenAt(apparent, std::min(depth, deepest)); };
+    flight.paths = {{seenAt({-11, 7.5f}, 4), seenAt({-4, 8}, 5), seenAt({3, 7.5f}, 4.5f), seenAt({11, 8.5f}, 5)},
+                    {seenAt({-7.5f, -11}, 6), seenAt({-7, -3}, 5), seenAt({-6.5f, 4}, 5), seenAt({-4, 10}, 6)}};
     return flight;
 }
 

@@ -118,8 +118,8 @@ private:
     scenery::Shape expanse, backdrop, clouds;
 };
 
-// `count` fliers in a V, on paths that cross the sky beyond the island's far side.
-Flight Skein(scenery::Shape flier, int count);
+// `count` fliers in a V, on paths that cross the sky beyond the island's far side, clear of its expanse.
+Flight Skein(scenery::Shape flier, int count, const ArenaDesign& arena);
 
 // A mesh that neither casts nor takes shadows.
 SceneObject& AddScenery(SceneObject& parent, std::string name, scenery::Shape mesh);

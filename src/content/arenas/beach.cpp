@@ -309,7 +309,7 @@ ArenaDesign BeachDesign() {
     arena.fixtures = Fixtures;
     arena.backdrop = Backdrop;
     arena.clouds = Clouds;
-    arena.flight = Skein(Bird(kPaleShell, kWood, kYellow), 3);
+    arena.flight = Skein(Bird(kPaleShell, kWood, kYellow), 3, arena);
     arena.extras = Extras;
     return arena;
 }

@@ -235,7 +235,7 @@ ArenaDesign CandyDesign() {
     arena.glow = Flames;
     arena.backdrop = Backdrop;
     arena.clouds = Clouds;
-    arena.flight = Skein(Bird(kBerry, kGrape, kLemon), 4);
+    arena.flight = Skein(Bird(kBerry, kGrape, kLemon), 4, arena);
     arena.extras = Extras;
     return arena;
 }

@@ -297,7 +297,7 @@ ArenaDesign DesertDesign() {
     arena.fixtures = Fixtures;
     arena.backdrop = Backdrop;
     arena.clouds = Clouds;
-    arena.flight = Skein(Bird(kAdobe, kRust, kGold), 3);
+    arena.flight = Skein(Bird(kAdobe, kRust, kGold), 3, arena);
     arena.extras = Extras;
     return arena;
 }

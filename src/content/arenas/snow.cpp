@@ -334,7 +334,7 @@ ArenaDesign SnowDesign() {
     arena.glow = Glow;
     arena.backdrop = Backdrop;
     arena.clouds = Stars;
-    arena.flight = Skein(Bird(kSnow, kInk, kOrange), 5);
+    arena.flight = Skein(Bird(kSnow, kInk, kOrange), 5, arena);
     arena.extras = Extras;
     return arena;
 }

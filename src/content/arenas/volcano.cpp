@@ -290,7 +290,7 @@ ArenaDesign VolcanoDesign() {
     arena.fixtures = Fixtures;
     arena.glow = Glow;
     arena.backdrop = Backdrop;
-    arena.flight = Skein(Bird(kBlackRock, kInk, kBrightLava), 4);
+    arena.flight = Skein(Bird(kBlackRock, kInk, kBrightLava), 4, arena);
     arena.extras = Extras;
     return arena;
 }
