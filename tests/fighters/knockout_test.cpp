@@ -55,7 +55,7 @@ TEST_F(Knockout, APunchedFighterFallsAndRestsBitForBitTheSameDrawnOrNot) {
 }
 
 // Whoever dealt the blow has turned away by the time the fall kills, one way or the other.
-TEST_F(Knockout, AFighterKnockedOverAFenceToItsDeathDropsClearOfTheIsland) {
+TEST_F(Knockout, AFighterKnockedOverAFenceToItsDeathTurnsOverAndDropsClearOfTheIsland) {
     for (const char* name : {"Floor", "Hole"}) Scene::Current().FindObject(name)->Destroy();
     ThemeArtOf("meadow").ground.Make();
     RunFrames(70);
@@ -71,6 +71,10 @@ TEST_F(Knockout, AFighterKnockedOverAFenceToItsDeathDropsClearOfTheIsland) {
         victim.AddForce(true);
         ASSERT_TRUE(RunUntil([&] { return victim.transform.Position().y < 0; }));
         striker.transform.SetForward(Quat(glm::radians(Vec3(0, turn, 0))) * out);
+
+        ASSERT_TRUE(RunUntil([&] { return victim.transform.Position().y < -0.8f; }));
+        const Vec3 up = victim.SkinnedMeshAnimator->transform.Up();
+        EXPECT_GT(glm::degrees(std::acos(glm::dot(up, kUp))), 45) << "It turns over as it drops";
 
         ASSERT_TRUE(RunUntil([&] { return victim.IsDead(); }));
         const RigidBody& hips = *victim.SkinnedMeshAnimator->object.GetAllInChildren<RigidBody>().front();
