@@ -65,7 +65,7 @@ public:
     }
 };
 
-// Past the edge, a fighter knocked off its feet pitches over the way it is going as it drops, instead of sinking flat
+// Past the edge, a fighter sent flying pitches over the way it is going as it drops, instead of sinking flat or stiff
 // beside the island's side. Only the picture turns: the body's collider stays upright.
 class Tumble : public Component {
 public:
@@ -74,7 +74,9 @@ public:
 
     void AfterFrame() override {
         if (fighter->IsDead()) return;  // Its ragdoll goes on from the pose it has.
-        if (!fighter->isKnockDown || transform.Position().y > kBelowTheFloor) return Straighten();
+        if (transform.Position().y > kBelowTheFloor) return Straighten();
+        // Only a blow sets it turning; then it turns until the fall is over.
+        if (pitched == 0 && !fighter->isKnockDown && !fighter->isKnockBack) return;
         const Vec3 velocity = fighter->RIGID_BODY().Velocity();
         const Vec3 along{velocity.x, 0, velocity.z};
         if (glm::length(along) > 0.1f) across = glm::inverse(transform.Rotation()) * glm::cross(kUp, Normalized(along));
