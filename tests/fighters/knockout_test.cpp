@@ -1,10 +1,14 @@
 #include <bit>
 
+#include "content/arenas/arenas.h"
+#include "content/fighter/attacks.h"
 #include "content/match/camera_rig.h"
 #include "engine/core/random.h"
+#include "engine/core/scene.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/camera.h"
 #include "engine/render/graphics.h"
+#include "fighters/behaviours/hash_manager.h"
 #include "fighters/body/ragdoll.h"
 #include "fighters/fight_fixture.h"
 
@@ -48,6 +52,46 @@ TEST_F(Knockout, APunchedFighterFallsAndRestsBitForBitTheSameDrawnOrNot) {
     const auto unseen = Play(false), seen = Play(true);
     EXPECT_GT(Graphics::TrianglesDrawn(), 1000);
     EXPECT_TRUE(seen == unseen);
+}
+
+// Whoever dealt the blow has turned away by the time the fall kills, one way or the other.
+TEST_F(Knockout, AFighterKnockedOverAFenceToItsDeathTurnsOverAndDropsClearOfTheIsland) {
+    for (const char* name : {"Floor", "Hole"}) Scene::Current().FindObject(name)->Destroy();
+    ThemeArtOf("meadow").ground.Make();
+    RunFrames(70);
+    const Vec3 out = kForward;  // Over the fence at the back, between a box and a crate.
+    const float edge = 6.4f;
+    for (const float turn : {0.0f, 90.0f, 180.0f}) {
+        SCOPED_TRACE(::testing::Message() << "the striker turned by " << turn);
+        CharacterControl& striker = Player(out * 3.8f, out);
+        CharacterControl& victim = Dummy(out * 4.8f, -out);
+        victim.template_->CurrentHp = 10;
+        victim.DAMAGE_DATA()->SetData(striker, FighterAttacks::All().superPunch, {}, {});
+        victim.SetTrigger(TransitionParameter::Knockdown);
+        victim.AddForce(true);
+        ASSERT_TRUE(RunUntil([&] { return victim.transform.Position().y < 0; }));
+        striker.transform.SetForward(Quat(glm::radians(Vec3(0, turn, 0))) * out);
+
+        ASSERT_TRUE(RunUntil([&] { return victim.transform.Position().y < -0.8f; }));
+        const Vec3 up = victim.SkinnedMeshAnimator->transform.Up();
+        EXPECT_GT(glm::degrees(std::acos(glm::dot(up, kUp))), 45) << "It turns over as it drops";
+
+        ASSERT_TRUE(RunUntil([&] { return victim.IsDead(); }));
+        const RigidBody& hips = *victim.SkinnedMeshAnimator->object.GetAllInChildren<RigidBody>().front();
+        float highest = hips.transform.Position().y, nearest = 99;
+        RunUntil([&] {
+            const Vec3 at = hips.transform.Position();
+            highest = std::max(highest, at.y);
+            nearest = std::min(nearest, glm::length(Vec2(at.x, at.z)));
+            return at.y < -8;
+        });
+        EXPECT_LT(hips.transform.Position().y, -8) << "It keeps falling";
+        EXPECT_LT(highest, 0) << "It never comes back up";
+        EXPECT_GT(nearest, edge + 0.3f) << "It never touches the island's side";
+        striker.object.Destroy();
+        victim.object.Destroy();
+        RunFrames(2);
+    }
 }
 
 TEST_F(Knockout, AFighterKilledInMidPunchLosesItsSwollenGlove) {

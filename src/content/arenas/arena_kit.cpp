@@ -1,6 +1,7 @@
 #include "content/arenas/arena_kit.h"
 
 #include "content/weapons/weapons.h"
+#include "engine/core/random.h"
 #include "engine/core/scene.h"
 #include "engine/nav/nav_mesh.h"
 #include "engine/physics/collider.h"
@@ -9,6 +10,7 @@
 #include "engine/render/portrait.h"
 #include "engine/tween/tween.h"
 #include "foundation/layers.h"
+#include "match/arena/decorations.h"
 #include "match/arena/environment_manager.h"
 #include "match/arena/zones.h"
 
@@ -44,6 +46,66 @@ private:
     Sky sky;
     Daylight daylight;
 };
+
+// Sends the design's fliers across the sky, one formation at a time, with a pause between.
+class Flyby : public Component {
+public:
+    explicit Flyby(const Flight& flight)
+        : flight(flight), flier(MeshBuilder().Add(*flight.flier).Scaled(flight.size).Turned(0, -90, 0).Build()) {}
+
+    void BeforeFirstFrame() override { LaunchAfter(VisualRandom().Range(1.0f, 4.0f)); }
+
+private:
+    // As long as the path and the flight on past its end take.
+    static constexpr float kCrossingSeconds = 10 + 5;
+
+    void LaunchAfter(float seconds) {
+        Tweens::DelayedCall(this, seconds, [this] { Launch(); });
+    }
+
+    void Launch() {
+        const auto& path = flight.paths[static_cast<std::size_t>(VisualRandom().Range(0, std::ssize(flight.paths)))];
+        const Vec3 side{VisualRandom().Value() < 0.5f ? -1 : 1, 1, 1};
+        SceneObject& crossing = object.AddChild("Crossing");
+        auto& route = crossing.Add<TestMovePath>();
+        for (const Vec3& point : path)
+            route.points.push_back(At(crossing.AddChild("Waypoint"), point * side).transform);
+        SceneObject& flock = At(crossing.AddChild("Flock"), path.front() * side);
+        route.cube = flock.transform;
+
+        auto& formation = crossing.Add<ShapeTransform>();
+        std::vector<Handle<Transform>> fliers;
+        for (const Vec3& place : flight.formation) {
+            formation.posList.push_back(At(crossing.AddChild("Place"), place).transform);
+            fliers.push_back(AddScenery(flock, "Flier", flier).transform);
+        }
+        formation.SetChildPos(fliers);
+        for (const auto& one : fliers)
+            Sway(one->object, {0, 0, 10}, flight.wingBeat * VisualRandom().Range(0.85f, 1.15f));
+
+        crossing.DestroyAfter(kCrossingSeconds);
+        LaunchAfter(kCrossingSeconds + VisualRandom().Range(2.0f, 7.0f));
+    }
+
+    Flight flight;
+    scenery::Shape flier;  // Along +z, which is where the path turns it.
+};
+
+// Faint wavy dashes on white, which tile: ripples on water, crust on lava, wind on sand.
+std::shared_ptr<Texture> Streaks() {
+    static const auto streaks = [] {
+        constexpr float kTurn = 2 * glm::pi<float>(), kDepth = 0.25f;
+        auto texture = Texture::Paint(64, 64, [](Vec2 uv) {
+            const float wave = std::sin(kTurn * (2 * uv.y + 0.12f * std::sin(kTurn * uv.x)));
+            const float dash = std::sin(kTurn * (3 * uv.x + 0.3f * std::sin(kTurn * uv.y)));
+            const float shade = 1 - kDepth * glm::smoothstep(0.55f, 1.0f, wave) * glm::smoothstep(-0.2f, 0.7f, dash);
+            return Color{shade, shade, shade};
+        });
+        texture->repeats = texture->mipmaps = true;
+        return texture;
+    }();
+    return streaks;
+}
 
 SceneObject& AddAt(SceneObject& parent, const char* name, Vec3 position, int layer = Layers::Default) {
     SceneObject& child = At(parent.AddChild(name), position);
@@ -134,6 +196,22 @@ Shape ExpanseMesh(const Expanse& expanse) {
         })
         .Warped([&](Vec3 p) { return Vec3(glm::length(p) > 30 ? p.x * 3 : p.x, expanse.level, p.z); })
         .Build();
+}
+
+// Its streaks lie level, whatever the stretch of the mesh under them.
+Shape Streaked(const Mesh& mesh, float streakWidth) {
+    auto vertices = mesh.Vertices();
+    for (MeshVertex& vertex : vertices) vertex.uv = Vec2(vertex.position.x, vertex.position.z) / streakWidth;
+    return std::make_shared<Mesh>(std::move(vertices), mesh.Indices());
+}
+
+void AddExpanse(SceneObject& ground, const Expanse& around, const Shape& mesh) {
+    SceneObject& expanse = AddUnlit(ground, "Expanse", mesh);
+    if (around.flow == Vec2(0)) return;
+    expanse.Get<MeshRenderer>()->sharedMaterial->texture = Streaks();
+    auto& drift = expanse.Add<BackgroundLoop>();
+    drift.scrollXSpeed = around.flow.x;
+    drift.scrollYSpeed = around.flow.y;
 }
 
 void AddFloor(SceneObject& ground, const ArenaDesign& design, const Shape& mesh) {
@@ -249,7 +327,10 @@ void ArenaModel::MakeIsland() {
 
 void ArenaModel::MakeSurroundings() {
     if (std::exchange(hasSurroundings, true)) return;
-    if (design->expanse) expanse = ExpanseMesh(*design->expanse);
+    if (const auto& around = design->expanse) {
+        expanse = ExpanseMesh(*around);
+        if (around->flow != Vec2(0)) expanse = Streaked(*expanse, around->streakWidth);
+    }
     backdrop = Dressed(*design, design->backdrop);
     clouds = Dressed(*design, design->clouds);
 }
@@ -267,7 +348,8 @@ void ArenaModel::BuildGround(SceneObject& ground) {
         if (!expanse) Bob(layer, 0.3f, 4);
     }
     if (clouds) Bob(AddUnlit(ground, "Clouds", clouds), 0.3f, 5.5f);
-    if (expanse) AddUnlit(ground, "Expanse", expanse);
+    if (expanse) AddExpanse(ground, *design->expanse, expanse);
+    if (design->flight) ground.AddChild("Flyby").Add<Flyby>(*design->flight);
     if (design->extras) design->extras(ground);
 
     AddColliders(ground, *design);
@@ -308,6 +390,20 @@ std::shared_ptr<Texture> ArenaModel::TakePicture(int size) {
     return picture;
 }
 
+Flight Skein(scenery::Shape flier, int count, const ArenaDesign& arena) {
+    Flight flight{.flier = std::move(flier)};
+    for (int i = 0; i < count; ++i) {
+        const auto rank = static_cast<float>((i + 1) / 2);
+        flight.formation.emplace_back(i % 2 ? -rank : rank, 0.15f * rank, -0.9f * rank);
+    }
+    // Where the match camera sees them: across the far side, and up one side, below the floor but over the expanse.
+    const float deepest = arena.expanse ? -arena.expanse->level - 1.2f : 99;
+    const auto seenAt = [&](Vec2 apparent, float depth) { return scenery::SeenAt(apparent, std::min(depth, deepest)); };
+    flight.paths = {{seenAt({-11, 7.5f}, 4), seenAt({-4, 8}, 5), seenAt({3, 7.5f}, 4.5f), seenAt({11, 8.5f}, 5)},
+                    {seenAt({-7.5f, -11}, 6), seenAt({-7, -3}, 5), seenAt({-6.5f, 4}, 5), seenAt({-4, 10}, 6)}};
+    return flight;
+}
+
 SceneObject& AddScenery(SceneObject& parent, std::string name, scenery::Shape mesh) {
     SceneObject& child = parent.AddChild(std::move(name));
     auto& renderer = child.Add<MeshRenderer>(std::move(mesh));
@@ -344,6 +440,22 @@ void Sway(SceneObject& object, Vec3 degrees, float seconds) {
 
 void Pulse(SceneObject& object, Vec3 scale, float seconds) {
     Tweens::Scale(object.transform, scale, seconds).SetEase(Ease::InOutSine).SetLoops(-1, LoopType::Yoyo);
+}
+
+namespace {
+
+void RunColorsAgain(SharedMaterialColor& run, float seconds) {
+    run.DOColor(seconds);
+    Tweens::DelayedCall(&run, seconds, [&run, seconds] { RunColorsAgain(run, seconds); });
+}
+
+}  // namespace
+
+void ColorRun(SceneObject& object, Gradient colors, float seconds) {
+    auto& run = object.Add<SharedMaterialColor>();
+    run.gradient = std::move(colors);
+    // Its material is its own only once it has been created, which a template's objects are when it is made.
+    Tweens::DelayedCall(&run, 0, [&run, seconds] { RunColorsAgain(run, seconds); });
 }
 
 ParticleSystem& AddDrift(SceneObject& parent, std::string name, Vec3 position, Vec3 boxSize, Vec3 angles) {

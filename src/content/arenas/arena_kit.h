@@ -10,6 +10,7 @@
 #include "engine/core/template.h"
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
+#include "engine/tween/curve.h"
 
 namespace kb {
 
@@ -24,6 +25,20 @@ struct Arc {
 struct Expanse {
     float level;
     Color shore, open, horizon;
+    // Streaks that drift across it, in their own widths a second; none while both are 0.
+    Vec2 flow{};
+    float streakWidth = 5;
+};
+
+// Fliers that now and then cross the sky in formation, each time along one of the paths.
+struct Flight {
+    scenery::Shape flier;  // Flies along +x, like scenery::Bird.
+    // Where each flies, from the leader: x to its right, z ahead.
+    std::vector<Vec3> formation;
+    // In the ground's space, each from one side of the picture to the other; mirrored at random.
+    std::vector<std::vector<Vec3>> paths;
+    float size = 1.4f;
+    float wingBeat = 0.3f;  // Seconds a beat.
 };
 
 // One island. The kit adds what play needs: colliders, spawn points, zones, the drop and the navigation mesh.
@@ -71,6 +86,7 @@ struct ArenaDesign {
     Dress glow;      // Unlit things on the island.
     Dress backdrop;  // Beyond the island; it bobs gently unless it stands on an expanse.
     Dress clouds;    // The same, unlit and out of step.
+    std::optional<Flight> flight;
     // Anything that moves.
     std::function<void(SceneObject& ground)> extras;
 
@@ -102,6 +118,9 @@ private:
     scenery::Shape expanse, backdrop, clouds;
 };
 
+// `count` fliers in a V, on paths that cross the sky beyond the island's far side, clear of its expanse.
+Flight Skein(scenery::Shape flier, int count, const ArenaDesign& arena);
+
 // A mesh that neither casts nor takes shadows.
 SceneObject& AddScenery(SceneObject& parent, std::string name, scenery::Shape mesh);
 SceneObject& AddUnlit(SceneObject& parent, std::string name, scenery::Shape mesh);
@@ -111,6 +130,8 @@ void Bob(SceneObject& object, float height, float seconds);
 void Spin(SceneObject& object, Vec3 degreesPerSecond);
 void Sway(SceneObject& object, Vec3 degrees, float seconds);
 void Pulse(SceneObject& object, Vec3 scale, float seconds);
+// Runs the colour of the object's own material round and round a gradient, whose ends should match.
+void ColorRun(SceneObject& object, Gradient colors, float seconds);
 // Flakes, embers or smoke that set off along `angles`' up from anywhere in a box, swell and shrink away.
 ParticleSystem& AddDrift(SceneObject& parent, std::string name, Vec3 position, Vec3 boxSize, Vec3 angles = {});
 

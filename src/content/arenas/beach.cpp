@@ -13,7 +13,7 @@ constexpr Color kCoral = Color::Hex(0xFF6B5E), kTeal = Color::Hex(0x1FC4C0), kYe
 constexpr Color kShell = Color::Hex(0xFFC9B0), kPaleShell = Color::Hex(0xFFE3D0), kFoam = Color::Hex(0xF2FFFD);
 constexpr Color kWood = Color::Hex(0xB57A48), kPaleWood = Color::Hex(0xD9A066);
 constexpr Color kFrond = Color::Hex(0x1FA95C), kPaleFrond = Color::Hex(0x7BDD55);
-constexpr Expanse kSea{-3.8f, Color::Hex(0x6FF0DC), Color::Hex(0x1FBDE6), Color::Hex(0x2A9BEA)};
+constexpr Expanse kSea{-3.8f, Color::Hex(0x6FF0DC), Color::Hex(0x1FBDE6), Color::Hex(0x2A9BEA), {0.03f, 0.012f}};
 constexpr Vec3 kCastle{-1.9f, 0, 7}, kCamp{2, 0, 6.9f}, kLighthouse{0.1f, kSea.level, 23.5f};
 
 // Fans out along +z from its hinge, 1 long.
@@ -309,6 +309,7 @@ ArenaDesign BeachDesign() {
     arena.fixtures = Fixtures;
     arena.backdrop = Backdrop;
     arena.clouds = Clouds;
+    arena.flight = Skein(Bird(kPaleShell, kWood, kYellow), 3, arena);
     arena.extras = Extras;
     return arena;
 }

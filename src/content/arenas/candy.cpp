@@ -203,6 +203,15 @@ void Extras(SceneObject& ground) {
         Bob(tilt, 0.5f, 2.4f + 0.5f * static_cast<float>(i));
         Spin(AddScenery(tilt, "Ring", doughnuts[i % 2]), {0, 25, 0});
     }
+    // The candles burn in every flavour.
+    ColorRun(ground.transform.FindDeep("Glow")->object,
+             {{{kWhite, 0},
+               {Color::Hex(0xFFC8E4), 0.25f},
+               {Color::Hex(0xC8FFEC), 0.5f},
+               {Color::Hex(0xFFF4B0), 0.75f},
+               {kWhite, 1}},
+              {}},
+             6);
 }
 
 }  // namespace
@@ -226,6 +235,7 @@ ArenaDesign CandyDesign() {
     arena.glow = Flames;
     arena.backdrop = Backdrop;
     arena.clouds = Clouds;
+    arena.flight = Skein(Bird(kBerry, kGrape, kLemon), 4, arena);
     arena.extras = Extras;
     return arena;
 }

@@ -1,6 +1,6 @@
 #include "content/arenas/arenas.h"
 
-// A five-sided mesa at sundown: a woven rug, cactuses, a water tower, and a little train in the valley.
+// A five-sided mesa under a high sun: a woven rug, cactuses, a water tower, and a little train in the valley.
 namespace kb {
 namespace {
 
@@ -11,7 +11,8 @@ constexpr Color kRust = Color::Hex(0xD9603B), kDarkRust = Color::Hex(0xB04A44), 
 constexpr Color kAdobe = Color::Hex(0xFFE6C2), kTurquoise = Color::Hex(0x25BDB4), kGold = Color::Hex(0xFFCB3D);
 constexpr Color kCactus = Color::Hex(0x2F9E5B), kPaleCactus = Color::Hex(0x62C56C), kBloom = Color::Hex(0xFF6FA8);
 constexpr Color kWood = Color::Hex(0x8E5538), kPaleWood = Color::Hex(0xBA7A4C);
-constexpr Expanse kValley{-4, Color::Hex(0x6E4490), Color::Hex(0xA3589A), Color::Hex(0xF08C84)};
+constexpr Expanse kValley{-4, Color::Hex(0xB0866A), Color::Hex(0xC7A183), Color::Hex(0xE6D8CC), {0.012f, 0.02f}, 7};
+constexpr Sky kSky{Color::Hex(0x4FA6EE), Color::Hex(0x9ED6F5), Color::Hex(0xFFEFD2)};
 constexpr Vec3 kTower{-1.5f, 0, 7.2f};
 constexpr float kTrackRadius = 7.6f;
 
@@ -219,25 +220,21 @@ void Backdrop(MeshBuilder& mesh, const ArenaDesign&) {
             .Warped(Roughen({0.12f, 0, 0.12f}, i))
             .Scaled(2.2f + Noise(i), 1.6f, 1.3f)
             .Faceted();
-        mesh.Paint(Color::Hex(0xC06C98), Color::Hex(0xF0A08C)).At(Around(i * 137.5f, std::sqrt(150 + i * 18), y));
+        mesh.Paint(Color::Hex(0xB98664), Color::Hex(0xDDB48C)).At(Around(i * 137.5f, std::sqrt(150 + i * 18), y));
     }
     for (const Vec2& at : {Vec2(-4.2f, 15.5f), Vec2(3.4f, 16.5f), Vec2(0.2f, 19)}) mesh.Add(*cactus).At(at.x, y, at.y);
-    mesh.Sides(40).Disc(kTrackRadius + 0.65f, kTrackRadius - 0.65f).At(0, y + 0.01f, 0).Paint(Color::Hex(0xC472A0));
+    mesh.Sides(40).Disc(kTrackRadius + 0.65f, kTrackRadius - 0.65f).At(0, y + 0.01f, 0).Paint(Color::Hex(0xA27660));
     for (float degrees = 0; degrees < 360; degrees += 4.5f)
         mesh.Plane({0.22f, 0.95f}).Turned(0, degrees, 0).At(Around(degrees, kTrackRadius, y + 0.02f)).Paint(kWood);
     for (const float rail : {-0.28f, 0.28f})
         mesh.Disc(kTrackRadius + rail + 0.04f, kTrackRadius + rail - 0.04f).At(0, y + 0.04f, 0).Paint(kAdobe);
 }
 
-void Sunset(MeshBuilder& mesh, const ArenaDesign&) {
-    mesh.Sides(32).Disc(4.3f).Turned(-90, 0, 0).At(1.2f, -4.2f, 57).Paint(Color::Hex(0xFFD98A), Color::Hex(0xFFC078));
-    mesh.Disc(3.4f).Turned(-90, 0, 0).At(1.2f, -4.2f, 56).Paint(kGold, Color::Hex(0xFFF8C4));
-    for (const Vec3& at : {Vec3(-8, -0.4f, 54), Vec3(8, 0.8f, 54), Vec3(-22, -1.5f, 54), Vec3(21, -1, 54)}) {
-        mesh.Add(*Decal(Outlines::RoundedRect({7, 0.7f}, 0.35f), Color::Hex(0xFFC9B8))).Turned(-90, 0, 0).At(at);
-        mesh.Add(*Decal(Outlines::RoundedRect({4, 0.7f}, 0.35f), Color::Hex(0xFFC9B8)))
-            .Turned(-90, 0, 0)
-            .At(at + Vec3(0.7f, 0.6f, 0));
-    }
+void Clouds(MeshBuilder& mesh, const ArenaDesign&) {
+    const Vec4 clouds[] = {
+        {SeenAt({-4, 10.5f}, 12), 1.2f}, {SeenAt({9, 6}, 12), 1.3f}, {7, 1.5f, 48, 1.8f}, {-9, -3, 52, 2.2f}};
+    for (const Vec4& cloud : clouds)
+        mesh.Add(*Cloud(kWhite, Color::Hex(0xFCE1C4), cloud.x)).Scaled(cloud.w).At(Vec3(cloud));
 }
 
 Shape Train() {
@@ -284,8 +281,8 @@ void Extras(SceneObject& ground) {
 
 ArenaDesign DesertDesign() {
     ArenaDesign arena;
-    arena.sky = {Color::Hex(0xEE78A4), Color::Hex(0xFFFF8A), kAdobe};
-    arena.daylight = {.sun = {0.42f, 0.42f, 0.26f}, .sky = {0.68f, 0.62f, 0.76f}, .ground = {0.76f, 0.6f, 0.56f}};
+    arena.sky = kSky;
+    arena.daylight = {.sun = {0.5f, 0.44f, 0.28f}, .sky = {0.62f, 0.67f, 0.82f}, .ground = {0.76f, 0.62f, 0.52f}};
     arena.radius = 5.85f;
     arena.corners = 5;
     arena.body = Body;
@@ -299,7 +296,8 @@ ArenaDesign DesertDesign() {
     arena.markings = Markings;
     arena.fixtures = Fixtures;
     arena.backdrop = Backdrop;
-    arena.clouds = Sunset;
+    arena.clouds = Clouds;
+    arena.flight = Skein(Bird(kAdobe, kRust, kGold), 3, arena);
     arena.extras = Extras;
     return arena;
 }

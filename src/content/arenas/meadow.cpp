@@ -132,6 +132,7 @@ ArenaDesign MeadowDesign() {
     arena.fixtures = Fixtures;
     arena.backdrop = Backdrop;
     arena.clouds = Clouds;
+    arena.flight = Skein(Bird(kBlue, kInk, kYellow), 5, arena);
     arena.extras = AddWindmill;
     return arena;
 }

@@ -12,7 +12,7 @@ constexpr Color kSnow = Color::Hex(0xF1F7FF), kBlueSnow = Color::Hex(0xDFEBFC), 
 constexpr Color kIce = Color::Hex(0xA9E6F8), kPaleIce = Color::Hex(0xD2F5FF), kDeepIce = Color::Hex(0x56B4EC);
 constexpr Color kFir = Color::Hex(0x17806E), kPaleFir = Color::Hex(0x35B58C), kBark = Color::Hex(0x8A5A48);
 constexpr Color kRed = Color::Hex(0xF4485A), kOrange = Color::Hex(0xFF9A2E), kLamp = Color::Hex(0xFFE07A);
-constexpr Expanse kSea{-2.6f, Color::Hex(0x2A7BD6), Color::Hex(0x244AAE), Color::Hex(0x4A5CCB)};
+constexpr Expanse kSea{-2.6f, Color::Hex(0x2A7BD6), Color::Hex(0x244AAE), Color::Hex(0x4A5CCB), {0.015f, 0.008f}};
 constexpr Sky kSky{Color::Hex(0x2B2F8F), Color::Hex(0xF0A8E0), kSnow};
 constexpr float kBankHeight = 0.5f;
 constexpr Vec3 kIgloo{1.5f, kBankHeight, 8.2f};
@@ -304,6 +304,7 @@ void Extras(SceneObject& ground) {
     SceneObject& lights = At(AddUnlit(ground, "Aurora", aurora), {0, -1.8f, 56});
     lights.Get<MeshRenderer>()->sharedMaterial->blend = Blend::Transparent;
     Pulse(lights, {1.25f, 1.3f, 1}, 5);
+    ColorRun(lights, {{{kWhite, 0}, {Color::Hex(0xB8FFE8), 0.35f}, {Color::Hex(0xFFC8F0), 0.7f}, {kWhite, 1}}, {}}, 9);
 
     ParticleSystem& snow = AddDrift(ground, "Snowfall", {0, 4.5f, 0}, {22, 5, 22}, {0, 0, 168});
     snow.rateOverTime = 26;
@@ -333,6 +334,7 @@ ArenaDesign SnowDesign() {
     arena.glow = Glow;
     arena.backdrop = Backdrop;
     arena.clouds = Stars;
+    arena.flight = Skein(Bird(kSnow, kInk, kOrange), 5, arena);
     arena.extras = Extras;
     return arena;
 }

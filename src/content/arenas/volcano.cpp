@@ -12,7 +12,7 @@ constexpr Color kBlackRock = Color::Hex(0x3B3152), kHotRock = Color::Hex(0xB4432
 constexpr Color kLava = Color::Hex(0xFF7A1F), kBrightLava = Color::Hex(0xFFD23F), kCrust = Color::Hex(0x7A2230);
 constexpr Color kBronze = Color::Hex(0xE3A040), kGem = Color::Hex(0xC45CFF), kJade = Color::Hex(0x35C9A0);
 constexpr Color kSteel = Color::Hex(0xC9D2EC), kIdolStone = Color::Hex(0xB9C4D6);
-constexpr Expanse kLake{-3.4f, Color::Hex(0xFFC232), Color::Hex(0xFF6A1E), Color::Hex(0xF0402A)};
+constexpr Expanse kLake{-3.4f, Color::Hex(0xFFC232), Color::Hex(0xFF6A1E), Color::Hex(0xF0402A), {0.035f, 0.02f}, 4};
 constexpr Vec3 kPeak{0.2f, kLake.level, 26};
 constexpr float kPeakHeight = 2.9f;
 constexpr float kBrazierDegrees[] = {-22.5f, 22.5f, -112.5f, 112.5f};
@@ -235,9 +235,12 @@ void Extras(SceneObject& ground) {
     swimmer.transform.SetLocalEuler({0, 100, 0});
     Spin(swimmer, {0, 9, 0});
     At(AddUnlit(ground, "Eruption", eruption), kPeak);
-    for (const float degrees : kBrazierDegrees)
-        Pulse(At(AddUnlit(ground, "Flame", flame), Around(degrees, 6.4f, kBrazierHeight)), {0.88f, 1.25f, 0.88f},
-              0.3f + 0.1f * Noise(degrees));
+    const Gradient flicker{{{kWhite, 0}, {Color::Hex(0xFFD6A0), 0.5f}, {kWhite, 1}}, {}};
+    for (const float degrees : kBrazierDegrees) {
+        SceneObject& fire = At(AddUnlit(ground, "Flame", flame), Around(degrees, 6.4f, kBrazierHeight));
+        Pulse(fire, {0.88f, 1.25f, 0.88f}, 0.3f + 0.1f * Noise(degrees));
+        ColorRun(fire, flicker, 1.1f + 0.4f * Noise(degrees, 1));
+    }
 
     ParticleSystem& smoke = AddDrift(ground, "Smoke", kPeak + kUp * kPeakHeight, {1, 0.2f, 1}, {0, 0, -18});
     smoke.mesh = puff;
@@ -287,6 +290,7 @@ ArenaDesign VolcanoDesign() {
     arena.fixtures = Fixtures;
     arena.glow = Glow;
     arena.backdrop = Backdrop;
+    arena.flight = Skein(Bird(kBlackRock, kInk, kBrightLava), 4, arena);
     arena.extras = Extras;
     return arena;
 }

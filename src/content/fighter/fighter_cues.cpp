@@ -4,6 +4,7 @@
 #include "content/look/palette.h"
 #include "content/match/match_look.h"
 #include "engine/core/frame_time.h"
+#include "engine/physics/rigid_body.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/shapes.h"
@@ -77,6 +78,38 @@ private:
     Color seenThrough = kClear;
 };
 
+// Past the edge, a fighter sent flying pitches over the way it is going as it drops, instead of sinking flat or stiff
+// beside the island's side. Only the picture turns: the body's collider stays upright.
+class Tumble : public Component {
+public:
+    Handle<CharacterControl> fighter;
+    Handle<SceneObject> model;
+
+    void AfterFrame() override {
+        if (fighter->IsDead()) return;  // Its ragdoll goes on from the pose it has.
+        if (transform.Position().y > kBelowTheFloor) return Straighten();
+        // Only a blow sets it turning; then it turns until the fall is over.
+        if (pitched == 0 && !fighter->isKnockDown && !fighter->isKnockBack) return;
+        const Vec3 velocity = fighter->RIGID_BODY().Velocity();
+        const Vec3 along{velocity.x, 0, velocity.z};
+        if (glm::length(along) > 0.1f) across = glm::inverse(transform.Rotation()) * glm::cross(kUp, Normalized(along));
+        pitched += kDegreesPerSecond * Time::Delta();
+        model->transform.SetLocalRotation(glm::angleAxis(glm::radians(pitched), across));
+    }
+
+private:
+    // Well under the floor's top, which a fighter lying on the floor may dip a little below.
+    static constexpr float kBelowTheFloor = -0.2f;
+    static constexpr float kDegreesPerSecond = 420;
+
+    void Straighten() {
+        if (std::exchange(pitched, 0.0f) != 0) model->transform.SetLocalRotation(Quat(1, 0, 0, 0));
+    }
+
+    Vec3 across{1, 0, 0};
+    float pitched = 0;
+};
+
 // Yellow edged with ink shows on a floor of any colour.
 std::shared_ptr<Mesh> RingMesh() {
     static const auto mesh = MeshBuilder()
@@ -128,6 +161,10 @@ void AddFighterCues(CharacterControl& fighter, SceneObject& model) {
     marks.arrow = AddMark(fighter.object, "PlayerArrow", ArrowMesh());
     OverheadSpacing::KeepClearOf(*marks.arrow->Get<MeshRenderer>());
     marks.body = blink.renderers;
+
+    auto& tumble = fighter.object.Add<Tumble>();
+    tumble.fighter = fighter;
+    tumble.model = model;
 }
 
 }  // namespace kb

@@ -1,6 +1,7 @@
 #include "fighters/body/ragdoll.h"
 
 #include <stdexcept>
+#include <utility>
 
 #include "engine/anim/animator.h"
 #include "engine/core/random.h"
@@ -53,11 +54,13 @@ void Ragdoll::OnFixedUpdate() {
 
 void Ragdoll::ProcRagdoll() {
     ragdollData->RagdollTriggered = false;
+    const bool fellOut = std::exchange(ragdollData->FellOut, false);
     CharacterControl& fighter = control();
     Animator& animator = *fighter.SkinnedMeshAnimator;
     if (!animator.HasAvatar()) return;
 
     for (const auto& part : ragdollData->BodyPartTfs) part->object.SetLayer(Layers::DeadBody);
+    const Vec3 fall = fellOut ? fighter.RIGID_BODY().Velocity() : Vec3{};
     fighter.RIGID_BODY().SetUseGravity(false);
     fighter.RIGID_BODY().SetVelocity({});
     fighter.capsuleCollider->SetEnabled(false);
@@ -76,9 +79,10 @@ void Ragdoll::ProcRagdoll() {
         if (!body) continue;
         if (!pushed || GameRandom().Value() < 0.5f) pushed = body;
         body->SetKinematic(false);
-        body->SetVelocity({});
+        body->SetVelocity(fall);
     }
-    fighter.AddForceToDamagedPart(pushed);
+    // The last blow may be long past, and its striker facing anywhere: it would throw the body back at the island.
+    if (!fellOut) fighter.AddForceToDamagedPart(pushed);
 }
 
 void Ragdoll::OnUpdate() { throw std::logic_error("Ragdoll::OnUpdate is not implemented"); }

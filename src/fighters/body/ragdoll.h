@@ -8,7 +8,9 @@
 namespace kb {
 
 struct RagdollData {
-    bool RagdollTriggered = false;               // Consumed by the next physics step.
+    bool RagdollTriggered = false;  // Consumed by the next physics step.
+    // Falling out of the arena killed the fighter, not a blow: its body drops on as it was moving.
+    bool FellOut = false;
     std::vector<Handle<Collider>> BodyParts;     // The colliders that become physical.
     std::vector<Handle<Transform>> BodyPartTfs;  // Those, and the ones with an ignored tag.
 };

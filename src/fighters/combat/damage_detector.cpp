@@ -175,7 +175,10 @@ void DamageDetector::DeathByFallOut() {
     if (victim.Playable) DoSlowMotion(1);
     const float loss = DataManager::CoreConfig()->GetHpPercentLostOnFall() * victim.template_->BaseHp;
     victim.SetCurrentHp(victim.CurrentHp() - loss);
-    if (IsDead()) return Die(nullptr);
+    if (IsDead()) {
+        victim.RAGDOLL_DATA()->FellOut = true;
+        return Die(nullptr);
+    }
     // A fall that the player survives sounds like a death all the same.
     PlayIfPlayer("PlayerDeath");
 

@@ -1,3 +1,5 @@
+#include <set>
+
 #include "content/arenas/arenas.h"
 #include "content/catalog_art.h"
 #include "data/data_manager.h"
@@ -7,6 +9,7 @@
 #include "engine/physics/rigid_body.h"
 #include "engine/render/mesh_renderer.h"
 #include "foundation/layers.h"
+#include "match/arena/decorations.h"
 #include "match/arena/zones.h"
 #include "support/scene_test.h"
 
@@ -111,6 +114,27 @@ TEST_F(Themes, EveryGroundHasRoomToPlayAndWaysToFallOut) {
         ExpectWaysOut();
         ExpectNobodyCanHangOnTheEdge();
         ExpectLightToDraw(ground);
+        ground.Destroy();
+        RunFrames();
+    }
+}
+
+TEST_F(Themes, EveryArenaMovesWithAtLeastTwoKindsOfDecoration) {
+    for (const auto& theme : Catalog()) {
+        SCOPED_TRACE(theme->id);
+        SceneObject& ground = theme->planePrefab.Make();
+        std::set<std::string> seen;
+        const auto look = [&]<class Kind>(const char* name) {
+            if (!ground.GetAllInChildren<Kind>().empty()) seen.insert(name);
+        };
+        // Long enough for a flight to set off, as it does in every match.
+        for (int second = 0; second < 12; ++second, RunSeconds(1)) {
+            look.operator()<BackgroundLoop>("scrolling");
+            look.operator()<SharedMaterialColor>("colour run");
+            look.operator()<ShapeTransform>("formation");
+            look.operator()<TestMovePath>("path");
+        }
+        EXPECT_GE(seen.size(), 2u);
         ground.Destroy();
         RunFrames();
     }
