@@ -118,6 +118,9 @@ public:
     // A fighter that has not been registered has no hit points to lose, and is alive.
     bool IsDead() const { return template_ && template_->CurrentHp <= 0; }
     bool IsFallingOut();
+    // Past the edge and under the floor's top, from where nobody climbs back. A fighter lying on the floor may dip a
+    // little below its top.
+    bool IsBelowTheFloor() const { return transform.Position().y < -0.2f; }
     float KnockdownTime() const { return knockdownTime; }
     void SetKnockdownTime(float value) { knockdownTime = value; }
 

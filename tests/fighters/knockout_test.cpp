@@ -5,12 +5,14 @@
 #include "content/match/camera_rig.h"
 #include "engine/core/random.h"
 #include "engine/core/scene.h"
+#include "engine/physics/physics.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/camera.h"
 #include "engine/render/graphics.h"
 #include "fighters/behaviours/hash_manager.h"
 #include "fighters/body/ragdoll.h"
 #include "fighters/fight_fixture.h"
+#include "foundation/layers.h"
 
 namespace kb {
 namespace {
@@ -92,6 +94,47 @@ TEST_F(Knockout, AFighterKnockedOverAFenceToItsDeathTurnsOverAndDropsClearOfTheI
         victim.object.Destroy();
         RunFrames(2);
     }
+}
+
+// A kick that only just slides a fighter off the edge drops it against the island's side, facing the island; and once
+// the kick is over it runs on at whoever it was after.
+TEST_F(Knockout, AFighterKickedJustOffTheEdgeTurnsAwayAndDropsClearWithNoBoneInsideTheIsland) {
+    for (const char* name : {"Floor", "Hole"}) Scene::Current().FindObject(name)->Destroy();
+    ThemeArtOf("meadow").ground.Make();
+    RunFrames(70);
+    const Vec3 out = Normalized(Vec3{-0.3f, 0, -1});  // Where no fence stands.
+    CharacterControl& striker = Player(out * 4.7f, out);
+    CharacterControl& victim = Dummy(out * 5.7f, -out);
+    victim.template_->CurrentHp = 10;
+    victim.DAMAGE_DATA()->SetData(striker, FighterAttacks::All().kick, {}, {});
+    victim.SetTrigger(TransitionParameter::Knockback);
+    victim.Speed = 1;
+
+    const std::vector<RigidBody*> bones = victim.SkinnedMeshAnimator->object.GetAllInChildren<RigidBody>();
+    // Under a ground's top, which a ray from the point up does not meet.
+    const auto inside = [](Vec3 at) {
+        const auto top = Physics::RayCast({at + kUp * 2.0f, -kUp}, 2, LayerMask(Layers::Ground), false);
+        if (!top || top->point.y < at.y) return false;
+        const auto over = Physics::RayCast({at, kUp}, 2, LayerMask(Layers::Ground), false);
+        return !over || over->collider != top->collider;
+    };
+    ASSERT_TRUE(RunUntil([&] { return victim.transform.Position().y < -0.8f; })) << "It goes over the edge";
+    const Vec3 up = victim.SkinnedMeshAnimator->transform.Up();
+    EXPECT_GT(glm::dot(up, out), 0.3f) << "It turns over away from the island";
+
+    ASSERT_TRUE(RunUntil([&] { return !bones[0]->IsKinematic(); }));
+    float nearest = 99;
+    RunUntil([&] {
+        for (const RigidBody* bone : bones) {
+            const Vec3 at = bone->transform.Position();
+            EXPECT_FALSE(inside(at)) << bone->object.name << " is inside the island at " << at.y;
+        }
+        const Vec3 hips = bones[0]->transform.Position();
+        nearest = std::min(nearest, glm::length(Vec2(hips.x, hips.z)));
+        return hips.y < -8 || HasFailure();
+    });
+    EXPECT_LT(bones[0]->transform.Position().y, -8) << "It keeps falling";
+    EXPECT_GT(nearest, 6.4f + 0.3f) << "It drops clear of the island's side, and never goes back under it";
 }
 
 TEST_F(Knockout, AFighterKilledInMidPunchLosesItsSwollenGlove) {

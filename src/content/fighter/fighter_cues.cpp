@@ -78,7 +78,7 @@ private:
     Color seenThrough = kClear;
 };
 
-// Past the edge, a fighter sent flying pitches over the way it is going as it drops, instead of sinking flat or stiff
+// Past the edge, a fighter sent flying pitches over the way it went over, as it drops, instead of sinking flat or stiff
 // beside the island's side. Only the picture turns: the body's collider stays upright.
 class Tumble : public Component {
 public:
@@ -87,26 +87,31 @@ public:
 
     void AfterFrame() override {
         if (fighter->IsDead()) return;  // Its ragdoll goes on from the pose it has.
-        if (transform.Position().y > kBelowTheFloor) return Straighten();
+        const Vec3 at = transform.Position();
+        if (!fighter->IsBelowTheFloor()) {
+            if (at.y > kOnTheFloor) stood = at;
+            return Straighten();
+        }
         // Only a blow sets it turning; then it turns until the fall is over.
         if (pitched == 0 && !fighter->isKnockDown && !fighter->isKnockBack) return;
-        const Vec3 velocity = fighter->RIGID_BODY().Velocity();
-        const Vec3 along{velocity.x, 0, velocity.z};
-        if (glm::length(along) > 0.1f) across = glm::inverse(transform.Rotation()) * glm::cross(kUp, Normalized(along));
+        // From where it last stood: a kick slides a fighter with no speed of its own, and it may face the island.
+        const Vec3 over{at.x - stood.x, 0, at.z - stood.z};
+        const Vec3 across = glm::length(over) > kLeftTheFloor ? glm::cross(kUp, Normalized(over)) : transform.Right();
         pitched += kDegreesPerSecond * Time::Delta();
-        model->transform.SetLocalRotation(glm::angleAxis(glm::radians(pitched), across));
+        model->transform.SetLocalRotation(
+            glm::angleAxis(glm::radians(pitched), glm::inverse(transform.Rotation()) * across));
     }
 
 private:
-    // Well under the floor's top, which a fighter lying on the floor may dip a little below.
-    static constexpr float kBelowTheFloor = -0.2f;
+    static constexpr float kOnTheFloor = -0.05f;   // Its top, give or take the settling of a body on it.
+    static constexpr float kLeftTheFloor = 0.05f;  // Metres from where it stood, below which the way is unclear.
     static constexpr float kDegreesPerSecond = 420;
 
     void Straighten() {
         if (std::exchange(pitched, 0.0f) != 0) model->transform.SetLocalRotation(Quat(1, 0, 0, 0));
     }
 
-    Vec3 across{1, 0, 0};
+    Vec3 stood{};
     float pitched = 0;
 };
 

@@ -56,7 +56,8 @@ void Motion::UpdateAbility(CharacterState& state, Animator& animator, const Stat
     if (fighter.animationProgress->LatestMoveForward != this) return;
     if (constant) {
         ConstantMove(fighter, animator, stateInfo.normalizedTime);
-    } else if (!fighter.isKnockDown && !fighter.isKnockBack) {
+    } else if (!fighter.isKnockDown && !fighter.isKnockBack && !fighter.IsBelowTheFloor()) {
+        // Nobody runs in the air: steered back at the island, a falling fighter would slide down its side.
         ControlledMove(fighter, animator);
     }
     fighter.Rotate();
