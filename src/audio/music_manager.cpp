@@ -1,5 +1,6 @@
 #include "audio/music_manager.h"
 
+#include "engine/core/asset_cache.h"
 #include "engine/core/format.h"
 #include "engine/core/frame_time.h"
 #include "engine/core/log.h"
@@ -84,9 +85,14 @@ void MusicManager::Init(Done actionOnDone, Clip clip, bool autoPlay, float /*fad
 }
 
 void MusicManager::SwitchTo(Done actionOnDone, Clip clip, bool autoPlay) {
-    instance->audioClip = clip;
+    const Clip old = std::exchange(instance->audioClip, clip);
     OnClipChanged.Raise(clip->name);
     AudioSourceReal()->SetClip(clip);
+    // One piece of music at a time is in memory.
+    if (old && old != clip) {
+        AssetCache::FreeAllUnreferenced();
+        old->UnloadAudioData();
+    }
     autoPlay ? Play(actionOnDone) : CallIfSet(actionOnDone, true);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/asset_cache.h"
 #include "engine/core/scene_object.h"
 #include "match/game_state.h"
 
@@ -19,6 +20,11 @@ public:
     static GameState LastState() { return instance ? instance->lastState : GameState::None; }
     // A repeated state raises nothing, but it does become the last state.
     static void SetCurrentState(GameState value);
+    // Where play pauses for a moment anyway, the assets that nothing holds are freed first, even for a repeat.
+    static void SetAfterFreeingMemory(GameState value) {
+        AssetCache::FreeAllUnreferenced();
+        SetCurrentState(value);
+    }
 
     static void None() { SetCurrentState(GameState::None); }
     static void LoadMain() { SetCurrentState(GameState::LoadMain); }
@@ -26,20 +32,20 @@ public:
     static void Idle(bool force = false);
     static void InShop() { SetCurrentState(GameState::InShop); }
     static void LoadGame() { SetCurrentState(GameState::LoadGame); }
-    static void Init() { SetCurrentState(GameState::Init); }
+    static void Init() { SetAfterFreeingMemory(GameState::Init); }
     static void Ready() { SetCurrentState(GameState::Ready); }
     static void Play() { SetCurrentState(GameState::Play); }
     static void Pause() { SetCurrentState(GameState::Pause); }
     static void RebornContinue() { SetCurrentState(GameState::RebornContinue); }
     static void RebornCheckPoint() { SetCurrentState(GameState::RebornCheckPoint); }
-    static void WaitGameOver() { SetCurrentState(GameState::WaitGameOver); }
+    static void WaitGameOver() { SetAfterFreeingMemory(GameState::WaitGameOver); }
     static void GameOver() { SetCurrentState(GameState::GameOver); }
-    static void WaitComplete() { SetCurrentState(GameState::WaitComplete); }
+    static void WaitComplete() { SetAfterFreeingMemory(GameState::WaitComplete); }
     static void Complete() { SetCurrentState(GameState::Complete); }
     static void Restart() { SetCurrentState(GameState::Restart); }
     static void Next() { SetCurrentState(GameState::Next); }
     static void Tutorial() { SetCurrentState(GameState::Tutorial); }
-    static void WaitRespawn() { SetCurrentState(GameState::WaitRespawn); }
+    static void WaitRespawn() { SetAfterFreeingMemory(GameState::WaitRespawn); }
     static void Respawn() { SetCurrentState(GameState::Respawn); }
 
     void WhenCreated() override { instance = this; }

@@ -115,6 +115,22 @@ TEST_F(PlaybackTest, TheLatestRequestWins) {
     EXPECT_NEAR(Listen(0.2f).hertz, 500, 10);
 }
 
+TEST_F(PlaybackTest, OnlyTheMusicThatPlaysStaysInMemory) {
+    const auto theme = AudioClip::LoadStreamed("tracks/theme");
+    BuildWith(theme);
+    MusicManager::InitDefaultMusic();
+    RunSeconds(1);
+    MusicManager::Init({}, Tone("song", 500), true);
+    RunSeconds(1);
+    EXPECT_FALSE(theme->IsLoaded());
+    EXPECT_NEAR(Listen(0.2f).hertz, 500, 10);
+
+    MusicManager::InitDefaultMusic();
+    RunSeconds(1);
+    EXPECT_TRUE(theme->IsLoaded());
+    EXPECT_GT(Listen(0.5f).peak, 0.05f);
+}
+
 TEST_F(PlaybackTest, TheTogglesSilenceMusicAndEffectsAndNoToggleMeansNoMusic) {
     BuildWith(Tone("theme", 1000));
     MusicManager::InitDefaultMusic();

@@ -1,3 +1,4 @@
+#include "engine/core/asset_cache.h"
 #include "engine/core/frame_time.h"
 #include "match/game_manager_base.h"
 #include "support/scene_test.h"
@@ -48,6 +49,31 @@ TEST_F(GameStateTest, OnlyRealChangesReachTheHandlers) {
     GameStateManager::Idle(false);
     GameStateManager::Idle(true);
     EXPECT_EQ(director.calls, "idle play pause resume idle idle ");
+}
+
+// Notes the state in which it was asked to let go.
+class Cache : public AssetCache {
+public:
+    std::string freedIn;
+
+    void FreeUnreferenced() override { freedIn += ToText(GameStateManager::CurrentState()) + " "; }
+};
+
+TEST_F(GameStateTest, TheStatesWherePlayPausesFreeUnreferencedAssetsFirst) {
+    using enum GameState;
+    Cache cache;
+    GameStateManager::Init();
+    GameStateManager::Init();
+    GameStateManager::Ready();
+    GameStateManager::Play();
+    GameStateManager::WaitRespawn();
+    GameStateManager::Respawn();
+    GameStateManager::WaitGameOver();
+    GameStateManager::GameOver();
+    GameStateManager::WaitComplete();
+    GameStateManager::SetCurrentState(Init);
+    GameStateManager::Idle(true);
+    EXPECT_EQ(cache.freedIn, "None Init Play Respawn GameOver ");
 }
 
 TEST_F(GameStateTest, DelayedCallsHoldWhileSlowMotionRunsOn) {

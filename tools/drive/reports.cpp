@@ -90,6 +90,8 @@ std::string DumpLine() {
 }
 
 std::string StatsLine(Stage::Timings timings) {
+    // Before the copies below, which a long run would otherwise count as the game's.
+    const double residentMiB = Device::ResidentMemoryMiB(), peakMiB = Device::PeakMemoryMiB();
     std::vector<float> frameMs = timings.logicMs;
     if (timings.drawMs.size() == frameMs.size())
         std::ranges::transform(frameMs, timings.drawMs, frameMs.begin(), std::plus());
@@ -99,8 +101,8 @@ std::string StatsLine(Stage::Timings timings) {
                  {"frameMs", Percentiles(std::move(frameMs))},
                  {"drawCalls", Graphics::DrawCalls()},
                  {"triangles", Graphics::TrianglesDrawn()},
-                 {"rssMiB", Rounded(Device::ResidentMemoryMiB())},
-                 {"peakMiB", Rounded(Device::PeakMemoryMiB())}});
+                 {"rssMiB", Rounded(residentMiB)},
+                 {"peakMiB", Rounded(peakMiB)}});
 }
 
 std::string MatchLine(const MatchTally& tally) {

@@ -404,6 +404,14 @@ Flight Skein(scenery::Shape flier, int count, const ArenaDesign& arena) {
     return flight;
 }
 
+void ArenaModel::FreeUnreferenced() {
+    Shape* const made[] = {&floor, &body, &fixtures, &glow, &expanse, &backdrop, &clouds};
+    if (std::ranges::any_of(made, [](const Shape* shape) { return shape->use_count() > 1; })) return;
+    for (Shape* shape : made) *shape = nullptr;
+    design.reset();
+    hasSurroundings = false;
+}
+
 SceneObject& AddScenery(SceneObject& parent, std::string name, scenery::Shape mesh) {
     SceneObject& child = parent.AddChild(std::move(name));
     auto& renderer = child.Add<MeshRenderer>(std::move(mesh));

@@ -7,6 +7,7 @@
 
 #include "content/arenas/props.h"
 #include "content/arenas/scenery.h"
+#include "engine/core/asset_cache.h"
 #include "engine/core/template.h"
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
@@ -98,14 +99,16 @@ struct ArenaDesign {
     scenery::Shape Band(const std::vector<Vec2>& profile, int sides = 48) const;
 };
 
-// A design and its meshes. Each is made when first needed, and then shared by every ground and picture.
-class ArenaModel {
+// A design and its meshes. Each is made when first needed, and then shared by every ground and picture until no
+// ground stands and no picture is being taken.
+class ArenaModel : public AssetCache {
 public:
     explicit ArenaModel(std::function<ArenaDesign()> makeDesign) : makeDesign(std::move(makeDesign)) {}
 
     void BuildGround(SceneObject& ground);
     // The island alone, on a clear background.
     std::shared_ptr<Texture> TakePicture(int size);
+    void FreeUnreferenced() override;
 
 private:
     void MakeIsland();

@@ -27,8 +27,9 @@ ThemeArt ThemeArtOf(std::string_view themeId) {
     const Theme* theme = std::ranges::find(kThemes, themeId, &Theme::id);
     if (theme == std::end(kThemes)) throw std::invalid_argument("No arena is called " + std::string(themeId));
     const auto arena = std::make_shared<ArenaModel>(theme->design);
+    // Taken again whenever it is shown after a long while, so that a theme that is not played on holds no memory.
     const auto picture =
-        Texture::Deferred(kPictureSize, kPictureSize, [arena] { return arena->TakePicture(kPictureSize)->Pixels(); });
+        Texture::Transient(kPictureSize, kPictureSize, [arena] { return arena->TakePicture(kPictureSize)->Pixels(); });
     picture->mipmaps = true;
     return {GroundOf(theme->id, arena), Sprite::Create(picture)};
 }

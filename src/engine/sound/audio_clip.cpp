@@ -190,13 +190,30 @@ AudioClip::Decoding AudioClip::TryDecode(ByteView file, std::string name) {
     return {nullptr, static_cast<float>(kMostSamples) / static_cast<float>(clip->channels * clip->sampleRate)};
 }
 
+void AudioClip::UnloadAudioData() {
+    if (!reload) return;
+    samples = {};
+    stream = nullptr;
+}
+
+void AudioClip::LoadAudioData() {
+    if (reload && !IsLoaded()) reload(*this);
+}
+
 std::shared_ptr<AudioClip> AudioClip::Load(std::string_view resource) {
     static std::map<FilePath, std::weak_ptr<AudioClip>> loaded;
     for (const char* extension : {".ogg", ".wav", ".mp3"}) {
         const auto path = Resources::Find(std::string(resource) + extension);
         if (!path) continue;
         auto clip = loaded[*path].lock();
-        if (!clip) loaded[*path] = clip = Decode(Files::Read(*path).value_or(Bytes{}), path->stem());
+        if (clip) return clip;
+        loaded[*path] = clip = Decode(Files::Read(*path).value_or(Bytes{}), path->stem());
+        if (clip) {
+            clip->reload = [path = *path](AudioClip& unloaded) {
+                if (const auto again = Decode(Files::Read(path).value_or(Bytes{}), {}))
+                    unloaded.samples = std::move(again->samples);
+            };
+        }
         return clip;
     }
     return nullptr;
@@ -208,7 +225,12 @@ std::shared_ptr<AudioClip> AudioClip::LoadStreamed(std::string_view resource) {
     const auto stream = std::make_shared<Stream>(Files::Read(*path).value_or(Bytes{}));
     const SoundFile& file = stream->File();
     if (!file.IsOpen()) return nullptr;
-    return std::make_shared<AudioClip>(AudioClip{path->stem(), file.SampleRate(), file.Channels(), {}, stream});
+    auto clip = std::make_shared<AudioClip>(AudioClip{path->stem(), file.SampleRate(), file.Channels(), {}, stream});
+    clip->reload = [path = *path](AudioClip& unloaded) {
+        auto again = std::make_shared<Stream>(Files::Read(path).value_or(Bytes{}));
+        if (again->File().IsOpen()) unloaded.stream = std::move(again);
+    };
+    return clip;
 }
 
 std::vector<std::shared_ptr<AudioClip>> AudioClip::LoadAll(std::string_view folder) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -20,11 +21,17 @@ struct AudioClip {
     int channels = 1;
     std::vector<std::int16_t> samples;  // Empty when there is a stream.
     std::shared_ptr<Stream> stream;
+    // Reads the sound again from where it came from; only packaged clips know that.
+    std::function<void(AudioClip&)> reload;
 
     std::size_t FrameCount() const;
     // `index` is below FrameCount().
     Frame FrameAt(std::size_t index) const;
     float Length() const { return static_cast<float>(FrameCount()) / static_cast<float>(sampleRate); }
+    bool IsLoaded() const { return stream || !samples.empty(); }
+    // Frees the sound of a clip that can read it again, as LoadAudioData does. Others keep theirs.
+    void UnloadAudioData();
+    void LoadAudioData();
 
     // A file's sound, or why it has none.
     struct Decoding {

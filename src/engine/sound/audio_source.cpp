@@ -18,6 +18,7 @@ const std::shared_ptr<AudioClip>& AudioSource::Clip() const { return voice->main
 
 void AudioSource::SetClip(std::shared_ptr<AudioClip> clip) {
     if (clip == Clip()) return;
+    if (clip) clip->LoadAudioData();
     voice->main = {std::move(clip)};
     voice->playing = voice->paused = voice->cued = false;
 }
@@ -39,7 +40,9 @@ void AudioSource::Stop() {
 }
 
 void AudioSource::PlayOneShot(std::shared_ptr<AudioClip> clip, float volumeScale) {
-    if (clip && IsActiveAndEnabled()) voice->oneShots.push_back({std::move(clip), 0, volumeScale});
+    if (!clip || !IsActiveAndEnabled()) return;
+    clip->LoadAudioData();
+    voice->oneShots.push_back({std::move(clip), 0, volumeScale});
 }
 
 bool AudioSource::IsPlaying() const { return voice->IsSounding(); }

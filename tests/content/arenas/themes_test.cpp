@@ -3,6 +3,7 @@
 #include "content/arenas/arenas.h"
 #include "content/catalog_art.h"
 #include "data/data_manager.h"
+#include "engine/core/asset_cache.h"
 #include "engine/nav/nav_mesh.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
@@ -138,6 +139,24 @@ TEST_F(Themes, EveryArenaMovesWithAtLeastTwoKindsOfDecoration) {
         ground.Destroy();
         RunFrames();
     }
+}
+
+TEST_F(Themes, AThemesMeshesAreFreedOncePlayHasLeftItAndMadeAgainWhenItIsShown) {
+    const auto theme = Catalog().front();
+    const auto floorOf = [](SceneObject& ground) {
+        return ground.transform.Find("Floor")->object.Get<MeshRenderer>()->mesh;
+    };
+    SceneObject& ground = theme->planePrefab.Make();
+    const std::weak_ptr<const Mesh> floor = floorOf(ground);
+    const int triangles = floor.lock()->TriangleCount();
+    AssetCache::FreeAllUnreferenced();
+    EXPECT_FALSE(floor.expired()) << "while the ground stands";
+
+    ground.Destroy();
+    RunFrames();
+    AssetCache::FreeAllUnreferenced();
+    EXPECT_TRUE(floor.expired());
+    EXPECT_EQ(floorOf(theme->planePrefab.Make())->TriangleCount(), triangles);
 }
 
 TEST_F(Themes, EveryPictureShowsAnIslandOnAClearBackground) {
