@@ -76,6 +76,17 @@ TEST_F(GameStateTest, TheStatesWherePlayPausesFreeUnreferencedAssetsFirst) {
     EXPECT_EQ(cache.freedIn, "None Init Play Respawn GameOver ");
 }
 
+TEST_F(GameStateTest, AFreeingAskedForComesOnceAtTheEndOfTheNextFrame) {
+    Cache cache;
+    AssetCache::FreeSoon();
+    AssetCache::FreeSoon();
+    EXPECT_EQ(cache.freedIn, "");
+    RunFrames(1);
+    EXPECT_EQ(cache.freedIn, "None ");
+    RunFrames(3);
+    EXPECT_EQ(cache.freedIn, "None ");
+}
+
 TEST_F(GameStateTest, DelayedCallsHoldWhileSlowMotionRunsOn) {
     Time::SetScale(0);
     Director::DelayCall(0, [&] { director.calls += "soon "; });

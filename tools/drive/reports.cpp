@@ -89,15 +89,15 @@ std::string DumpLine() {
                  {"fighters", fighters}});
 }
 
-std::string StatsLine(Stage::Timings timings) {
+std::string StatsLine(const Stage::Timings& timings) {
     // Before the copies below, which a long run would otherwise count as the game's.
     const double residentMiB = Device::ResidentMemoryMiB(), peakMiB = Device::PeakMemoryMiB();
     std::vector<float> frameMs = timings.logicMs;
     if (timings.drawMs.size() == frameMs.size())
         std::ranges::transform(frameMs, timings.drawMs, frameMs.begin(), std::plus());
     return Line({{"frames", timings.frames},
-                 {"logicMs", Percentiles(std::move(timings.logicMs))},
-                 {"drawMs", Percentiles(std::move(timings.drawMs))},
+                 {"logicMs", Percentiles(timings.logicMs)},
+                 {"drawMs", Percentiles(timings.drawMs)},
                  {"frameMs", Percentiles(std::move(frameMs))},
                  {"drawCalls", Graphics::DrawCalls()},
                  {"triangles", Graphics::TrianglesDrawn()},

@@ -10,7 +10,7 @@
 namespace kb {
 
 std::string DumpLine();
-std::string StatsLine(Stage::Timings timings);
+std::string StatsLine(const Stage::Timings& timings);
 std::string MatchLine(const MatchTally& tally);
 
 }  // namespace kb

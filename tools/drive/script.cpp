@@ -100,7 +100,11 @@ const std::vector<Script::Command>& Script::Commands() {
          [](Script&, Words& w) { Files::WriteSafely(w.Rest(), Graphics::CaptureScreen()->EncodePng()); }},
         {"record", "FILE.wav", &Script::Record},
         {"dump", "", [](Script& s, Words&) { s.print(DumpLine()); }},
-        {"stats", "", [](Script& s, Words&) { s.print(StatsLine(s.stage.TakeTimings())); }},
+        {"stats", "",
+         [](Script& s, Words&) {
+             s.print(StatsLine(s.stage.TimingsSoFar()));
+             s.stage.ResetTimings();
+         }},
         {"expect", "FIELD ==|!=|<|>|has|lacks VALUE...  (a field of the dump: coins, texts, fighters/0/hp)",
          &Script::ExpectValue},
         {"remember", " (keeps the dump, for `expect coins > remembered`)",

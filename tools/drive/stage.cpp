@@ -22,6 +22,19 @@ void Timed(std::vector<float>& milliseconds, const Action& work) {
 
 }  // namespace
 
+Stage::Stage(Setup setup) : setup(setup) {
+    for (auto* milliseconds : {&timings.logicMs, &timings.drawMs}) {
+        milliseconds->resize(kMostTimings);  // Touches every page now rather than over a long run.
+        milliseconds->clear();
+    }
+}
+
+void Stage::ResetTimings() {
+    timings.frames = 0;
+    timings.logicMs.clear();
+    timings.drawMs.clear();
+}
+
 Game& Stage::TheGame() {
     if (game) return *game;
     game = std::make_unique<Game>(setup.seed);

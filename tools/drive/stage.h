@@ -25,7 +25,7 @@ public:
         std::vector<float> logicMs, drawMs;
     };
 
-    explicit Stage(Setup setup) : setup(setup) {}
+    explicit Stage(Setup setup);
 
     // Built on first use, so that a script can set the clock before the launch.
     Game& TheGame();
@@ -39,7 +39,10 @@ public:
     bool WaitUntil(double seconds, const std::function<bool()>& condition);
     // Seconds of frames so far.
     double Now() const { return static_cast<double>(frames) / setup.framesPerSecond; }
-    Timings TakeTimings() { return std::exchange(timings, {}); }
+    // Since the last reset. The lists keep their room, which is taken whole at the start, so that measuring adds
+    // nothing to the memory that it measures.
+    const Timings& TimingsSoFar() const { return timings; }
+    void ResetTimings();
 
     // Positions are screen pixels.
     void Tap(Vec2 position);

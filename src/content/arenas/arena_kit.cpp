@@ -361,6 +361,7 @@ void ArenaModel::BuildGround(SceneObject& ground) {
 }
 
 std::shared_ptr<Texture> ArenaModel::TakePicture(int size) {
+    const bool madeForThePicture = !design;
     MakeIsland();
     MeshBuilder island, unlit;
     for (const Shape& part : {body, fixtures})
@@ -387,6 +388,12 @@ std::shared_ptr<Texture> ArenaModel::TakePicture(int size) {
         model,
         {.width = size, .height = size, .viewAngles = {33, -14, 0}, .fill = 0.98f, .daylight = design->daylight});
     model.Destroy();
+    if (madeForThePicture) {
+        // A theme that is only pictured keeps nothing of its model, and what drawing it took is handed back.
+        for (Shape* shape : {&floor, &body, &fixtures, &glow}) *shape = nullptr;
+        design.reset();
+        AssetCache::FreeSoon();
+    }
     return picture;
 }
 

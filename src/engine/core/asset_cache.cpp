@@ -3,6 +3,7 @@
 #include <malloc.h>
 
 #include <algorithm>
+#include <atomic>
 #include <mutex>
 #include <vector>
 
@@ -14,6 +15,8 @@ struct Registry {
     std::mutex lock;
     std::vector<AssetCache*> caches;
 };
+
+std::atomic<bool> asked{false};
 
 // Never destroyed, since a cache that a static holds leaves it during the program's exit.
 Registry& TheRegistry() {
@@ -45,6 +48,12 @@ void AssetCache::FreeAllUnreferenced() {
     for (AssetCache* cache : asked) cache->FreeUnreferenced();
     // Freed memory otherwise stays with the process, to be reused by whatever grows next.
     malloc_trim(0);
+}
+
+void AssetCache::FreeSoon() { asked = true; }
+
+void AssetCache::FreeIfAsked() {
+    if (asked.exchange(false)) FreeAllUnreferenced();
 }
 
 }  // namespace kb

@@ -16,6 +16,10 @@ public:
 
     // Asks every cache, and then hands the memory that is free back to the system.
     static void FreeAllUnreferenced();
+    // For work that leaves much behind outside play: the freeing waits for the end of the next frame, once what was
+    // destroyed has gone.
+    static void FreeSoon();
+    static void FreeIfAsked();
 };
 
 }  // namespace kb

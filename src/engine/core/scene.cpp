@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "engine/core/asset_cache.h"
 #include "engine/core/date_time.h"
 #include "engine/core/frame_time.h"
 #include "engine/core/main_thread.h"
@@ -151,6 +152,7 @@ void Scene::RunFrame(float realSeconds) {
     }
     Routines().ResumeDue(RoutineScheduler::Moment::EndOfFrame);
     Bury();
+    AssetCache::FreeIfAsked();
 }
 
 void Scene::RunPhysicsSteps() {

@@ -1,5 +1,6 @@
 #include <set>
 
+#include "content/arenas/arena_kit.h"
 #include "content/arenas/arenas.h"
 #include "content/catalog_art.h"
 #include "data/data_manager.h"
@@ -157,6 +158,27 @@ TEST_F(Themes, AThemesMeshesAreFreedOncePlayHasLeftItAndMadeAgainWhenItIsShown) 
     AssetCache::FreeAllUnreferenced();
     EXPECT_TRUE(floor.expired());
     EXPECT_EQ(floorOf(theme->planePrefab.Make())->TriangleCount(), triangles);
+}
+
+TEST_F(Themes, AThemeThatIsOnlyPicturedKeepsNothingOfItsModelOnceThePictureIsTaken) {
+    int designsMade = 0;
+    ArenaModel model([&] {
+        ++designsMade;
+        return MeadowDesign();
+    });
+    // The picture is taken the moment it is asked for, as a picture that is shown is.
+    const auto Picture = [&] { return model.TakePicture(64)->Pixels(); };
+    const std::vector<Pixel> first = Picture();
+    RunFrames();
+    EXPECT_EQ(Picture(), first);
+    EXPECT_EQ(designsMade, 2) << "the model was kept after its picture";
+
+    SceneObject& ground = SceneObject::Create("Ground");
+    model.BuildGround(ground);
+    Picture();
+    EXPECT_EQ(designsMade, 3) << "a standing ground shares its model with the picture";
+    ground.Destroy();
+    RunFrames();
 }
 
 TEST_F(Themes, EveryPictureShowsAnIslandOnAClearBackground) {
