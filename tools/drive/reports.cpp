@@ -52,12 +52,8 @@ std::int64_t BuffsInHand(UserUpdateData& progress) {
            progress.buffShieldCount();
 }
 
-Json Percentiles(std::vector<float> samples) {
-    std::sort(samples.begin(), samples.end());
-    const auto at = [&](std::size_t percent) {
-        return samples.empty() ? 0 : Rounded(samples[(samples.size() - 1) * percent / 100]);
-    };
-    return {{"p50", at(50)}, {"p99", at(99)}, {"max", at(100)}};
+Json Percentiles(const Stage::Spread& samples) {
+    return {{"p50", Rounded(samples.At(0.5))}, {"p99", Rounded(samples.At(0.99))}, {"max", Rounded(samples.At(1))}};
 }
 
 }  // namespace
@@ -90,15 +86,11 @@ std::string DumpLine() {
 }
 
 std::string StatsLine(const Stage::Timings& timings) {
-    // Before the copies below, which a long run would otherwise count as the game's.
     const double residentMiB = Device::ResidentMemoryMiB(), peakMiB = Device::PeakMemoryMiB();
-    std::vector<float> frameMs = timings.logicMs;
-    if (timings.drawMs.size() == frameMs.size())
-        std::ranges::transform(frameMs, timings.drawMs, frameMs.begin(), std::plus());
     return Line({{"frames", timings.frames},
                  {"logicMs", Percentiles(timings.logicMs)},
                  {"drawMs", Percentiles(timings.drawMs)},
-                 {"frameMs", Percentiles(std::move(frameMs))},
+                 {"frameMs", Percentiles(timings.frameMs)},
                  {"drawCalls", Graphics::DrawCalls()},
                  {"triangles", Graphics::TrianglesDrawn()},
                  {"rssMiB", Rounded(residentMiB)},

@@ -1,6 +1,8 @@
 #include "drive/stage.h"
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 
 #include "engine/core/date_time.h"
 #include "engine/core/format.h"
@@ -11,29 +13,40 @@ namespace {
 
 constexpr int kScriptFinger = 0;
 constexpr double kLongestWaitForControl = 10;
-constexpr std::size_t kMostTimings = 1 << 17;  // So that a long soak measures the game's memory and not this list's.
 
-void Timed(std::vector<float>& milliseconds, const Action& work) {
+float Timed(Stage::Spread& milliseconds, const Action& work) {
     const auto start = std::chrono::steady_clock::now();
     work();
     const std::chrono::duration<float, std::milli> took = std::chrono::steady_clock::now() - start;
-    if (milliseconds.size() < kMostTimings) milliseconds.push_back(took.count());
+    milliseconds.Add(took.count());
+    return took.count();
 }
 
 }  // namespace
 
-Stage::Stage(Setup setup) : setup(setup) {
-    for (auto* milliseconds : {&timings.logicMs, &timings.drawMs}) {
-        milliseconds->resize(kMostTimings);  // Touches every page now rather than over a long run.
-        milliseconds->clear();
-    }
+void Stage::Spread::Add(float milliseconds) {
+    const double bin = std::floor(std::log(std::max<double>(milliseconds, kLowest) / kLowest) / std::log(kStep));
+    ++bins[static_cast<std::size_t>(std::clamp<double>(bin, 0, kBins - 1))];
+    ++count;
+    longest = std::max(longest, milliseconds);
 }
 
-void Stage::ResetTimings() {
-    timings.frames = 0;
-    timings.logicMs.clear();
-    timings.drawMs.clear();
+float Stage::Spread::At(double share) const {
+    if (count == 0) return 0;
+    // As in the list in order, whose sample (count - 1) × share it is.
+    const auto wanted = static_cast<std::int64_t>(static_cast<double>(count - 1) * std::clamp(share, 0.0, 1.0));
+    if (wanted == count - 1) return longest;
+    std::int64_t passed = 0;
+    for (int bin = 0; bin < kBins; ++bin) {
+        passed += bins[bin];
+        if (passed > wanted) return std::min(static_cast<float>(kLowest * std::pow(kStep, bin + 0.5)), longest);
+    }
+    return longest;
 }
+
+Stage::Stage(Setup setup) : setup(setup) {}
+
+void Stage::ResetTimings() { timings = {}; }
 
 Game& Stage::TheGame() {
     if (game) return *game;
@@ -49,8 +62,12 @@ void Stage::RunFrame() {
     if (TheGame().IsPaused() || game->IsQuitRequested()) return WallClock::Advance(TimeSpan::FromSeconds(seconds));
     BeforeEachFrame.Raise();
     ++timings.frames;
-    Timed(timings.logicMs, [&] { game->RunFrame(seconds); });
-    if (setup.drawEvery > 0 && frames % setup.drawEvery == 0) Timed(timings.drawMs, Graphics::DrawFrame);
+    float frameMs = Timed(timings.logicMs, [&] { game->RunFrame(seconds); });
+    if (setup.drawEvery > 0 && frames % setup.drawEvery == 0) {
+        const float drawMs = Timed(timings.drawMs, Graphics::DrawFrame);
+        if (setup.drawEvery == 1) frameMs += drawMs;
+    }
+    timings.frameMs.Add(frameMs);
 }
 
 void Stage::Wait(double seconds) {

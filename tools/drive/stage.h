@@ -20,9 +20,26 @@ public:
         int framesPerSecond = 60;
         int drawEvery = 0;  // Frames; 0 for never.
     };
+    // Times in a room that never grows, so that a long soak measures the game's memory and not this one's: bins a
+    // thousandth apart on a log scale, from a microsecond to 100 seconds.
+    class Spread {
+    public:
+        void Add(float milliseconds);
+        std::int64_t Count() const { return count; }
+        // The time at this share of the way through them in order, from 0 to 1; 0 when there are none.
+        float At(double share) const;
+
+    private:
+        static constexpr double kLowest = 1e-3, kStep = 1.001;
+        static constexpr int kBins = 18'500;
+        std::vector<std::uint32_t> bins = std::vector<std::uint32_t>(kBins);
+        std::int64_t count = 0;
+        float longest = 0;
+    };
     struct Timings {
         std::int64_t frames = 0;
-        std::vector<float> logicMs, drawMs;
+        // A frame's time is its logic and, when every frame is drawn, its drawing.
+        Spread logicMs, drawMs, frameMs;
     };
 
     explicit Stage(Setup setup);
@@ -39,8 +56,7 @@ public:
     bool WaitUntil(double seconds, const std::function<bool()>& condition);
     // Seconds of frames so far.
     double Now() const { return static_cast<double>(frames) / setup.framesPerSecond; }
-    // Since the last reset. The lists keep their room, which is taken whole at the start, so that measuring adds
-    // nothing to the memory that it measures.
+    // Since the last reset.
     const Timings& TimingsSoFar() const { return timings; }
     void ResetTimings();
 

@@ -388,12 +388,13 @@ std::shared_ptr<Texture> ArenaModel::TakePicture(int size) {
         model,
         {.width = size, .height = size, .viewAngles = {33, -14, 0}, .fill = 0.98f, .daylight = design->daylight});
     model.Destroy();
+    // A theme that is only pictured keeps nothing of its model.
     if (madeForThePicture) {
-        // A theme that is only pictured keeps nothing of its model, and what drawing it took is handed back.
         for (Shape* shape : {&floor, &body, &fixtures, &glow}) *shape = nullptr;
         design.reset();
-        AssetCache::FreeSoon();
     }
+    // Taking it needs as much again as the picture itself, for a moment.
+    AssetCache::FreeSoon();
     return picture;
 }
 
