@@ -66,8 +66,8 @@ TEST(Midi, EveryMessageIsReadDescribedAndWrittenBack) {
 }
 
 TEST(Midi, ReadingIsLenientAboutStatusTextAndUnknownEvents) {
-    const MidiFile file = FromBytes(
-        Song({"00 90 3C 40  00 FF 03 02 41 E9  05 FF 21 01 00  07 3E 40", "00 3F 40", "", "00 FF 01 FF FF FF 7F 42"}));
+    const MidiFile file =
+        FromBytes(Song({"00 90 3C 40  00 FF 03 02 41 E9  05 FF 21 01 00  07 3E 40", "00 3F 40", "", "00 FF 01 01 42"}));
     EXPECT_THAT(Described(file.Tracks()[0]), ElementsAre("0 NoteOn: 0 60 64", "0 TrackName: A?", "12 NoteOn: 0 62 64"));
     EXPECT_EQ(file.Tracks()[0].TotalTicks, 12);
     EXPECT_THAT(Described(file.Tracks()[1]), ElementsAre("0 NoteOn: 0 63 64"));
@@ -82,8 +82,7 @@ TEST(Midi, MalformedFilesSayWhatIsWrong) {
         {Hex("4D 54 68 64 00 00 00 08 00 00 00 01 01 E0 00 00"), "MIDI file did not begin with proper MIDI header."},
         {Hex("4D 54 68 64 00 00 00 06 00 02 00 01 01 E0"), "MIDI format 2 is not supported by this library."},
         {Hex("4D 54 68 64 00 00 00 06 00 01 00 01 01 E0 58 46 49 48"), "MIDI track not recognized."},
-        {Hex("4D 54 68 64 00 00 00 06 00 01 00 01 01 E0 4D 54 72 6B FF FF FF FF"),
-         "Variable-length MIDI number > 4 bytes"},
+        {Hex("4D 54 68 64 00 00 00 06 00 01 00 01 01 E0 4D 54 72 6B FF FF FF FF"), "MIDI track 1 is cut short"},
         {Song({""}, "E7 28"), "SMPTE delta time format is not supported by this library."},
         {Song({}), "No tracks provided to Midi File"},
         {Song({"81 80 80 80 00 90 3C 40"}), "Variable-length MIDI number > 4 bytes"},
@@ -99,6 +98,61 @@ TEST(Midi, MalformedFilesSayWhatIsWrong) {
     }
     EXPECT_EQ(FailureOf([] { MidiFile(MidiFormat::Single, std::nullopt, 480); }), "Tracks must not be null");
     EXPECT_THROW(TrackName(0, "").SetMetaType(MetaEventType::Lyric), std::logic_error);
+}
+
+// The file of Song(), with the length of its track `track` (from 0) set to `length`.
+Bytes WithTrackLength(Bytes song, std::size_t track, std::uint8_t length) {
+    std::size_t at = 14;
+    for (std::size_t skipped = 0; skipped < track; ++skipped) at += 8 + song.at(at + 7);
+    song.at(at + 7) = length;
+    return song;
+}
+
+TEST(Midi, AnEventThatRunsPastTheEndOfItsTrackIsAnErrorThatNamesTheTrack) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"00 90 3C", "MIDI track 2: the event at tick 0 runs past the end of the track"},
+        {"00 FF 03 01 41  83 60 FF 01 05 41 42", "MIDI track 2 (\"A\"): the event at tick 480 runs past the end"},
+        {"00 FF 2F 02 00", "MIDI track 2: the event at tick 0 runs past"},
+        {"00 FF 21 05 00", "MIDI track 2: the event at tick 0 runs past"},
+        {"00 F0 04 41 10", "MIDI track 2: the event at tick 0 runs past"},
+        {"00 90 3C 40  81", "MIDI track 2: the event at tick 0 runs past"},
+    };
+    for (const auto& [events, message] : cases) {
+        EXPECT_THAT(FailureOf([&] { FromBytes(Song({"00 FF 2F 00", events})); }), HasSubstr(message)) << events;
+    }
+}
+
+TEST(Midi, ATrackShorterThanItsEventsIsAnError) {
+    const Bytes whole = Song({"00 FF 51 03 07 A1 20  00 90 3C 40  87 40 80 3C 00  00 FF 2F 00"});
+    EXPECT_THAT(FailureOf([&] { FromBytes(WithTrackLength(whole, 0, 7)); }),
+                HasSubstr("MIDI track 1 is shorter than its events: it has no End of Track, and 13 bytes follow it"));
+    EXPECT_THAT(FailureOf([&] { FromBytes(WithTrackLength(whole, 0, 9)); }),
+                HasSubstr("MIDI track 1: the event at tick 0 runs past the end of the track"));
+    const Bytes two = Song({"00 FF 51 03 07 A1 20  00 FF 2F 00", "00 90 3C 40  00 FF 2F 00"});
+    EXPECT_THAT(FailureOf([&] { FromBytes(WithTrackLength(two, 0, 7)); }),
+                HasSubstr("MIDI track 1 is shorter than its events: it has no End of Track, and what follows it "
+                          "is not a track"));
+    EXPECT_THAT(FailureOf([&] { FromBytes(WithTrackLength(whole, 0, 100)); }),
+                "MIDI track 1 is cut short: its length is 100 bytes, and the file ends 20 bytes into it");
+
+    // A whole track may be followed by bytes that belong to nothing, and a track needs no End of Track.
+    Bytes padded = whole;
+    padded.insert(padded.end(), 4, 0);
+    EXPECT_EQ(FromBytes(padded).Tracks()[0].Messages.size(), 4);
+    EXPECT_EQ(FromBytes(Song({"00 90 3C 40"})).Tracks()[0].Messages.size(), 1);
+}
+
+TEST(Midi, ADataByteHasSevenBits) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"00 90 3C C0", "MIDI track 1: the event at tick 0 has the data byte 192, and a data byte is at most 127"},
+        {"00 90 BC 40", "the data byte 188"},
+        {"00 C0 80", "the data byte 128"},
+        {"00 E0 00 FF", "the data byte 255"},
+        {"00 90 3C 40  83 60 3C 80", "MIDI track 1: the event at tick 480 has the data byte 128"},
+    };
+    for (const auto& [events, message] : cases) {
+        EXPECT_THAT(FailureOf([&] { FromBytes(Song({events})); }), HasSubstr(message)) << events;
+    }
 }
 
 TEST(Midi, EveryTrackIsTimedByTheFirstTracksTempoChanges) {

@@ -72,6 +72,32 @@ def write_drums(path, bpm, rate=22050, beats=40):
     return hits
 
 
+def song(*tracks, lengths=()):
+    """A format 1 file of these tracks' events, written in hex; `lengths` gives the first tracks other lengths."""
+    file = bytes.fromhex("4D546864 00000006 0001") + len(tracks).to_bytes(2, "big") + bytes.fromhex("01E0")
+    for track, events in enumerate(tracks):
+        events = bytes.fromhex(events)
+        length = lengths[track] if track < len(lengths) else len(events)
+        file += b"MTrk" + length.to_bytes(4, "big") + events
+    return file
+
+
+NOTES = "00 FF 51 03 07 A1 20  00 90 3C 40  87 40 80 3C 00  00 FF 2F 00"
+
+# Each file, and the one line that dump, copy and chart alike end with, after "knockabout-songs: FILE: ".
+BROKEN_MIDI = {
+    "short.mid": (song(NOTES, lengths=[7]),
+                  "MIDI track 1 is shorter than its events: it has no End of Track, and 13 bytes follow it"),
+    "cut.mid": (song(NOTES, lengths=[9]), "MIDI track 1: the event at tick 0 runs past the end of the track"),
+    "loud.mid": (song("00 90 3C C0  00 FF 2F 00"),
+                 "MIDI track 1: the event at tick 0 has the data byte 192, and a data byte is at most 127"),
+    "key.mid": (song("00 FF 2F 00", "00 FF 03 01 41  83 60 90 BC 40"),
+                'MIDI track 2 ("A"): the event at tick 480 has the data byte 188, and a data byte is at most 127'),
+    "long.mid": (song("00 FF 2F 00", lengths=[100]),
+                 "MIDI track 1 is cut short: its length is 100 bytes, and the file ends 4 bytes into it"),
+}
+
+
 class References(unittest.TestCase):
     def setUp(self):
         folder = tempfile.TemporaryDirectory()
@@ -164,6 +190,15 @@ class References(unittest.TestCase):
         audio.write_bytes((bytes.fromhex("FF FB 14 00") + bytes(92)) * 65536)
         self.assertIn("long.mp3 is too long to chart: at its rate and channels, a recording may last at most "
                       "23 minutes 18 seconds", self.songs("create", audio, status=1))
+
+    def test_a_midi_file_is_read_whole_or_refused_alike_by_every_command(self):
+        for name, (content, line) in BROKEN_MIDI.items():
+            path = self.folder / name
+            path.write_bytes(content)
+            for command in (["dump", path], ["copy", path, self.folder / "copy.mid"], ["chart", path]):
+                with self.subTest(name=name, command=command[0]):
+                    self.assertEqual(self.songs(*command, status=1), f"knockabout-songs: {path}: {line}\n")
+        self.assertFalse((self.folder / "copy.mid").exists())
 
     def test_a_failure_is_one_line(self):
         junk = self.folder / "junk.mid"

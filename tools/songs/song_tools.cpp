@@ -22,6 +22,16 @@ Bytes ReadFile(const std::string& file) {
     return std::move(*bytes);
 }
 
+// The reader's faults name the track and the tick; this names the file.
+Smf::MidiFile ReadMidi(const std::string& file) {
+    const Bytes bytes = ReadFile(file);
+    try {
+        return Smf::MidiFileReader::FromBytes(bytes);
+    } catch (const std::exception& failure) {
+        throw std::runtime_error(file + ": " + failure.what());
+    }
+}
+
 // Without the digits that widening to a double would add.
 Json Number(float value) { return Json::parse(fmt::format("{}", value)); }
 
@@ -63,7 +73,7 @@ SongTools::SongTools()
 }
 
 std::string SongTools::Dump(const std::string& file) {
-    const Smf::MidiFile midi = Smf::MidiFileReader::FromBytes(ReadFile(file));
+    const Smf::MidiFile midi = ReadMidi(file);
     Json tracks = Json::array();
     for (const Smf::MidiTrack& track : midi.Tracks()) {
         Json& messages = tracks.emplace_back(Json::array());
@@ -81,7 +91,7 @@ std::string SongTools::Dump(const std::string& file) {
 
 void SongTools::Copy(const std::string& from, const std::string& to) {
     std::ostringstream content;
-    Smf::MidiFileWriter::WriteSMF(Smf::MidiFileReader::FromBytes(ReadFile(from)), content);
+    Smf::MidiFileWriter::WriteSMF(ReadMidi(from), content);
     Files::WriteSafely(std::filesystem::absolute(to), content.view());
 }
 

@@ -13,23 +13,77 @@ using namespace StreamExtensions;
 // The usual message is a delta time and two data bytes. The bytes may as well be one long message, hence the limit.
 std::size_t LikelyMessages(std::size_t bytes) { return std::min<std::size_t>(bytes / 3, 1 << 16); }
 
-// The tracks of one file, which share their running status.
+// What is wrong with one event, to follow "the event at tick N".
+class EventFault : public InvalidDataException {
+public:
+    using InvalidDataException::InvalidDataException;
+};
+
+bool EndsItsTrack(const MidiTrack& track) {
+    return !track.Messages.empty() && track.Messages.back().As<EndOfTrackEvent>();
+}
+
+// The tracks of one file, which share their running status. Each event lies whole inside its track's chunk.
 class TrackReader {
 public:
-    explicit TrackReader(ByteStream& stream)
-        : stream(stream), block(BlockAllocator<MidiMessage>::WithRoomFor(LikelyMessages(stream.Remaining()))) {}
+    explicit TrackReader(ByteStream& file)
+        : file(file), block(BlockAllocator<MidiMessage>::WithRoomFor(LikelyMessages(file.Remaining()))) {}
 
     MidiTrack readTrack() {
-        if (ReadASCII(stream, 4) != "MTrk") throw InvalidDataException("MIDI track not recognized.");
-        const std::size_t length = ReadUInt32BE(stream);
+        if (ReadASCII(file, 4) != "MTrk") {
+            if (!lastEnded) throw ShorterThanItsEvents("what follows it is not a track");
+            throw InvalidDataException("MIDI track not recognized.");
+        }
+        ++number;
+        const std::size_t length = ReadUInt32BE(file);
+        if (length > file.Remaining()) {
+            throw InvalidDataException(
+                fmt::format("MIDI track {} is cut short: its length is {} bytes, and the file ends {} bytes into it",
+                            number, length, file.Remaining()));
+        }
+        stream = {file.bytes.last(file.Remaining()).first(length)};
+        Skip(file, length);
         track = {MessageList(block)};
         delta = 0;
-        track.Messages.reserve(LikelyMessages(std::min(length, stream.Remaining())));
-        for (const std::size_t end = stream.position + length; stream.position < end;) readMessage();
+        track.Messages.reserve(LikelyMessages(length));
+        while (stream.Remaining()) readWholeMessage();
+        lastEnded = EndsItsTrack(track);
+        lastLabel = Label();
         return std::move(track);
     }
 
+    // Bytes after the last track are left alone unless that track seems to go on in them.
+    void CheckTheEnd() const {
+        if (file.Remaining() && !lastEnded)
+            throw ShorterThanItsEvents(fmt::format("{} bytes follow it", file.Remaining()));
+    }
+
 private:
+    std::string Label() const {
+        return track.Name.empty() ? fmt::format("MIDI track {}", number)
+                                  : fmt::format("MIDI track {} (\"{}\")", number, track.Name);
+    }
+
+    InvalidDataException ShorterThanItsEvents(std::string_view after) const {
+        return InvalidDataException(
+            fmt::format("{} is shorter than its events: it has no End of Track, and {}", lastLabel, after));
+    }
+
+    void readWholeMessage() {
+        const auto fault = [&](std::string_view problem) {
+            return InvalidDataException(
+                fmt::format("{}: the event at tick {} {}", Label(), track.TotalTicks + delta, problem));
+        };
+        try {
+            readMessage();
+        } catch (const EventFault& failure) {
+            throw fault(failure.what());
+        } catch (const InvalidDataException& failure) {
+            if (!stream.ranOut) throw fault(fmt::format("is wrong: {}", failure.what()));
+        }
+        if (stream.ranOut) throw fault("runs past the end of the track");
+    }
+
     void readMessage() {
         const Ticks more = ReadMidiMultiByte(stream);
         if (more > std::numeric_limits<Ticks>::max() - delta)
@@ -45,7 +99,10 @@ private:
     }
 
     Byte ReadStatus() {
-        if (!stream.Remaining()) throw InvalidDataException("MIDI track ends in the middle of a message.");
+        if (!stream.Remaining()) {
+            stream.ranOut = true;
+            throw InvalidDataException("MIDI track ends in the middle of a message.");
+        }
         const Byte next = stream.bytes[stream.position];
         if (next < 0x80) {
             if (lastStatus == 0) throw InvalidDataException("MIDI data byte without a status.");
@@ -56,24 +113,30 @@ private:
         return next;
     }
 
+    Byte ReadDataByte() {
+        const Byte byte = ReadUInt8(stream);
+        if (byte > 0x7F) throw EventFault(fmt::format("has the data byte {}, and a data byte is at most 127", byte));
+        return byte;
+    }
+
     void ReadChannelMessage(Byte status) {
         const Byte channel = status & 0x0F;
-        const Byte first = ReadUInt8(stream);
+        const Byte first = ReadDataByte();
         switch (static_cast<EventType>(status & 0xF0)) {
             case EventType::NoteOff:
-                return Add<NoteOffEvent>(channel, first, ReadUInt8(stream));
+                return Add<NoteOffEvent>(channel, first, ReadDataByte());
             case EventType::NoteOn:
-                return Add<NoteOnEvent>(channel, first, ReadUInt8(stream));
+                return Add<NoteOnEvent>(channel, first, ReadDataByte());
             case EventType::NotePresure:
-                return Add<NotePressureEvent>(channel, first, ReadUInt8(stream));
+                return Add<NotePressureEvent>(channel, first, ReadDataByte());
             case EventType::Controller:
-                return Add<ControllerEvent>(channel, first, ReadUInt8(stream));
+                return Add<ControllerEvent>(channel, first, ReadDataByte());
             case EventType::ProgramChange:
                 return Add<ProgramChgEvent>(channel, first);
             case EventType::ChannelPressure:
                 return Add<ChannelPressureEvent>(channel, first);
             default:
-                return Add<PitchBendEvent>(channel, static_cast<std::uint16_t>(first | ReadUInt8(stream) << 8));
+                return Add<PitchBendEvent>(channel, static_cast<std::uint16_t>(first | ReadDataByte() << 8));
         }
     }
 
@@ -101,7 +164,7 @@ private:
             case MetaEventType::ChannelPrefix:
                 return AddFromBytes<ChannelPrefix, 1>("Channel prefix", length);
             case MetaEventType::EndOfTrack:
-                stream.position += length;  // It has no data, but a file may hold some.
+                Skip(stream, length);  // It has no data, but a file may hold some.
                 return Add<EndOfTrackEvent>();
             case MetaEventType::TempoEvent:
                 Require("Tempo", 3, length);
@@ -115,7 +178,7 @@ private:
             case MetaEventType::SequencerSpecific:
                 return Add<SequencerSpecificEvent>(ReadBytes(stream, length));
         }
-        stream.position += length;  // Of an unknown type. Its delta time waits for the next message.
+        Skip(stream, length);  // Of an unknown type. Its delta time waits for the next message.
     }
 
     static void Require(std::string_view kind, std::uint32_t required, std::uint32_t length) {
@@ -140,9 +203,13 @@ private:
         delta = 0;
     }
 
-    ByteStream& stream;
+    ByteStream& file;
+    ByteStream stream;  // The current track's chunk.
     BlockAllocator<MidiMessage> block;
     MidiTrack track;
+    int number = 0;         // Of the current track, from 1.
+    bool lastEnded = true;  // The last track read ended with an End of Track, or there is none.
+    std::string lastLabel;
     Ticks delta = 0;
     Byte lastStatus = 0;
 };
@@ -168,6 +235,7 @@ MidiFile MidiFileReader::FromStream(ByteStream& stream) {
     TrackReader reader(stream);
     std::vector<MidiTrack> tracks;
     while (tracks.size() < trackCount) tracks.push_back(reader.readTrack());
+    reader.CheckTheEnd();
     return {static_cast<MidiFormat>(format), std::move(tracks), static_cast<std::uint16_t>(division)};
 }
 

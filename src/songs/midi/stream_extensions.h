@@ -18,6 +18,7 @@ public:
 struct ByteStream {
     std::span<const std::uint8_t> bytes;
     std::size_t position = 0;
+    bool ranOut = false;  // A read wanted more bytes than remained.
 
     std::size_t Remaining() const { return position < bytes.size() ? bytes.size() - position : 0; }
 };
@@ -27,7 +28,11 @@ namespace StreamExtensions {
 
 constexpr std::uint32_t kLargestMultiByte = (1 << 28) - 1;
 
-inline std::uint8_t ReadUInt8(ByteStream& stream) { return stream.Remaining() ? stream.bytes[stream.position++] : 0; }
+inline std::uint8_t ReadUInt8(ByteStream& stream) {
+    if (stream.Remaining()) return stream.bytes[stream.position++];
+    stream.ranOut = true;
+    return 0;
+}
 inline std::int8_t ReadInt8(ByteStream& stream) { return static_cast<std::int8_t>(ReadUInt8(stream)); }
 
 // Up to eight bytes, the most significant first.
@@ -77,8 +82,14 @@ KB_FIXED_WIDTH(UInt64, std::uint64_t, 8)
 // Little-endian.
 inline float ReadFloat(ByteStream& stream) { return std::bit_cast<float>(ReadUInt32LE(stream)); }
 
+inline void Skip(ByteStream& stream, std::size_t count) {
+    stream.ranOut |= count > stream.Remaining();
+    stream.position += count;
+}
+
 // Fewer than `count` when fewer remain.
 inline Bytes ReadBytes(ByteStream& stream, std::size_t count) {
+    stream.ranOut |= count > stream.Remaining();
     const auto taken = stream.bytes.last(stream.Remaining()).first(std::min(count, stream.Remaining()));
     stream.position += taken.size();
     return {taken.begin(), taken.end()};
@@ -107,7 +118,11 @@ inline std::string ReadLengthUTF8(ByteStream& stream) {
 // Seven bits a byte, the most significant first; the top bit says that another byte follows.
 inline std::uint32_t ReadMidiMultiByte(ByteStream& stream) {
     std::uint32_t value = 0;
-    for (int i = 0; i < 4 && stream.Remaining(); ++i) {
+    for (int i = 0; i < 4; ++i) {
+        if (!stream.Remaining()) {
+            stream.ranOut = true;
+            break;
+        }
         const std::uint8_t byte = ReadUInt8(stream);
         value = value << 7 | (byte & 0x7F);
         if (byte < 0x80) return value;
