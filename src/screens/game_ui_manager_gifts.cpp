@@ -1,5 +1,7 @@
 // The gifts of the push message or the reminder that brought the player in.
 
+#include <fmt/format.h>
+
 #include <limits>
 
 #include "data/data_manager.h"
@@ -118,6 +120,7 @@ public:
         }
         if (const std::string* value = Find("limitedOffer")) {
             Log::Info("CheckNotificationCloud: limitedOffer " + *value);
+            Log::Error("The push message that opened the game asks for a limited offer, which the game does not make");
             Log::Error(kNotImplemented);
             return true;
         }
@@ -126,7 +129,13 @@ public:
             AnalyticsManager::LogOpen("cloud_url");
             return true;
         }
-        if (!message.data.empty()) Log::Error(kNotImplemented);
+        if (message.data.empty()) return false;
+        std::vector<std::string> keys;
+        for (const auto& entry : message.data) keys.push_back('"' + entry.first + '"');
+        Log::Error(
+            fmt::format("The push message that opened the game holds no gift that the game knows: its data has {}",
+                        fmt::join(keys, ", ")));
+        Log::Error(kNotImplemented);
         return false;
     }
 

@@ -85,10 +85,13 @@ std::optional<FirebaseStatus> ConcludeFetch(RemoteConfig& config, const CloudTas
     try {
         if (task.state == CloudTask::State::Canceled) return failure(FirebaseStatus::Canceled, "Fetch canceled.");
         if (task.state == CloudTask::State::Faulted) {
+            for (const CloudTask::Failure& cause : task.failures) Log::Error(cause.text);
             return failure(FirebaseStatus::Faulted, "Fetch encountered an error.");
         }
-        if (task.state == CloudTask::State::Completed) Log::Info("Fetch completed successfully!");
         const RemoteConfig::FetchInfo info = config.Info();
+        // Only a fetch that brought values is a success.
+        const bool fetched = info.status == RemoteConfig::FetchStatus::Success;
+        if (task.state == CloudTask::State::Completed && fetched) Log::Info("Fetch completed successfully!");
         switch (info.status) {
             case RemoteConfig::FetchStatus::Success:
                 ActivateAndLog(config, info.fetchTime);

@@ -91,9 +91,32 @@ TEST_F(RemoteSettings, EachFailureIsReportedAndLeavesTheDefaults) {
     }
     Settings::Set("online", "false");
     Fetch();
-    EXPECT_THAT(reports, ElementsAre(FirebaseStatus::UnAvailable, FirebaseStatus::UnkownError, FirebaseStatus::TimeOut,
+    EXPECT_THAT(reports, ElementsAre(FirebaseStatus::UnAvailable, FirebaseStatus::Faulted, FirebaseStatus::TimeOut,
                                      FirebaseStatus::Faulted, FirebaseStatus::Faulted));
     EXPECT_EQ(FirebaseHelper::RemoteGetValueInt("coins", 0), 10);
+}
+
+TEST_F(RemoteSettings, AFailedFetchNamesTheAddressAndTheReasonAndIsNoSuccess) {
+    Launch();
+    StartCloud();
+    const std::string local = server.Url("");
+    const std::pair<std::string, std::string> cases[] = {
+        {"file:///nonexistent/x.json", "file:///nonexistent/x.json: there is no such file, or it cannot be read"},
+        {"notaurl", "notaurl: it is not an http, https or file address"},
+        {"ftp://x", "ftp://x: it is not an http, https or file address"},
+        {local + "/broken", local + "/broken: it does not hold a JSON object"},
+        {local + "/missing?key=SECRET", local + "/missing: the server answered HTTP 404"},
+        {"http://SECRET:SECRET@127.0.0.1:1/x", "http://127.0.0.1:1/x: Could"},
+    };
+    for (const auto& [url, line] : cases) {
+        Settings::Set("remoteConfigUrl", url);
+        Fetch();
+        EXPECT_EQ(Logged("The remote configuration was not fetched from " + line), 1) << url;
+        EXPECT_EQ(reports.back(), FirebaseStatus::Faulted) << url;
+    }
+    EXPECT_EQ(Logged("Fetch encountered an error."), static_cast<int>(std::size(cases)));
+    EXPECT_EQ(Logged("Fetch completed successfully!"), 0);
+    EXPECT_EQ(Logged("SECRET"), 0);
 }
 
 TEST_F(RemoteSettings, ACheckThatOutlastsItsTimeInitialisesNothing) {

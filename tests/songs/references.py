@@ -98,6 +98,50 @@ BROKEN_MIDI = {
 }
 
 
+def wav(samples, rate=22050, code=1, width=2, form="h"):
+    """A mono WAV file of these samples, PCM (code 1) or floating point (code 3)."""
+    data = array.array(form, samples).tobytes()
+    header = code.to_bytes(2, "little")
+    header += (1).to_bytes(2, "little") + rate.to_bytes(4, "little") + (rate * width).to_bytes(4, "little")
+    header += width.to_bytes(2, "little") + (8 * width).to_bytes(2, "little")
+    chunks = b"fmt " + len(header).to_bytes(4, "little") + header + b"data" + len(data).to_bytes(4, "little") + data
+    return b"RIFF" + (4 + len(chunks)).to_bytes(4, "little") + b"WAVE" + chunks
+
+
+def float_wav(value, seconds=10, rate=22050):
+    return wav([value] * (seconds * rate), rate, code=3, width=4, form="f")
+
+
+def encrypted(plain, phrase, salt):
+    secret = hashlib.pbkdf2_hmac("sha1", hashlib.sha256(phrase.encode()).digest(), bytes.fromhex(salt), 1000, 48)
+    return output_of("openssl", "enc", "-aes-256-cbc", "-K", secret[:32].hex(), "-iv", secret[32:].hex(), data=plain)
+
+
+PHRASE, SALT = "twenty-two characters!", "0123456789abcdef"
+SECRETS = ["--set", f"contentPassPhrase={PHRASE}", "--set", f"contentSalt={SALT}"]
+EASY_ONLY = song("00 FF 2F 00", "8F 00 90 48 40  87 40 80 48 00  00 FF 2F 00")
+
+# What each fault says: the command, the file it is given, the one line on standard error after "knockabout-songs: "
+# (FILE stands for the file's path, COPY for a file to write) and the exit code.
+FAULTS = [
+    *[([command, "FILE", *extra], name, content, f"FILE: {line}", 1)
+      for name, (content, line) in BROKEN_MIDI.items()
+      for command, extra in (("dump", []), ("copy", ["COPY"]), ("chart", []))],
+    (["chart", "FILE"], "quiet.mid", song("00 FF 51 03 07 A1 20  00 FF 2F 00"),
+     "FILE: The MIDI file has no notes: no track holds a NoteOn whose velocity is above 0", 1),
+    (["chart", "FILE", "--type", "Hard", *SECRETS], "easy.bin", lambda: encrypted(EASY_ONLY, PHRASE, SALT),
+     "FILE: The content has no notes at the difficulty Hard, which plays the keys 96 to 102", 1),
+    (["rank", "FILE"], "empty.mid", b"", "No song could be ranked: The file FILE is empty", 1),
+    (["create", "FILE"], "silent.wav", wav([0] * 220500), 'FILE: No chart was made of "silent": it is silent', 1),
+    (["create", "FILE"], "nan.wav", float_wav(math.nan), 'FILE: No chart was made of "nan": it is silent', 1),
+    (["create", "FILE"], "inf.wav", float_wav(math.inf), 'FILE: No chart was made of "inf": it is silent', 1),
+    (["create", "FILE"], "one.wav", wav([1000]),
+     'FILE: No chart was made of "one": it lasts 0.000 s, and notes begin only after its first second', 1),
+    (["create", "FILE"], "cut.wav", wav([1000] * 22050)[:60],
+     'FILE: No chart was made of "cut": it lasts 0.000 s, and notes begin only after its first second', 1),
+]
+
+
 class References(unittest.TestCase):
     def setUp(self):
         folder = tempfile.TemporaryDirectory()
@@ -156,12 +200,10 @@ class References(unittest.TestCase):
                     lines.append(f"{track}, {start + 60}, Note_on_c, 0, {lowest + lane}, 0")
             lines += [f"{track}, 4000, Note_off_c, 0, {lowest}, 0", f"{track}, 4000, End_track"]
         plain = output_of("csvmidi", data="\n".join(lines + ["0, 0, End_of_file\n"]).encode())
-        phrase, salt, path = "twenty-two characters!", "0123456789abcdef", self.folder / "song.bin"
-        secret = hashlib.pbkdf2_hmac("sha1", hashlib.sha256(phrase.encode()).digest(), bytes.fromhex(salt), 1000, 48)
-        path.write_bytes(output_of("openssl", "enc", "-aes-256-cbc", "-K", secret[:32].hex(), "-iv", secret[32:].hex(),
-                                   data=plain))
+        phrase, path = PHRASE, self.folder / "song.bin"
+        path.write_bytes(encrypted(plain, PHRASE, SALT))
 
-        settings = ["--set", f"contentPassPhrase={phrase}", "--set", f"contentSalt={salt}"]
+        settings = SECRETS
         for level, name in enumerate(bands):
             chart = json.loads(self.songs("chart", path, "--type", name, *settings))
             self.assertEqual([(round(note["atTime"], 3), note["stringIndex"]) for note in chart["notes"][1:]],
@@ -191,13 +233,15 @@ class References(unittest.TestCase):
         self.assertIn("long.mp3 is too long to chart: at its rate and channels, a recording may last at most "
                       "23 minutes 18 seconds", self.songs("create", audio, status=1))
 
-    def test_a_midi_file_is_read_whole_or_refused_alike_by_every_command(self):
-        for name, (content, line) in BROKEN_MIDI.items():
-            path = self.folder / name
-            path.write_bytes(content)
-            for command in (["dump", path], ["copy", path, self.folder / "copy.mid"], ["chart", path]):
-                with self.subTest(name=name, command=command[0]):
-                    self.assertEqual(self.songs(*command, status=1), f"knockabout-songs: {path}: {line}\n")
+    def test_each_fault_is_one_line_that_says_what_is_wrong_and_where(self):
+        for command, name, content, line, status in FAULTS:
+            with self.subTest(name=name, command=command[0]):
+                path = self.folder / name
+                path.write_bytes(content() if callable(content) else content)
+                places = {"FILE": path, "COPY": self.folder / "copy.mid"}
+                arguments = [str(places.get(word, word)) for word in command]
+                expected = "knockabout-songs: " + line.replace("FILE", str(path)) + "\n"
+                self.assertEqual(self.songs(*arguments, status=status), expected)
         self.assertFalse((self.folder / "copy.mid").exists())
 
     def test_a_failure_is_one_line(self):

@@ -71,8 +71,12 @@ struct HttpRequest::Transfer {
             return Result::Success;
         }
         body.clear();
-        if (code == CURLE_FILE_COULDNT_READ_FILE) status = 404;
-        error = status >= 400 ? fmt::format("HTTP {}", status) : curl_easy_strerror(code);
+        if (code == CURLE_FILE_COULDNT_READ_FILE) {
+            status = 404;
+            error = "there is no such file, or it cannot be read";
+        } else {
+            error = status >= 400 ? fmt::format("the server answered HTTP {}", status) : curl_easy_strerror(code);
+        }
         if (status >= 400) return Result::HttpError;
         if (code == CURLE_OPERATION_TIMEDOUT) return Result::TimeOut;
         return aborted ? Result::Aborted : Result::ConnectionError;

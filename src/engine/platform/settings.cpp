@@ -47,7 +47,13 @@ void ReadUserFile() {
     // The parser's own message quotes the text, which may hold a secret.
     const Json values = Json::parse(*text, nullptr, false);
     if (!values.is_object()) throw UsageError(path.string() + " is not a well-formed JSON object");
-    for (const auto& item : values.items()) Assign(item.key(), item.value());
+    for (const auto& item : values.items()) {
+        try {
+            Assign(item.key(), item.value());
+        } catch (const UsageError& error) {
+            throw UsageError(fmt::format("{}: {}", path.string(), error.what()));
+        }
+    }
 }
 
 void ReadEnvironment() {

@@ -65,8 +65,10 @@ public:
         auto next = samples.end() - frames * Channels();
         for (sf_count_t frame = 0; frame < frames; ++frame) {
             for (int channel = 0; channel < Channels(); ++channel) {
-                const float sample = block[frame * info.channels + channel] * 32768;
-                *next++ = static_cast<std::int16_t>(std::isnan(sample) ? 0 : std::clamp(sample, -32768.0f, 32767.0f));
+                // A sample that is no number, or no finite one, is silence.
+                const float sample = block[frame * info.channels + channel];
+                *next++ = static_cast<std::int16_t>(
+                    std::isfinite(sample) ? std::clamp(sample * 32768, -32768.0f, 32767.0f) : 0);
             }
         }
         return true;

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 #include <thread>
 
+#include "engine/core/format.h"
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
 #include "engine/platform/device.h"
@@ -21,6 +22,20 @@ using namespace CloudDocuments;
 CloudTask Completed() { return {CloudTask::State::Completed, {}}; }
 CloudTask Faulted(std::string errorName, std::string text) {
     return {CloudTask::State::Faulted, {{std::move(errorName), std::move(text)}}};
+}
+
+// An address as a log may show it, since a key may ride in its user part or its query.
+std::string ShownAddress(const std::string& url) {
+    std::string shown = url.substr(0, url.find_first_of("?#"));
+    const std::size_t host = shown.find("://") == std::string::npos ? 0 : shown.find("://") + 3;
+    const std::size_t at = shown.find('@', host);
+    if (at != std::string::npos && at < shown.find('/', host)) shown.erase(host, at + 1 - host);
+    return shown;
+}
+
+bool IsFetchable(const std::string& url) {
+    const std::string lower = LowerCase(url);
+    return lower.starts_with("http://") || lower.starts_with("https://") || lower.starts_with("file://");
 }
 
 // A JSON object from the setting "remoteConfigUrl", cached in "remote_config.json".
@@ -79,21 +94,19 @@ private:
         if (StandIn::IsToldToFail("remoteConfig")) return Faulted("Unknown", "The service is not responding.");
         const std::string url = Settings::GetString("remoteConfigUrl");
         if (url.empty()) return Accept({}, WallClock::UtcNow());
+        if (!IsFetchable(url)) return Refuse(url, "it is not an http, https or file address");
         if (LoadCache(url, cacheExpiry)) return Completed();
 
         HttpRequest request(url, kGiveUpSeconds);
         while (!request.IsDone()) {
             if (stop.stop_requested()) return {CloudTask::State::Canceled, {}};
-            if (request.BytesReceived() > kLargestDocument) return Reject();
+            if (request.BytesReceived() > kLargestDocument) return Refuse(url, "it is larger than a mebibyte");
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
         }
         if (request.StatusCode() == kTooManyRequests) return SetStatus(FetchStatus::Throttled);
-        if (request.GetResult() != HttpRequest::Result::Success) {
-            SetStatus(FetchStatus::Error);
-            return Faulted("Network", request.Error());
-        }
+        if (request.GetResult() != HttpRequest::Result::Success) return Refuse(url, request.Error());
         const Json document = ParseShallow(AsText(request.Body()));
-        if (!document.is_object()) return Reject();
+        if (!document.is_object()) return Refuse(url, "it does not hold a JSON object");
         SaveCache(url, document);
         return Accept(MembersAsTexts(document), WallClock::UtcNow());
     }
@@ -136,9 +149,11 @@ private:
         return Completed();
     }
 
-    CloudTask Reject() {
-        StandIn::LogMalformed("The remote configuration");
-        return SetStatus(FetchStatus::Error);
+    // The failure says what went wrong, and where.
+    CloudTask Refuse(const std::string& url, std::string_view reason) {
+        SetStatus(FetchStatus::Error);
+        return Faulted("Network",
+                       fmt::format("The remote configuration was not fetched from {}: {}", ShownAddress(url), reason));
     }
 
     CloudTask SetStatus(FetchStatus status) {

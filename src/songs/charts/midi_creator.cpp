@@ -80,6 +80,22 @@ Chart CollectNotes(const MidiCreator& tool, const std::vector<FeatureTrack>& tra
     return collector.notes;
 }
 
+bool IsSilent(const AudioClip& clip) {
+    return std::ranges::all_of(clip.samples, [](std::int16_t sample) { return sample == 0; });
+}
+
+// Why a clip gave too few notes, in plain words.
+std::string WhyTooFew(const AudioClip& clip, std::size_t found, int totalNotes) {
+    const std::string start = fmt::format("No chart was made of \"{}\": ", clip.name);
+    if (found > 0) return start + fmt::format("it gave {} notes, and a chart needs more than {}", found, totalNotes);
+    if (clip.Length() <= kLeadIn) {
+        return start + fmt::format("it lasts {} s, and notes begin only after its first second",
+                                   FormatNumber(clip.Length(), "0.000"));
+    }
+    if (clip.IsLoaded() && !clip.stream && IsSilent(clip)) return start + "it is silent";
+    return start + "nothing in it was heard as a note";
+}
+
 // Ends when the analysis is done or has stalled.
 Routine Follow(std::shared_ptr<AudioAnalysis> analysis) {
     float lastProgress = 0, stalled = 0;
@@ -138,6 +154,8 @@ void MidiCreator::CreatMidiFile(MidiUtils::ExportResult result, std::shared_ptr<
             return MidiUtils::ConvertToFileMidi(notes, audioClip->name + ".mid", result, kTicksPerQn, kMicrosPerQn);
         }
         const std::string problem = fmt::format("Notes is NULL or EMPTY or LOWER than {} notes require", totalNotes);
+        Log::Error(audioClip ? WhyTooFew(*audioClip, notes.size(), totalNotes)
+                             : "No chart was made: there is no recording");
         Log::Error(problem);
         OnStatusChanged.Raise(problem);
         result("", FileStatus::Fail);

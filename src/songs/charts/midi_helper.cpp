@@ -8,6 +8,7 @@
 #include "foundation/files/file_extend.h"
 #include "songs/charts/midi_creator.h"
 #include "songs/charts/midi_utils.h"
+#include "songs/content/content_note_generator.h"
 #include "songs/content/note_generation.h"
 #include "songs/midi/midi_file_reader.h"
 
@@ -16,9 +17,22 @@ namespace {
 
 const ResetWithScene reset(MidiHelper::MidiLevelDatas);
 
-void Refuse(const MidiHelper::Result& result, FileStatus status, std::string_view line) {
+// A chart that cannot be made: why, in plain words, and the Part's own line for the log beside it.
+class Refusal : public std::runtime_error {
+public:
+    Refusal(const std::string& plain, std::string partLine) : runtime_error(plain), partLine(std::move(partLine)) {}
+    std::string partLine;
+};
+
+void Refuse(const MidiHelper::Result& result, FileStatus status, std::string_view line,
+            std::string_view partLine = {}) {
     Log::Error(line);
+    if (!partLine.empty()) Log::Error(partLine);
     CallIfSet(result, Chart(), status);
+}
+
+void Refuse(const MidiHelper::Result& result, FileStatus status, const Refusal& refusal) {
+    Refuse(result, status, refusal.what(), refusal.partLine);
 }
 
 std::string WithCauses(const std::exception& failure) {
@@ -40,10 +54,25 @@ bool HasSoundingNote(const Smf::MidiTrack& track) {
 Chart ChartOfMidiFile(std::span<const std::uint8_t> data, MidiType midiType) {
     const Smf::MidiFile file = Smf::MidiFileReader::FromBytes(data);
     const auto track = std::ranges::find_if(file.Tracks(), HasSoundingNote);
-    if (track == file.Tracks().end()) throw std::runtime_error("[GetNotes] Ex: MidiTrack Null");
+    if (track == file.Tracks().end()) {
+        throw Refusal("The MIDI file has no notes: no track holds a NoteOn whose velocity is above 0",
+                      "[GetNotes] Ex: MidiTrack Null");
+    }
     Chart chart = MidiUtils::ConvertMidiTo(*track);
-    if (chart.empty()) throw std::runtime_error("[GetNotes]: Total: 0 Difficulty: " + ToText(midiType));
+    if (chart.empty()) {
+        throw Refusal("The MIDI file's notes make no chart", "[GetNotes]: Total: 0 Difficulty: " + ToText(midiType));
+    }
     return chart;
+}
+
+std::string NoNotesAt(MidiType difficulty) {
+    using Generator = Kestrune::ContentNoteGenerator;
+    const auto band = static_cast<std::size_t>(difficulty);
+    if (band >= Generator::lowestNotes.size())
+        return "The content has no notes at the difficulty " + ToText(difficulty);
+    return fmt::format("The content has no notes at the difficulty {}, which plays the keys {} to {}{}",
+                       ToText(difficulty), Generator::lowestNotes[band], Generator::highestNotes[band],
+                       difficulty == MidiType::Easy ? " and every key outside the bands" : "");
 }
 
 // An absolute path names a local file, whatever its folders are called.
@@ -62,8 +91,12 @@ Routine Fetch(FileExtend::Result<Bytes> result, std::string fileId, std::string 
     } else {
         // Without the file, the loader would take the id for an address.
         std::error_code unknown;
-        if (!std::filesystem::is_regular_file(FileExtend::FileNameToPath(fileUrl), unknown))
+        const FilePath path = FileExtend::FileNameToPath(fileUrl);
+        if (!std::filesystem::is_regular_file(path, unknown)) {
             problem = "There is no file " + fileUrl;
+        } else if (std::filesystem::file_size(path, unknown) == 0 && !unknown) {
+            problem = "The file " + path.string() + " is empty";
+        }
         loader = FileExtend::DOLoad<Bytes>(result, fileId, fileUrl, FileExtend::kStallLimit, false);
     }
     if (!problem.empty()) {
@@ -101,6 +134,8 @@ void MidiHelper::GetNotesFromBytes(const Result& actionOnLoad, std::span<const s
 void MidiHelper::GetNotes(const Result& actionOnDone, MidiType midiType, std::span<const std::uint8_t> data) {
     try {
         SetNoteDatas(ChartOfMidiFile(data, midiType));
+    } catch (const Refusal& refusal) {
+        return Refuse(actionOnDone, FileStatus::Exception, refusal);
     } catch (const std::exception& failure) {
         return Refuse(actionOnDone, FileStatus::Exception, failure.what());
     }
@@ -120,7 +155,7 @@ void MidiHelper::GetNotesByKes(const Result& actionOnDone, MidiType midiType, st
     }
     if (!error.empty()) return Refuse(actionOnDone, FileStatus::Fail, "[GetNotesByKes] Ex: " + error);
     const std::string total = fmt::format("[GetNotesByKes]: Total: {} Difficulty: {}", notes.size(), ToText(midiType));
-    if (notes.empty()) return Refuse(actionOnDone, FileStatus::Fail, total);
+    if (notes.empty()) return Refuse(actionOnDone, FileStatus::Fail, NoNotesAt(midiType), total);
 
     CallIfSet(actionOnDone, Chart(NoteDatas()), FileStatus::Success);
     Log::Info(fmt::format("{} MultiCount: {}", total,

@@ -230,6 +230,11 @@ TEST_F(Gifts, AnOfferThatTheGameCannotMakeOrAnUnknownKeyStillLeadsHome) {
         EXPECT_EQ(Logged("CheckNotificationLocal"), localChecks);
     }
     EXPECT_EQ(Logged("NOT IMPLEMENT"), 2);
+    EXPECT_EQ(Logged("The push message that opened the game asks for a limited offer, which the game does not make"),
+              1);
+    EXPECT_EQ(Logged("The push message that opened the game holds no gift that the game knows: its data has "
+                     "\"surprise\""),
+              1);
 }
 
 TEST_F(Gifts, AClaimedCharacterIsKeptWheneverTheGameIsClosed) {
