@@ -53,7 +53,10 @@ void SpectrumExtend::Listen() {
 }
 
 float SpectrumExtend::ReadPeak() {
-    audioSource->GetSpectrum(spectrumLeftData, method);
+    // Only the bands looked at below are computed.
+    audioSource->GetSpectrum(
+        spectrumLeftData, method,
+        {static_cast<std::size_t>(std::max(musicDataScale, 1)), static_cast<std::size_t>(std::max(halfValue, 0))});
     spectrumList.clear();
     for (int band = 0; band < halfValue; ++band) {
         spectrumLeft = band * musicDataScale;

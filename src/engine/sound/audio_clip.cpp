@@ -137,20 +137,40 @@ public:
     Frame At(std::size_t index) {
         // A loop blends its last frame with its first, and must not seek to and fro for that.
         if (index == 0 && opening) return *opening;
+        if (!Reach(index)) return {};
+        const Frame frame = FrameOf(decoded, file.Channels(), index - first);
+        if (index == 0) opening = frame;
+        return frame;
+    }
+
+    // Up to the end of the stretch that holds `from`, so that it decodes and seeks just as At would.
+    std::size_t Read(std::size_t from, std::span<Frame> out) {
+        if (out.empty()) return 0;
+        if (from == 0 && opening) {
+            out[0] = *opening;
+            return 1;
+        }
+        if (!Reach(from)) return 0;
+        const std::size_t count = std::min(out.size(), End() - from);
+        for (std::size_t i = 0; i < count; ++i) out[i] = FrameOf(decoded, file.Channels(), from - first + i);
+        if (from == 0) opening = out[0];
+        return count;
+    }
+
+private:
+    // Decodes up to `index`; false past the end.
+    bool Reach(std::size_t index) {
         // The library lands in the wrong place after a short seek forwards, so those are read through.
         if (index < first || index >= End() + 3 * file.SampleRate()) {
             file.Seek(first = index);
             decoded.clear();
         }
         while (index >= End()) {
-            if (!Advance()) return {};
+            if (!Advance()) return false;
         }
-        const Frame frame = FrameOf(decoded, file.Channels(), index - first);
-        if (index == 0) opening = frame;
-        return frame;
+        return true;
     }
 
-private:
     std::size_t End() const { return first + decoded.size() / file.Channels(); }
 
     // The last frame stays, since the mixer reads each frame together with the one before it.
@@ -173,6 +193,13 @@ std::size_t AudioClip::FrameCount() const { return stream ? stream->File().Frame
 
 AudioClip::Frame AudioClip::FrameAt(std::size_t index) const {
     return stream ? stream->At(index) : FrameOf(samples, channels, index);
+}
+
+std::size_t AudioClip::ReadFrames(std::size_t first, std::span<Frame> out) const {
+    if (stream) return stream->Read(first, out);
+    const std::size_t count = first < FrameCount() ? std::min(out.size(), FrameCount() - first) : 0;
+    for (std::size_t i = 0; i < count; ++i) out[i] = FrameOf(samples, channels, first + i);
+    return count;
 }
 
 std::shared_ptr<AudioClip> AudioClip::Decode(ByteView file, std::string name) {

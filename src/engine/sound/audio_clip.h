@@ -27,6 +27,9 @@ struct AudioClip {
     std::size_t FrameCount() const;
     // `index` is below FrameCount().
     Frame FrameAt(std::size_t index) const;
+    // Frames from `first` on, the same as FrameAt gives, in one call. Returns how many it wrote: at least one
+    // below FrameCount(), and no more than `out` holds; a streamed clip gives those that it has decoded.
+    std::size_t ReadFrames(std::size_t first, std::span<Frame> out) const;
     float Length() const { return static_cast<float>(FrameCount()) / static_cast<float>(sampleRate); }
     bool IsLoaded() const { return stream || !samples.empty(); }
     // Frees the sound of a clip that can read it again, as LoadAudioData does. Others keep theirs.

@@ -55,16 +55,15 @@ void AudioSource::SetTime(float seconds) {
     voice->cued = !voice->playing;
 }
 
-void AudioSource::GetSpectrum(std::span<float> bins, SpectrumWindow window) const {
+void AudioSource::GetSpectrum(std::span<float> bins, SpectrumWindow window, SpectrumBins read) const {
     const std::size_t size = bins.size() * 2;
     if (size == 0 || size > Voice::kHistory) throw std::invalid_argument("A spectrum has 1 to 4096 bins");
+    // Its plan and buffers are made once, and again only for another size or window.
     static SpectrumAnalyser analyser(size);
     if (analyser.BlockSize() != size || analyser.Shape() != window) analyser = SpectrumAnalyser(size, window);
 
     voice->history.resize(Voice::kHistory);
-    std::vector<float> block(size);
-    for (std::size_t i = 0; i < size; ++i) block[i] = voice->history[(voice->historyEnd - size + i) % Voice::kHistory];
-    analyser.Analyse(block, bins);
+    analyser.AnalyseRing(voice->history, voice->historyEnd, bins, read);
 }
 
 void AudioSource::WhenEnabled() {

@@ -42,8 +42,9 @@ public:
     void SetTime(float seconds);
 
     // The windowed spectrum of the latest output on channel 0, from 0 Hz to half the mixer's rate.
-    // The size is a power of two up to 4096. A full-scale sine reads about 1.
-    void GetSpectrum(std::span<float> bins, SpectrumWindow window = SpectrumWindow::Blackman) const;
+    // The size is a power of two up to 4096. A full-scale sine reads about 1. Only the bins in `read` are written.
+    void GetSpectrum(std::span<float> bins, SpectrumWindow window = SpectrumWindow::Blackman,
+                     SpectrumBins read = {}) const;
 
     void WhenEnabled() override;
     void WhenDisabled() override;

@@ -8,6 +8,29 @@
 namespace kb {
 namespace {
 
+// The frames of a clip around a playhead, read from the clip a block at a time.
+class FrameWindow {
+public:
+    explicit FrameWindow(const AudioClip& clip) : clip(clip) {}
+
+    // `index` is below the clip's FrameCount().
+    const AudioClip::Frame& At(std::size_t index) {
+        return index >= first && index < first + count ? held[index - first] : Read(index);
+    }
+
+private:
+    const AudioClip::Frame& Read(std::size_t index) {
+        first = index;
+        count = clip.ReadFrames(index, held);
+        if (count == 0) held[0] = {};  // Only a stream that cannot be decoded gives none.
+        return held[0];
+    }
+
+    const AudioClip& clip;
+    std::array<AudioClip::Frame, 1024> held{};
+    std::size_t first = 0, count = 0;
+};
+
 // Returns false once the clip has run out.
 bool Render(Voice::Playhead& head, float pitch, bool loop, std::span<float> out) {
     const AudioClip& clip = *head.clip;
@@ -17,6 +40,7 @@ bool Render(Voice::Playhead& head, float pitch, bool loop, std::span<float> out)
     if (step == 0) return true;
     const auto length = static_cast<double>(frames);
     const float gain = head.gain / 32768;
+    FrameWindow window(clip);
     for (std::size_t i = 0; i < out.size(); i += 2, head.frame += step) {
         if (head.frame >= length) {
             if (!loop) return false;
@@ -24,8 +48,9 @@ bool Render(Voice::Playhead& head, float pitch, bool loop, std::span<float> out)
         }
         const auto at = static_cast<std::size_t>(head.frame);
         const auto t = static_cast<float>(head.frame - static_cast<double>(at));
-        const AudioClip::Frame now = clip.FrameAt(at);
-        const AudioClip::Frame next = clip.FrameAt(at + 1 < frames ? at + 1 : loop ? 0 : at);
+        const AudioClip::Frame now = window.At(at);
+        // A loop's first frame comes from the clip itself, which keeps it rather than seek back for it.
+        const AudioClip::Frame next = at + 1 < frames ? window.At(at + 1) : clip.FrameAt(loop ? 0 : at);
         for (const int side : {0, 1}) out[i + side] += gain * LerpUnclamped<float>(now[side], next[side], t);
     }
     return true;

@@ -42,11 +42,32 @@ SpectrumAnalyser::SpectrumAnalyser(std::size_t blockSize, SpectrumWindow shape)
     for (float& weight : window) weight *= gain;
 }
 
-void SpectrumAnalyser::Analyse(std::span<const float> block, std::span<float> bins) {
+void SpectrumAnalyser::Analyse(std::span<const float> block, std::span<float> bins, SpectrumBins read) {
     std::transform(window.begin(), window.end(), block.begin(), windowed.begin(), std::multiplies());
+    Transform(bins, read);
+}
+
+void SpectrumAnalyser::AnalyseRing(std::span<const float> ring, std::size_t end, std::span<float> bins,
+                                   SpectrumBins read) {
+    // The block's start, counted from the end backwards without going below zero.
+    const std::size_t size = window.size(), start = (end % ring.size() + ring.size() - size) % ring.size();
+    const std::size_t firstPart = std::min(size, ring.size() - start);
+    std::transform(window.begin(), window.begin() + firstPart, ring.begin() + start, windowed.begin(),
+                   std::multiplies());
+    std::transform(window.begin() + firstPart, window.end(), ring.begin(), windowed.begin() + firstPart,
+                   std::multiplies());
+    Transform(bins, read);
+}
+
+void SpectrumAnalyser::Transform(std::span<float> bins, SpectrumBins read) {
     auto* out = reinterpret_cast<kiss_fft_cpx*>(complexBins.data());
     kiss_fftr(transform.get(), windowed.data(), out);
-    for (std::size_t i = 0; i < bins.size(); ++i) bins[i] = std::sqrt(out[i].r * out[i].r + out[i].i * out[i].i);
+    const std::size_t stride = std::max<std::size_t>(read.stride, 1);
+    for (std::size_t i = 0, n = 0; i < bins.size() && n < read.count; ++n) {
+        bins[i] = std::sqrt(out[i].r * out[i].r + out[i].i * out[i].i);
+        if (bins.size() - i <= stride) break;
+        i += stride;
+    }
 }
 
 }  // namespace kb

@@ -1,5 +1,7 @@
 #include "engine/sound/mixer.h"
 
+#include <array>
+
 #include "engine/core/frame_time.h"
 #include "engine/sound/audio_source.h"
 #include "engine/sound/wav_file.h"
@@ -26,6 +28,78 @@ TEST_F(Mixing, AStreamedClipHasTheFramesOfTheDecodedOneWhereverItIsRead) {
     for (const std::size_t start :
          {0uL, 1'000'003uL, whole->FrameCount() - kStretch, 0uL, 77'777uL, 300'001uL, 299'000uL, 50uL, 2'000'000uL}) {
         for (std::size_t i = start; i < start + kStretch; ++i) ASSERT_EQ(streamed->FrameAt(i), whole->FrameAt(i)) << i;
+    }
+}
+
+TEST_F(Mixing, FramesReadInBlocksAreTheFramesReadOneAtATime) {
+    const auto byBlock = AudioClip::LoadStreamed("tracks/theme"), byFrame = AudioClip::LoadStreamed("tracks/theme");
+    const auto whole = AudioClip::Load("tracks/theme");
+    const std::size_t end = whole->FrameCount();
+    std::array<AudioClip::Frame, 700> block{};
+    for (const std::size_t start : {0uL, 1uL, 1'000'003uL, end - 1500, 0uL, 77'777uL, 300'001uL, 299'000uL, 2uL}) {
+        for (const auto* clip : {byBlock.get(), whole.get()}) {
+            for (std::size_t at = start; at < std::min(start + 5000, end);) {
+                const std::size_t count = clip->ReadFrames(at, block);
+                ASSERT_GT(count, 0u) << at;
+                for (std::size_t i = 0; i < count; ++i) ASSERT_EQ(block[i], byFrame->FrameAt(at + i)) << at + i;
+                at += count;
+            }
+        }
+    }
+    EXPECT_EQ(byBlock->ReadFrames(end, block), 0u);
+    EXPECT_EQ(whole->ReadFrames(end - 1, block), 1u);
+}
+
+TEST_F(Mixing, AStreamedLoopMixesAsTheDecodedClipDoesAtAnyPitch) {
+    std::vector<float> mixes[2];
+    const std::shared_ptr<AudioClip> clips[2] = {AudioClip::LoadStreamed("tracks/theme"),
+                                                 AudioClip::Load("tracks/theme")};
+    for (const int kind : {0, 1}) {
+        source.SetClip(clips[kind]);
+        source.loop = true;
+        source.volume = 0.5f;
+        source.pitch = 0.73f;
+        source.SetTime(clips[kind]->Length() - 0.5f);
+        source.Play();
+        Mixer::Get().OnMixed.Subscribe(scene.get(), [&](std::span<const float> mix) {
+            mixes[kind].insert(mixes[kind].end(), mix.begin(), mix.end());
+        });
+        RunSeconds(1);
+        source.pitch = 1.31f;
+        RunSeconds(0.5f);
+        source.Stop();
+        Mixer::Get().OnMixed.Unsubscribe(scene.get());
+    }
+    ASSERT_EQ(mixes[0].size(), mixes[1].size());
+    EXPECT_TRUE(mixes[0] == mixes[1]);
+    EXPECT_GT(*std::ranges::max_element(mixes[0]), 0.01f);
+}
+
+TEST_F(Mixing, TheSpectrumComputesOnlyTheBinsReadAndReadsTheSameValues) {
+    source.SetClip(AudioClip::LoadStreamed("tracks/theme"));
+    source.Play();
+    for (int step = 0; step < 5; ++step) {
+        RunSeconds(0.37f);  // Leaves the ring's end anywhere.
+        std::vector<float> all(2048), some(2048, -1.0f);
+        source.GetSpectrum(all);
+        source.GetSpectrum(some, SpectrumWindow::Blackman, {5, 64});
+        for (std::size_t bin = 0; bin < all.size(); ++bin) {
+            const bool read = bin % 5 == 0 && bin / 5 < 64;
+            ASSERT_EQ(some[bin], read ? all[bin] : -1.0f) << bin;
+        }
+    }
+}
+
+TEST(Spectra, ARingIsAnalysedAsTheBlockThatItEndsWith) {
+    std::vector<float> ring(8192);
+    for (std::size_t i = 0; i < ring.size(); ++i) ring[i] = std::sin(0.01f * static_cast<float>(i * i % 977));
+    SpectrumAnalyser analyser(4096, SpectrumWindow::Hanning);
+    for (const std::size_t end : {0uL, 100uL, 4096uL, 8191uL, 8192uL + 5000uL}) {
+        std::vector<float> block(4096), fromBlock(2048), fromRing(2048);
+        for (std::size_t i = 0; i < block.size(); ++i) block[i] = ring[(end + ring.size() - 4096 + i) % ring.size()];
+        analyser.Analyse(block, fromBlock);
+        analyser.AnalyseRing(ring, end, fromRing);
+        EXPECT_EQ(fromBlock, fromRing) << end;
     }
 }
 
