@@ -23,8 +23,8 @@ public:
     Handle<Button> cancelButton;
     Handle<Text> cancelButtonContent;
 
-    // An empty `cancelButton` makes a box with one button. Dropped while the box is animating or waiting to show;
-    // while another popup is coming in, the box waits for it.
+    // An empty `cancelButton` makes a box with one button. Dropped while the box is animating; a later show in the
+    // same frame, or while the box waits for another popup to come in, replaces the texts and actions.
     static void Show(const std::string& title, const std::string& message, const std::string& confirmButton = "Ok",
                      Action onConfirm = {}, const std::string& cancelButton = "Cancel", Action onCancel = {},
                      bool canHideOnHardwareButton = true);
