@@ -8,6 +8,7 @@
 #include "engine/core/format.h"
 #include "engine/render/particle_system.h"
 #include "match/game_state_manager.h"
+#include "ui/particle_lock_at.h"
 #include "ui/ui_manager.h"
 #include "ui/ui_toggle.h"
 
@@ -44,8 +45,9 @@ void PopupReward::Show(Action onClaim, Action onSelect, std::string title, std::
 
 Routine PopupReward::Serve(Handle<PopupReward> popup) {
     while (!popup->waiting.empty()) {
-        // Nobody would see a gift open behind an advert.
-        while (GameStateManager::isBusy) co_await NextFrame();
+        // Nobody would see a gift open behind an advert. The coins of the last one fly to the counter across where
+        // the next one's title comes in: they land first.
+        while (GameStateManager::isBusy || ParticleLockAt::AnyFlying()) co_await NextFrame();
         const Offer offer = std::move(popup->waiting.front());
         popup->waiting.pop_front();
         popup->Fill(offer);

@@ -54,6 +54,12 @@ void PopupMes::Hide() {
 
 UIAnimStatus PopupMes::Status() { return instance && instance->anim ? instance->anim->Status() : UIAnimStatus::IsHide; }
 
+bool PopupMes::Tells(std::string_view title) {
+    if (!instance || !instance->title || instance->title->GetText() != title) return false;
+    const UIAnimStatus status = Status();
+    return status == UIAnimStatus::IsShow || status == UIAnimStatus::IsAnimationShow || instance->showing.IsRunning();
+}
+
 void PopupMes::AfterFrame() {
     if (Input::Get().WasPressed(Key::Escape) && Status() == UIAnimStatus::IsShow && CanHideOnHardwareButtonClick)
         Hide();

@@ -30,6 +30,8 @@ public:
                      bool canHideOnHardwareButton = true);
     static void Hide();
     static UIAnimStatus Status();
+    // Whether the box is up with this title, or on its way up.
+    static bool Tells(std::string_view title);
     static bool IsAnimation() { return IsAnimating(Status()); }
 
     void WhenCreated() override { instance = this; }
