@@ -4,6 +4,7 @@
 #include "audio/sound_manager.h"
 #include "audio/spectrum_extend.h"
 #include "content/look/look.h"
+#include "content/screens/banner_room.h"
 #include "engine/canvas/canvas.h"
 #include "engine/platform/device.h"
 #include "engine/platform/settings.h"
@@ -42,6 +43,7 @@ void BuildToast(RectTransform& root) {
     toast.mainTransform = main;
     toast.deActive = Dimmer(main, kClear).object;
     toast.contentStartPos = At(Anchor::kTop, {0, 420}, Box(main, "Hidden", {}));
+    toast.footRoom = kBannerRoom;
 
     RectTransform& panel = At(Anchor::kTop, {0, -124}, Card(main, {640, 116}, kNight, "CloseToast")).rect;
     toast.contentTransform = panel;

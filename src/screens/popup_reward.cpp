@@ -8,6 +8,7 @@
 #include "engine/core/format.h"
 #include "engine/render/particle_system.h"
 #include "match/game_state_manager.h"
+#include "ui/particle_lock_at.h"
 #include "ui/ui_manager.h"
 #include "ui/ui_toggle.h"
 
@@ -44,8 +45,9 @@ void PopupReward::Show(Action onClaim, Action onSelect, std::string title, std::
 
 Routine PopupReward::Serve(Handle<PopupReward> popup) {
     while (!popup->waiting.empty()) {
-        // Nobody would see a gift open behind an advert.
-        while (GameStateManager::isBusy) co_await NextFrame();
+        // Nobody would see a gift open behind an advert. The coins of the last one fly to the counter across where
+        // the next one's title comes in: they land first.
+        while (GameStateManager::isBusy || ParticleLockAt::AnyFlying()) co_await NextFrame();
         const Offer offer = std::move(popup->waiting.front());
         popup->waiting.pop_front();
         popup->Fill(offer);
@@ -54,8 +56,9 @@ Routine PopupReward::Serve(Handle<PopupReward> popup) {
             if (popup->giftAnimator) popup->giftAnimator->SetTrigger(trigger);
             if (popup->autoSelect) popup->Claim(kOpeningSeconds);
         };
-        // A show is dropped while another popup is coming in.
-        while (popup->anim->Status() == UIAnimStatus::IsHide) {
+        // A show is dropped while another popup is coming in. A gift granted meanwhile, as on a pause, is not shown:
+        // it would come up settled, with no button to leave by.
+        while (popup->anim->Status() == UIAnimStatus::IsHide && popup->phase != Phase::Settled) {
             popup->anim->Show(nullptr, whenShown, true);
             co_await NextFrame();
         }
@@ -65,6 +68,7 @@ Routine PopupReward::Serve(Handle<PopupReward> popup) {
 }
 
 void PopupReward::Fill(const Offer& offer) {
+    StopOpening();
     ShowOrHide(titleReward, UpperCase(offer.title));
     ShowOrHide(descriptionReward, offer.description);
     giftCover->sprite = offer.cover ? offer.cover : giftSpriteDefault;
@@ -120,6 +124,7 @@ void PopupReward::Claim(float timeAnimation) {
 }
 
 void PopupReward::Reveal(float timeAnimation) {
+    if (phase != Phase::Opening) return;
     SoundManager::Play("sfx_unlock");
     giftCanvas->SetActive(false);
     if (rewardParticle) rewardParticle->Play();
@@ -130,14 +135,23 @@ void PopupReward::Reveal(float timeAnimation) {
     rewardCanvas->SetActive(true);
     Tweens::Scale(*rewardTransform, 1.0f, timeAnimation).SetRealTime();
     Tweens::LocalMove(*rewardTransform, Axis::Y, kRewardHeight, timeAnimation).SetRealTime().OnComplete([this] {
+        if (phase != Phase::Opening) return;
         if (autoSelect || !onSelect) {
-            Tweens::DelayedCall(
-                this, timeHideOnClaim, [this] { GrantAndHide(); }, true);
+            const auto grant = [this] {
+                if (phase == Phase::Opening) GrantAndHide();
+            };
+            Tweens::DelayedCall(rewardTransform.Get(), timeHideOnClaim, grant, true);
             return;
         }
         phase = Phase::Offered;
         selectButton->object.SetActive(true);
     });
+}
+
+// Each step of an opening goes on only while it is Opening.
+void PopupReward::StopOpening() {
+    Tweens::Kill(giftTransform.Get(), true);
+    Tweens::Kill(rewardTransform.Get(), true);
 }
 
 void PopupReward::GrantAndHide() {
@@ -164,7 +178,10 @@ void PopupReward::GrantAfter(float seconds, Action grant) {
 
 void PopupReward::GrantWhatIsShown() {
     if (!instance) return;
-    if (instance->phase != Phase::Settled && instance->autoSelect) instance->GrantAndHide();
+    if (instance->phase != Phase::Settled && instance->autoSelect) {
+        instance->GrantAndHide();
+        instance->StopOpening();
+    }
     for (const auto& owed : std::exchange(instance->putOff, {})) CallIfSet(std::exchange(*owed, nullptr));
 }
 

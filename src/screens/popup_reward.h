@@ -84,6 +84,7 @@ private:
     void Fill(const Offer& offer);
     void BindButtons();
     void Reveal(float timeAnimation);
+    void StopOpening();
     void GrantAndHide();
 
     std::deque<Offer> waiting;

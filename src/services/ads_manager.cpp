@@ -21,6 +21,8 @@
 namespace kb {
 namespace {
 
+constexpr const char* kConnectionError = "Connection Error";
+
 const ResetWithScene reset(AdsManager::TotalTimePlay, AdsManager::TotalSuccess, AdsManager::LastTimeShowAd,
                            AdsManager::AdsBannerAreaList, AdsManager::currentType, AdsManager::currentEvent,
                            AdsManager::currentPlacement, AdsManager::currentItem);
@@ -117,7 +119,7 @@ void AdsManager::ShowInterstitial(AdCallback onSuccess, std::string placementNam
 void AdsManager::ShowVideoReward(AdCallback onSuccess, std::string placementName, std::string itemId) {
     if (!HasInstanceOrLog()) return CallIfSet(onSuccess, AdEvent::NotAvailable);
     if (!IsConnected()) {
-        PopupMes::Show("Connection Error",
+        PopupMes::Show(kConnectionError,
                        "Failed to connect to server. Please check your internet connection and try again!", "Okie", {},
                        "Cancel", {}, true);
         SetStatus(AdType::VideoReward, AdEvent::NotInternet, placementName, itemId);
@@ -153,7 +155,10 @@ void AdsManager::SetStatus(AdType adType, AdEvent adEvent, std::string placement
     DebugMode::Log(fmt::format("{} {} {} {}", ToText(adType), ToText(adEvent), placementName, itemId));
 }
 
+bool AdsManager::IsTellingOffline() { return PopupMes::Tells(kConnectionError); }
+
 void AdsManager::ShowNoticeOnFail(AdEvent result) {
+    if (result == AdEvent::NotInternet && IsTellingOffline()) return;
     Attempt([result] {
         if (result == AdEvent::Fail) UIToast::ShowError("Something wrong, please try again...!");
         if (result == AdEvent::NotAvailable) UIToast::ShowError("Video not ready, please try again...!");

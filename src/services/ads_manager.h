@@ -48,7 +48,10 @@ public:
     static void ShowInterstitial(AdCallback onSuccess, std::string placementName, std::string itemId);
     static void ShowVideoReward(AdCallback onSuccess, std::string placementName, std::string itemId);
     static void SetStatus(AdType adType, AdEvent adEvent, std::string placementName = "", std::string itemId = "");
+    // Tells nothing that the message box is telling already.
     static void ShowNoticeOnFail(AdEvent result);
+    // Whether the message box says that there is no connection, as it does when a video is asked for offline.
+    static bool IsTellingOffline();
     static void ShowNoticeOnLoading();
     static void SetArea();
     static void DestroyBanner();

@@ -13,6 +13,8 @@ constexpr float kLastMoment = 0.1f;  // Seconds of life at which a particle coun
 }  // namespace
 
 void ParticleLockAt::WhenEnabled() {
+    std::erase_if(all, [this](const Handle<ParticleLockAt>& other) { return !other || other == this; });
+    all.emplace_back(this);
     if (!particle) particle = object.Get<ParticleSystem>();
     if (particle) SetStartLifetime(particle->startLifetime.max);
 }
@@ -44,6 +46,18 @@ void ParticleLockAt::Emit(int count, Handle<Transform> from, Handle<Transform> t
     particle->rateOverTime = static_cast<float>(count);
     burstSize = count;
     particle->Play();
+}
+
+bool ParticleLockAt::AnyFlying() {
+    return std::ranges::any_of(all, [](const Handle<ParticleLockAt>& coins) {
+        return coins && coins->particle && coins->particle->IsPlaying();
+    });
+}
+
+void ParticleLockAt::ClearAll() {
+    for (const Handle<ParticleLockAt>& coins : all) {
+        if (coins && coins->particle) coins->particle->Stop(true);
+    }
 }
 
 void ParticleLockAt::AfterFrame() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/core/scene_object.h"
 
 namespace kb {
@@ -33,12 +35,18 @@ public:
     void SetStartLifetime(float seconds);
     // The size of the current burst; 0 once it has stopped.
     int NumParticlesAlive() const { return burstSize; }
+    // Whether any burst of any of them is still in the air.
+    static bool AnyFlying();
+    // Ends every burst at once, where the coins are.
+    static void ClearAll();
 
     void WhenEnabled() override;
     void AfterFrame() override;
 
 private:
     void Pull(Particle& coin) const;
+
+    static inline std::vector<Handle<ParticleLockAt>> all;
 
     Handle<Transform> source;
     float startLifetime = 5;

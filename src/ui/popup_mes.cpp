@@ -14,7 +14,7 @@ static const ResetWithScene reset(PopupMes::CanHideOnHardwareButtonClick, PopupM
 void PopupMes::Show(const std::string& title, const std::string& message, const std::string& confirmButton,
                     Action onConfirm, const std::string& cancelButton, Action onCancel, bool canHideOnHardwareButton) {
     if (!instance) return Log::Error("PopupMes NULL");
-    if (IsAnimation() || instance->showing.IsRunning()) return;
+    if (IsAnimation()) return;
     CanHideOnHardwareButtonClick = canHideOnHardwareButton;
 
     PopupMes& box = *instance;
@@ -27,7 +27,8 @@ void PopupMes::Show(const std::string& title, const std::string& message, const 
         box.cancelButtonContent->SetText(cancelButton);
         box.Bind(*box.cancelButton, std::move(onCancel));
     }
-    box.showing = UIManager::DoStartCoroutine(ShowWhenFree(instance));
+    // Until the box begins to come in, each show takes it: the texts and actions of the last one win.
+    if (!box.showing.IsRunning()) box.showing = UIManager::DoStartCoroutine(ShowWhenFree(instance));
 }
 
 // Another popup coming in drops a show, and the notice would be lost: the box waits for its turn instead.
@@ -52,6 +53,12 @@ void PopupMes::Hide() {
 }
 
 UIAnimStatus PopupMes::Status() { return instance && instance->anim ? instance->anim->Status() : UIAnimStatus::IsHide; }
+
+bool PopupMes::Tells(std::string_view title) {
+    if (!instance || !instance->title || instance->title->GetText() != title) return false;
+    const UIAnimStatus status = Status();
+    return status == UIAnimStatus::IsShow || status == UIAnimStatus::IsAnimationShow || instance->showing.IsRunning();
+}
 
 void PopupMes::AfterFrame() {
     if (Input::Get().WasPressed(Key::Escape) && Status() == UIAnimStatus::IsShow && CanHideOnHardwareButtonClick)

@@ -23,13 +23,15 @@ public:
     Handle<Button> cancelButton;
     Handle<Text> cancelButtonContent;
 
-    // An empty `cancelButton` makes a box with one button. Dropped while the box is animating or waiting to show;
-    // while another popup is coming in, the box waits for it.
+    // An empty `cancelButton` makes a box with one button. Dropped while the box is animating; a later show in the
+    // same frame, or while the box waits for another popup to come in, replaces the texts and actions.
     static void Show(const std::string& title, const std::string& message, const std::string& confirmButton = "Ok",
                      Action onConfirm = {}, const std::string& cancelButton = "Cancel", Action onCancel = {},
                      bool canHideOnHardwareButton = true);
     static void Hide();
     static UIAnimStatus Status();
+    // Whether the box is up with this title, or on its way up.
+    static bool Tells(std::string_view title);
     static bool IsAnimation() { return IsAnimating(Status()); }
 
     void WhenCreated() override { instance = this; }

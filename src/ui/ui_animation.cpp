@@ -7,6 +7,7 @@
 #include "engine/canvas/text.h"
 #include "engine/core/format.h"
 #include "engine/core/log.h"
+#include "ui/particle_lock_at.h"
 #include "ui/ui_manager.h"
 
 namespace kb {
@@ -47,6 +48,8 @@ Routine UIAnimation::ShowAsync(Handle<UIAnimation> panel, bool playback, Action 
     if (!panel || !UIManager::HasLists() || panel->IsRivalEntering()) co_return;
     while (panel && panel->IsAnimation()) co_await NextFrame();
     if (!panel || panel->status == UIAnimStatus::IsShow) co_return;
+    // Coins still flying would cross the title coming in.
+    if (panel->navigation == NavigationType::Popup) ParticleLockAt::ClearAll();
     panel->SetStatus(UIAnimStatus::IsAnimationShow);
     panel->Play(panel->animationIn, playback, onStart, onCompleted);
 }

@@ -37,6 +37,8 @@ public:
     Handle<Button> closeButton;
     Handle<Text> message;
     int maxLengthToSplit = 36;
+    // Canvas units at the foot of the screen that the toast keeps clear of, for the advert banner.
+    float footRoom = 0;
     // Blocks the interface under a loading toast.
     Handle<SceneObject> deActive;
     Handle<Image> iconImage;
@@ -72,12 +74,19 @@ private:
     void SetUp();
     std::string WithLineBreaks(const std::string& mes) const;
     void ShowTypeIcon(std::string& soundEffect);
+    // The authored place, or the nearest one below it where the panel with this text covers no control that the
+    // player could press.
+    Vec2 ClearPlace();
+    Rect PanelAt(Vec2 anchoredPosition, float height) const;
+    void MoveClear();
     void SlideIn(const std::string& text);
     void SwapText(const std::string& text);
     void SetFitting(bool fitting);
     Routine AutoHide();
 
     Vec2 starAnchorredPosition, endAnchorredPosition;
+    // Where the panel is shown now.
+    Vec2 shownPosition;
     RoutineHandle countdown;
     std::string latestText;
     int indexTest = 0;

@@ -206,6 +206,35 @@ TEST_F(PanelsTest, TheMessageBoxWaitsForAPopupThatIsComingInAndThenShows) {
     EXPECT_THAT(notes, ElementsAre("first"));
 }
 
+// Part 5.104: the hidden box that has not begun to animate takes each show, so the later texts and actions win, also
+// while the box waits for another popup to come in.
+TEST_F(PanelsTest, ASecondMessageBoxInTheSameFrameWins) {
+    Build([&](const Interface& ui) { first = PopupPanel(ui.popups, "Gift").anim; });
+    for (const bool anotherComesIn : {false, true}) {
+        SCOPED_TRACE(anotherComesIn);
+        notes.clear();
+        if (anotherComesIn) first->Show();
+        PopupMes::Show("First", "Lost", "One", Note("first"), "");
+        PopupMes::Show("Second", "Kept", "Two", Note("second"), "Three", Note("third"));
+        RunFrames(anotherComesIn ? 4 : 1);
+        if (anotherComesIn) {
+            EXPECT_EQ(PopupMes::Status(), IsHide) << "the box does not wait for the gift";
+        }
+        PopupMes::Show("Third", "Kept", "Two", Note("second"), "Three", Note("third"));
+        RunSeconds(1);
+        ASSERT_EQ(PopupMes::Status(), IsShow);
+        EXPECT_TRUE(Shows(anotherComesIn ? "Third" : "Second"));
+        EXPECT_FALSE(Shows("First") || Shows("Lost") || Shows("One"));
+        EXPECT_TRUE(Shows("Kept") && Shows("Two") && Shows("Three"));
+        Press("Cancel");
+        RunSeconds(0.5f);
+        EXPECT_THAT(notes, ElementsAre("third"));
+        EXPECT_EQ(PopupMes::Status(), IsHide);
+        first->Hide();
+        RunSeconds(0.5f);
+    }
+}
+
 TEST_F(PanelsTest, ALongToastBreaksAtItsFirstKindOfSentenceEndAndCountsGameTime) {
     Build([](const Interface& ui) { Backdrop(ui.screens); });
     UIToast::ShowError("No connection. Try again. Really! Do it right now");

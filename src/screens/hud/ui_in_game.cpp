@@ -148,7 +148,7 @@ void UIInGame::BuyWithVideo(const Buff& buff) {
         if (result == AdEvent::Success && buff.grant()) {
             self->FillBuffData();
             SetShown(buff.button, false);
-        } else if (result == AdEvent::NotInternet) {
+        } else if (result == AdEvent::NotInternet && !AdsManager::IsTellingOffline()) {
             UIToast::ShowNotice("Please check your internet connection...");
         } else if (result == AdEvent::NotAvailable) {
             UIToast::ShowNotice("Video rewarded not ready, please try again!");

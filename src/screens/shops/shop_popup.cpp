@@ -125,6 +125,8 @@ void ShopPopup<T, Data>::Focus(Handle<ShopCell> cell, bool byPlayer) {
 
 template <class T, class Data>
 void ShopPopup<T, Data>::OnSelected(Handle<ShopCell> obj) {
+    // An error tells of what was tried on the last cell, and would stay over the next one's preview.
+    if (obj != currentUI && UIToast::toastType == ToastType::Error) UIToast::Hide();
     Focus(obj, true);
 }
 

@@ -188,6 +188,47 @@ TEST_F(Reward, RewardsDueAtOnceWaitTheirTurnEvenBehindAnotherPopup) {
     EXPECT_EQ(granted, "abc");
 }
 
+// A self-opening gift is granted on the pause, whether its show still waits for the message box to come in or it is
+// opening. It must then neither come up settled with no button nor hold up or take over the gift after it.
+TEST_F(Reward, AGrantOnPauseLeavesNothingOnScreenWithoutAWayOut) {
+    std::string granted;
+    const auto gift = [&granted](char name, const char* title) {
+        PopupReward::Show(
+            nullptr, [&granted, name] { granted += name; }, title, "", nullptr, nullptr, true);
+    };
+    struct Moment {
+        bool behindTheBox;
+        int frames;
+    };
+    for (const auto& [behindTheBox, frames] : {Moment{true, 0}, {true, 1}, {true, 4}, {false, 30}, {false, 45}, {false, 60}}) {
+        SCOPED_TRACE(testing::Message() << behindTheBox << " " << frames);
+        granted.clear();
+        if (behindTheBox) PopupMes::Show("First", "in the way", "Ok", nullptr, "");
+        gift('a', "First gift");
+        gift('b', "Second gift");
+        for (int frame = 0; frame < frames; ++frame) stage.RunFrame();
+        if (behindTheBox) {
+            ASSERT_EQ(PopupReward::instance->anim->Status(), UIAnimStatus::IsHide);
+        }
+        stage.TheGame().SetPaused(true);
+        EXPECT_EQ(granted, "a");
+        stage.TheGame().SetPaused(false);
+
+        // The next gift comes up and opens in its own time; the first is not seen again.
+        EXPECT_TRUE(ComesToShow("SECOND GIFT"));
+        EXPECT_FALSE(Shows("FIRST GIFT"));
+        stage.Wait(0.5);
+        EXPECT_EQ(granted, "a");
+        stage.Wait(3);
+        EXPECT_EQ(granted, "ab");
+        EXPECT_EQ(PopupReward::instance->anim->Status(), UIAnimStatus::IsHide);
+        // The box still has its button.
+        if (behindTheBox) stage.Press("Confirm");
+        stage.Wait(1);
+        EXPECT_EQ(PopupMes::Status(), UIAnimStatus::IsHide);
+    }
+}
+
 TEST_F(Reward, TheFirstPressWins) {
     struct Case {
         const char *first, *second;
