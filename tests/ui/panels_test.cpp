@@ -206,7 +206,7 @@ TEST_F(PanelsTest, TheMessageBoxWaitsForAPopupThatIsComingInAndThenShows) {
     EXPECT_THAT(notes, ElementsAre("first"));
 }
 
-// Part 5.104: the hidden box that has not begun to animate takes each show, so the later texts and actions win, also
+// The hidden box that has not begun to animate takes each show, so the later texts and actions win, also
 // while the box waits for another popup to come in.
 TEST_F(PanelsTest, ASecondMessageBoxInTheSameFrameWins) {
     Build([&](const Interface& ui) { first = PopupPanel(ui.popups, "Gift").anim; });
