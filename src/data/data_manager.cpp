@@ -3,6 +3,7 @@
 #include <chrono>
 #include <stdexcept>
 
+#include "data/counter.h"
 #include "data/save_ranges.h"
 #include "engine/core/format.h"
 #include "engine/core/log.h"
@@ -61,7 +62,7 @@ void ResetAndPrice(Catalog& catalog) {
     catalog.UpdateCost();
 }
 
-void CountSession(UserData& user) { user.SetSession(static_cast<int>(user.session() + std::int64_t{1})); }
+void CountSession(UserData& user) { user.SetSession(Counter::Added(user.session(), 1)); }
 
 }  // namespace
 

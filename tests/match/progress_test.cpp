@@ -80,9 +80,12 @@ TEST_F(ProgressTest, TheBalanceSaturates) {
     GoHome();
     CoinManager::Add(100);
     CoinManager::Add(INT_MAX);
-    EXPECT_EQ(CoinManager::totalCoin(), INT_MAX);
+    // The most that the save holds.
+    EXPECT_EQ(CoinManager::totalCoin(), 2'000'000'000);
     CoinManager::Add(-200);
-    EXPECT_EQ(CoinManager::totalCoin(), INT_MAX - 200);
+    EXPECT_EQ(CoinManager::totalCoin(), 2'000'000'000 - 200);
+    CoinManager::Add(INT_MIN);
+    EXPECT_EQ(CoinManager::totalCoin(), 0);
 }
 
 TEST_F(ProgressTest, ALostMatchIsBookedOnceWithItsTime) {
