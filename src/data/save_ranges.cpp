@@ -8,7 +8,7 @@
 
 #include "data/catalogs.h"
 #include "data/counter.h"
-#include "data/game_data.h"
+#include "data/user_data.h"
 #include "engine/core/format.h"
 #include "engine/core/log.h"
 
@@ -120,37 +120,31 @@ void HoldRecord(Record& record, std::span<const Range> ranges, std::string_view 
     }
 }
 
-void HoldItems(std::vector<std::shared_ptr<ItemSave>>& items, std::string_view kind) {
-    for (const auto& item : items) {
+template <class Catalog>
+void HoldItems(Catalog& catalog, std::string_view kind) {
+    for (const auto& item : catalog.list) {
         if (item) HoldRecord(*item, kItem, fmt::format("{} {}", kind, item->id));
-    }
-}
-
-void HoldStages(std::vector<std::shared_ptr<StageData>>& saved, const StageDatas& catalog) {
-    // A stage that the catalog lacks joins it at its index, which is a place in the list.
-    const Range place{"index", 0, std::ssize(catalog.list)};
-    for (const auto& stage : saved) {
-        if (!stage) continue;
-        const std::string where = "stage " + stage->id;
-        HoldRecord(*stage, kItem, where);
-        HoldRecord(*stage, kStage, where);
-        if (std::ranges::find(catalog.list, stage->id, &StageData::id) == catalog.list.end()) {
-            HoldRecord(*stage, std::span(&place, 1), where);
-        }
     }
 }
 
 }  // namespace
 
-void Hold(GameData& saved, const StageDatas& stages) {
-    if (saved.user) {
-        HoldRecord(*saved.user, kProfile, "profile");
-        HoldRecord(*saved.user->updateData(), kProgress, "progress");
-    }
-    HoldStages(saved.stages, stages);
-    HoldItems(saved.characters, "character");
-    HoldItems(saved.weapons, "weapon");
-    HoldItems(saved.themes, "theme");
+void Hold(UserData& user) {
+    HoldRecord(user, kProfile, "profile");
+    HoldRecord(*user.updateData(), kProgress, "progress");
 }
+
+void Hold(StageDatas& stages) {
+    for (const auto& stage : stages.list) {
+        if (!stage) continue;
+        const std::string where = "stage " + stage->id;
+        HoldRecord(*stage, kItem, where);
+        HoldRecord(*stage, kStage, where);
+    }
+}
+
+void Hold(CharacterDatas& characters) { HoldItems(characters, "character"); }
+void Hold(WeaponDatas& weapons) { HoldItems(weapons, "weapon"); }
+void Hold(ThemeDatas& themes) { HoldItems(themes, "theme"); }
 
 }  // namespace kb::SaveRanges

@@ -198,14 +198,9 @@ TEST_F(SaveTest, ValuesReadFromASaveAreHeldToTheirValidRanges) {
     DataManager::CurrentStage()->score = 12;
     DataManager::CharacterDatas()->list[2]->isUnlocked = true;
     DataManager::Save(false);
-    const std::size_t stageCount = DataManager::StageDatas()->list.size();
 
     auto saved = Decode(Files::Read(SavePath()).value());
     const std::string stageId = saved->stages.at(0)->id, characterId = saved->characters.at(1)->id;
-    auto& lost = *saved->stages.emplace_back(std::make_shared<StageData>());
-    lost.id = "lost";
-    lost.isUnlocked = true;
-    lost.index = 99;
     const struct {
         const char* record;
         const char* member;
@@ -231,8 +226,7 @@ TEST_F(SaveTest, ValuesReadFromASaveAreHeldToTheirValidRanges) {
                  {"stage", "count", -6, 0},
                  {"stage", "unlockPay", -1, 0},
                  {"character", "count", -4, 0},
-                 {"character", "unlockPay", -1, 0},
-                 {"lost", "index", 99, static_cast<double>(stageCount)}};
+                 {"character", "unlockPay", -1, 0}};
     const auto number = [&](std::string_view record, const char* member, const GameData& data, bool live) {
         if (record == "user") return Number(*data.user, member);
         if (record == "progress") return Number(*data.user->updateData(), member);
@@ -240,12 +234,9 @@ TEST_F(SaveTest, ValuesReadFromASaveAreHeldToTheirValidRanges) {
             return live ? Number(*DataManager::CharacterDatas()->GetById(characterId), member)
                         : Number(*data.characters.at(1), member);
         }
-        const std::string id = record == "lost" ? "lost" : stageId;
-        return live ? Number(*DataManager::StageDatas()->GetById(id), member) : Number(*data.stages.at(0), member);
+        return live ? Number(*DataManager::StageDatas()->GetById(stageId), member) : Number(*data.stages.at(0), member);
     };
-    for (const auto& row : cases) {
-        if (std::string_view(row.record) != "lost") number(row.record, row.member, *saved, false).Set(row.damaged);
-    }
+    for (const auto& row : cases) number(row.record, row.member, *saved, false).Set(row.damaged);
     Files::WriteSafely(SavePath(), Nrbf::Write(ValueRef::To(saved)));
 
     CrashAndBoot();
@@ -286,6 +277,39 @@ Number Loaded(std::string_view record, const char* member, const std::string& st
     if (record == "stage") return Number(*DataManager::StageDatas()->GetById(stageId), member);
     if (record == "character") return Number(*DataManager::CharacterDatas()->GetById(characterId), member);
     return Saved(*DataManager::gameData, record, member);
+}
+
+// Part 1.110, 6.3: the merge places them by their saved indices, and logs and drops one that fits nowhere.
+TEST_F(SaveTest, SavedStagesThatTheCatalogLacksKeepTheirOrderAndOnlyWhatTheMergeKeepsIsHeld) {
+    Boot();
+    const int size = static_cast<int>(DataManager::StageDatas()->list.size());
+    DamageAndBoot([&](GameData& saved) {
+        for (const auto& [id, index] :
+             {std::pair("a", size), {"b", size + 1}, {"c", size + 2}, {"far", size + 5}, {"before", -1}}) {
+            StageData& stage = *saved.stages.emplace_back(std::make_shared<StageData>());
+            stage.id = id;
+            stage.isUnlocked = true;
+            stage.index = index;
+            stage.totalPlay = -1;
+        }
+    });
+    const auto ids = [] {
+        std::vector<std::string> kept;
+        for (const auto& stage : DataManager::StageDatas()->list) kept.push_back(stage->id);
+        return kept;
+    };
+    for (int launch = 0; launch < 3; ++launch) {
+        const std::vector<std::string> kept = ids();
+        EXPECT_EQ(std::ssize(kept), size + 3);
+        EXPECT_EQ(std::vector(kept.begin() + size, kept.end()), (std::vector<std::string>{"a", "b", "c"}));
+        EXPECT_EQ(DataManager::StageDatas()->GetById("c")->index, size + 2);
+        EXPECT_EQ(DataManager::StageDatas()->GetById("a")->totalPlay, 0);
+        DataManager::Save(false);
+        CrashAndBoot();
+    }
+    EXPECT_EQ(Logged("has no place at index"), 2);
+    EXPECT_EQ(Logged("The saved stage far has no place at index " + std::to_string(size + 5)), 1);
+    EXPECT_EQ(Logged("out of range"), 3) << "the three stages that the merge kept, once";
 }
 
 TEST_F(SaveTest, EveryFloatOfTheSaveIsHeldAndNotANumberOrAnInfinityTakesTheLeast) {
