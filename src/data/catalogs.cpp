@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "data/counter.h"
 #include "engine/core/format.h"
 #include "engine/core/log.h"
 #include "engine/platform/resources.h"
@@ -87,7 +88,7 @@ StageDatas::Item StageDatas::Next() {
 int StageDatas::TotalStars() const {
     std::int64_t stars = 0;
     for (const Item& stage : list) stars += stage->star;
-    return static_cast<int>(std::clamp<std::int64_t>(stars, 0, std::numeric_limits<int>::max()));
+    return static_cast<int>(Counter::Held<std::int64_t>(stars, 0, Counter::Most<int>()));
 }
 
 void StageDatas::ConvertToData(const Items& saveData) {

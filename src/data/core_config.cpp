@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "data/counter.h"
 #include "data/data_manager.h"
 #include "engine/core/random.h"
 
@@ -160,20 +161,24 @@ void CoreConfig::CalculateResult(GameModeType mode, bool win) const {
     if (!config) throw std::runtime_error("A result cannot be booked before the settings have loaded.");
     const auto record = updateData();
     int& streak = record->winStreak;
-    record->playCount += 1;
+    // The streak, the weighted wins and the rank points go as far below 0 as above it.
+    constexpr int kStreakLeast = -Counter::Most<int>();
+    constexpr float kWinsLeast = -Counter::Most<float>();
+    const auto addWins = [&](float amount) { Counter::Add(record->winCount, amount, kWinsLeast); };
+    Counter::Add(record->playCount, 1);
     if (win) {
         streak = std::max(streak, 0);
-        record->winCount += config->winStreakScale * static_cast<float>(streak) + 1;
-        ++streak;
+        addWins(config->winStreakScale * static_cast<float>(streak) + 1);
+        Counter::Add(streak, 1, kStreakLeast);
     } else {
         if (streak > 0) {
-            record->winCount -= config->loseStreakScale * static_cast<float>(streak);
+            addWins(-config->loseStreakScale * static_cast<float>(streak));
             streak = -(streak / 2);
         }
-        record->winCount += config->loseStreakScale * static_cast<float>(streak);
-        --streak;
+        addWins(config->loseStreakScale * static_cast<float>(streak));
+        Counter::Add(streak, -1, kStreakLeast);
     }
-    record->rankPointsEarn += GetWinPointByModeAndRank(mode, 1);
+    Counter::Add(record->rankPointsEarn, GetWinPointByModeAndRank(mode, 1), -Counter::Most<int>());
 }
 
 float CoreConfig::GetCurrentRankPoints() const {

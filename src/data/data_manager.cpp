@@ -3,6 +3,7 @@
 #include <chrono>
 #include <stdexcept>
 
+#include "data/counter.h"
 #include "data/save_ranges.h"
 #include "engine/core/format.h"
 #include "engine/core/log.h"
@@ -43,9 +44,12 @@ void OpenCatalog(std::shared_ptr<Catalog>& running, const std::shared_ptr<Catalo
     running->list = list;
 }
 
+// Holds what the merge leaves, the catalog's own items with it.
 template <class Catalog, class Saved>
 void Merge(Catalog& catalog, const Saved& saved) {
-    if (!saved.empty()) catalog.ConvertToData(saved);
+    if (saved.empty()) return;
+    catalog.ConvertToData(saved);
+    SaveRanges::Hold(catalog);
 }
 
 template <class Catalog>
@@ -61,7 +65,7 @@ void ResetAndPrice(Catalog& catalog) {
     catalog.UpdateCost();
 }
 
-void CountSession(UserData& user) { user.SetSession(static_cast<int>(user.session() + std::int64_t{1})); }
+void CountSession(UserData& user) { user.SetSession(Counter::Added(user.session(), 1)); }
 
 }  // namespace
 
@@ -117,7 +121,6 @@ Routine DataManager::DoLoad() {
     co_await EndOfFrame();
 
     if (saved) {
-        SaveRanges::Hold(*saved, *stages);
         Merge(*stages, saved->stages);
         co_await EndOfFrame();
         Merge(*characters, saved->characters);
@@ -127,6 +130,7 @@ Routine DataManager::DoLoad() {
         Merge(*themes, saved->themes);
         co_await EndOfFrame();
         if (saved->user) {
+            SaveRanges::Hold(*saved->user);
             record->user = saved->user;
             const TimeSpan away = WallClock::Now() - record->user->lastTimeUpdate();
             if (away.TotalSeconds() >= kSecondsBetweenSessions) CountSession(*record->user);
@@ -192,6 +196,7 @@ void DataManager::OnGoogleGameServicesLoaded(std::shared_ptr<GameData> cloudData
         return Log::Info("GoogleGameServices_OnLoaded May be update To Cloud");
     }
     Log::Info("GoogleGameServices_OnLoaded Convert To Client Start");
+    SaveRanges::Hold(*cloudData->user);
     gameData->user = cloudData->user;
     Merge(*stages, cloudData->stages);
     OnLoaded.Raise(gameData);

@@ -1,5 +1,8 @@
 #include "data/user_data.h"
 
+#include <limits>
+
+#include "data/counter.h"
 #include "data/data_manager.h"
 #include "engine/core/random.h"
 #include "foundation/date_time_converter.h"
@@ -23,14 +26,13 @@ bool ReportCount(T& field, T value, const char* property) {
     return value >= 1 && Report(field, value, property);
 }
 
-// The sums wrap rather than overflow, whatever a save file held.
+// The totals saturate at their most, whatever a save file held.
 void Book(int& balance, int value, int& earned, int& spent, const Event<int, int>& onChanged) {
     if (value == balance) return;
     const std::int64_t change = std::abs(std::int64_t{value} - balance);
-    int& total = value < balance ? spent : earned;
-    total = static_cast<int>(total + change);
+    Counter::Add(value < balance ? spent : earned, change);
     balance = value;
-    onChanged.Raise(static_cast<int>(change), value);
+    onChanged.Raise(static_cast<int>(std::min<std::int64_t>(change, std::numeric_limits<int>::max())), value);
 }
 
 }  // namespace

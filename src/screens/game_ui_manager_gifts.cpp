@@ -4,6 +4,7 @@
 
 #include <limits>
 
+#include "data/counter.h"
 #include "data/data_manager.h"
 #include "engine/core/format.h"
 #include "engine/core/log.h"
@@ -61,8 +62,7 @@ Action BuffGrant(std::vector<Buff> buffs, int amount) {
     return [buffs, amount] {
         UserUpdateData& held = *DataManager::UserUpdateData();
         for (const Buff& buff : buffs) {
-            const int count = (held.*buff.count)();
-            (held.*buff.setCount)(count + std::clamp(amount, 0, std::numeric_limits<int>::max() - count));
+            (held.*buff.setCount)(Counter::Added((held.*buff.count)(), std::max(amount, 0)));
         }
         DataManager::Save();
     };

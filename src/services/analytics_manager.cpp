@@ -1,5 +1,6 @@
 #include "services/analytics_manager.h"
 
+#include "data/counter.h"
 #include "data/data_manager.h"
 #include "engine/core/format.h"
 #include "engine/core/frame_time.h"
@@ -72,11 +73,11 @@ bool LogStage(const std::string& outcome, Counts counts) {
 void CountAdvert(UserData& user, AdType type) {
     switch (type) {
         case AdType::Interstitial:
-            return user.SetTotalAdInterstitial(user.totalAdInterstitial() + 1);
+            return user.SetTotalAdInterstitial(Counter::Added(user.totalAdInterstitial(), 1));
         case AdType::VideoReward:
-            return user.SetTotalAdRewarded(user.totalAdRewarded() + 1);
+            return user.SetTotalAdRewarded(Counter::Added(user.totalAdRewarded(), 1));
         case AdType::Banner:
-            return user.SetTotalAdBanner(user.totalAdBanner() + 1);
+            return user.SetTotalAdBanner(Counter::Added(user.totalAdBanner(), 1));
     }
 }
 

@@ -206,8 +206,8 @@ TEST_F(CatalogTest, ALockedLocalStageStopsOnlyItself) {
 
 TEST_F(CatalogTest, AStarTotalThatWouldNotFitIsHeldAtTheMost) {
     Fill({Star, Star});
-    for (const auto& stage : stages.list) stage->star = 2'000'000'000;
-    EXPECT_EQ(stages.TotalStars(), std::numeric_limits<int>::max());
+    for (const auto& stage : stages.list) stage->star = 1'500'000'000;
+    EXPECT_EQ(stages.TotalStars(), 2'000'000'000);
 }
 
 TEST_F(CatalogTest, PricesRiseAlongTheList) {

@@ -1,5 +1,7 @@
 #include <climits>
+#include <cmath>
 #include <fstream>
+#include <limits>
 
 #include "data/data_fixture.h"
 #include "engine/core/random.h"
@@ -8,11 +10,16 @@
 #include "foundation/records/nrbf.h"
 #include "foundation/records/record_json.h"
 #include "match/game_state_manager.h"
+#include "match/progress/coin_manager.h"
 
 namespace kb {
 namespace {
 
-using SaveTest = DataTest;
+class SaveTest : public DataTest {
+protected:
+    // Saves, lets `damage` change the file as a damaged disk would, and boots on it.
+    void DamageAndBoot(const std::function<void(GameData&)>& damage);
+};
 
 // The fixtures hold one profile, as independent MS-NRBF writers stored it: with member types, without them, and with
 // the root's members reordered, two of them missing and some of every other kind added. "save_peer.gd" was written by
@@ -28,6 +35,14 @@ std::shared_ptr<GameData> Decode(const Bytes& stream) {
 template <class T>
 std::string AsJson(T& record) {
     return RecordJson::Write(ValueRef::To(record));
+}
+
+void SaveTest::DamageAndBoot(const std::function<void(GameData&)>& damage) {
+    DataManager::Save(false);
+    auto saved = Decode(Files::Read(SavePath()).value());
+    damage(*saved);
+    Files::WriteSafely(SavePath(), Nrbf::Write(ValueRef::To(saved)));
+    CrashAndBoot();
 }
 
 TEST_F(SaveTest, ReadsWhatAnotherWriterStored) {
@@ -135,6 +150,8 @@ public:
                 return static_cast<double>(value.As<std::int64_t>());
             case ValueType::Kind::Float:
                 return value.As<float>();
+            case ValueType::Kind::Double:
+                return value.As<double>();
             default:
                 return value.As<int>();
         }
@@ -147,8 +164,27 @@ public:
             case ValueType::Kind::Float:
                 value.As<float>() = static_cast<float>(number);
                 break;
+            case ValueType::Kind::Double:
+                value.As<double>() = number;
+                break;
             default:
                 value.As<int>() = static_cast<int>(number);
+        }
+    }
+    // The most that its type can hold.
+    void SetToMost() const {
+        switch (value.type->kind) {
+            case ValueType::Kind::Long:
+                value.As<std::int64_t>() = std::numeric_limits<std::int64_t>::max();
+                break;
+            case ValueType::Kind::Float:
+                value.As<float>() = std::numeric_limits<float>::max();
+                break;
+            case ValueType::Kind::Double:
+                value.As<double>() = std::numeric_limits<double>::max();
+                break;
+            default:
+                value.As<int>() = std::numeric_limits<int>::max();
         }
     }
 
@@ -162,14 +198,9 @@ TEST_F(SaveTest, ValuesReadFromASaveAreHeldToTheirValidRanges) {
     DataManager::CurrentStage()->score = 12;
     DataManager::CharacterDatas()->list[2]->isUnlocked = true;
     DataManager::Save(false);
-    const std::size_t stageCount = DataManager::StageDatas()->list.size();
 
     auto saved = Decode(Files::Read(SavePath()).value());
     const std::string stageId = saved->stages.at(0)->id, characterId = saved->characters.at(1)->id;
-    auto& lost = *saved->stages.emplace_back(std::make_shared<StageData>());
-    lost.id = "lost";
-    lost.isUnlocked = true;
-    lost.index = 99;
     const struct {
         const char* record;
         const char* member;
@@ -184,7 +215,7 @@ TEST_F(SaveTest, ValuesReadFromASaveAreHeldToTheirValidRanges) {
                  {"user", "_totalPurchased", -2, 0},
                  {"user", "_totalAdBanner", -1, 0},
                  {"user", "UserAnalysic+_totalPlay", -5, 0},
-                 {"progress", "level", -2, 1},
+                 {"progress", "level", -2, 0},
                  {"progress", "playCount", -3.5, 0},
                  {"progress", "_buffHealthCount", -2, 0},
                  {"stage", "star", -3, 0},
@@ -195,8 +226,7 @@ TEST_F(SaveTest, ValuesReadFromASaveAreHeldToTheirValidRanges) {
                  {"stage", "count", -6, 0},
                  {"stage", "unlockPay", -1, 0},
                  {"character", "count", -4, 0},
-                 {"character", "unlockPay", -1, 0},
-                 {"lost", "index", 99, static_cast<double>(stageCount)}};
+                 {"character", "unlockPay", -1, 0}};
     const auto number = [&](std::string_view record, const char* member, const GameData& data, bool live) {
         if (record == "user") return Number(*data.user, member);
         if (record == "progress") return Number(*data.user->updateData(), member);
@@ -204,12 +234,9 @@ TEST_F(SaveTest, ValuesReadFromASaveAreHeldToTheirValidRanges) {
             return live ? Number(*DataManager::CharacterDatas()->GetById(characterId), member)
                         : Number(*data.characters.at(1), member);
         }
-        const std::string id = record == "lost" ? "lost" : stageId;
-        return live ? Number(*DataManager::StageDatas()->GetById(id), member) : Number(*data.stages.at(0), member);
+        return live ? Number(*DataManager::StageDatas()->GetById(stageId), member) : Number(*data.stages.at(0), member);
     };
-    for (const auto& row : cases) {
-        if (std::string_view(row.record) != "lost") number(row.record, row.member, *saved, false).Set(row.damaged);
-    }
+    for (const auto& row : cases) number(row.record, row.member, *saved, false).Set(row.damaged);
     Files::WriteSafely(SavePath(), Nrbf::Write(ValueRef::To(saved)));
 
     CrashAndBoot();
@@ -228,6 +255,180 @@ TEST_F(SaveTest, ValuesReadFromASaveAreHeldToTheirValidRanges) {
     DataManager::Save(false);
     CrashAndBoot();
     EXPECT_EQ(Logged("out of range"), std::ssize(cases)) << "logged once, and mended by the next save";
+}
+
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+constexpr double kInfinity = std::numeric_limits<double>::infinity();
+// The most of a counter of each type: past 2^24 a float no longer counts in ones, past 2^53 a double, and the whole
+// numbers leave room below their type's most for what a match adds.
+constexpr double kFloatMost = 16'777'216, kDoubleMost = 9'007'199'254'740'992;
+constexpr double kIntMost = 2'000'000'000, kLongMost = 9'000'000'000'000'000'000.0;
+
+// A number of the profile ("user"), the progression ("progress"), the first saved stage or the first saved character.
+Number Saved(GameData& data, std::string_view record, const char* member) {
+    if (record == "user") return Number(*data.user, member);
+    if (record == "progress") return Number(*data.user->updateData(), member);
+    if (record == "stage") return Number(*data.stages.at(0), member);
+    return Number(*data.characters.at(0), member);
+}
+
+// The same number after the load, where it lives in the catalogs.
+Number Loaded(std::string_view record, const char* member, const std::string& stageId, const std::string& characterId) {
+    if (record == "stage") return Number(*DataManager::StageDatas()->GetById(stageId), member);
+    if (record == "character") return Number(*DataManager::CharacterDatas()->GetById(characterId), member);
+    return Saved(*DataManager::gameData, record, member);
+}
+
+// Part 1.110, 6.3: the merge places them by their saved indices, and logs and drops one that fits nowhere.
+TEST_F(SaveTest, SavedStagesThatTheCatalogLacksKeepTheirOrderAndOnlyWhatTheMergeKeepsIsHeld) {
+    Boot();
+    const int size = static_cast<int>(DataManager::StageDatas()->list.size());
+    DamageAndBoot([&](GameData& saved) {
+        for (const auto& [id, index] :
+             {std::pair("a", size), {"b", size + 1}, {"c", size + 2}, {"far", size + 5}, {"before", -1}}) {
+            StageData& stage = *saved.stages.emplace_back(std::make_shared<StageData>());
+            stage.id = id;
+            stage.isUnlocked = true;
+            stage.index = index;
+            stage.totalPlay = -1;
+        }
+    });
+    const auto ids = [] {
+        std::vector<std::string> kept;
+        for (const auto& stage : DataManager::StageDatas()->list) kept.push_back(stage->id);
+        return kept;
+    };
+    for (int launch = 0; launch < 3; ++launch) {
+        const std::vector<std::string> kept = ids();
+        EXPECT_EQ(std::ssize(kept), size + 3);
+        EXPECT_EQ(std::vector(kept.begin() + size, kept.end()), (std::vector<std::string>{"a", "b", "c"}));
+        EXPECT_EQ(DataManager::StageDatas()->GetById("c")->index, size + 2);
+        EXPECT_EQ(DataManager::StageDatas()->GetById("a")->totalPlay, 0);
+        DataManager::Save(false);
+        CrashAndBoot();
+    }
+    EXPECT_EQ(Logged("has no place at index"), 2);
+    EXPECT_EQ(Logged("The saved stage far has no place at index " + std::to_string(size + 5)), 1);
+    EXPECT_EQ(Logged("out of range"), 3) << "the three stages that the merge kept, once";
+}
+
+TEST_F(SaveTest, EveryFloatOfTheSaveIsHeldAndNotANumberOrAnInfinityTakesTheLeast) {
+    const struct {
+        const char* record;
+        const char* member;
+        double damaged, held;
+    } cases[] = {{"progress", "winCount", kNaN, -kFloatMost},
+                 {"progress", "winCount", kInfinity, -kFloatMost},
+                 {"progress", "winCount", -kInfinity, -kFloatMost},
+                 {"progress", "winCount", 1e30, kFloatMost},
+                 {"progress", "winCount", -2.5, -2.5},
+                 {"progress", "playCount", kNaN, 0},
+                 {"progress", "playCount", kInfinity, 0},
+                 {"progress", "playCount", 1e30, kFloatMost},
+                 {"user", "latencyUser", kNaN, 0},
+                 {"user", "latencyUser", -kInfinity, 0},
+                 {"user", "latencyUser", 1e30, kFloatMost},
+                 {"user", "limitedPassTimeCountDown", kNaN, 0},
+                 {"user", "limitedPassTimeCountDown", kInfinity, 0},
+                 {"user", "limitedPassTimeCountDown", 1e300, kDoubleMost},
+                 {"user", "_scaleCoin", kNaN, 1},
+                 {"user", "_scaleCoin", kInfinity, 1},
+                 {"user", "_scaleCoin", 2.5, 1},
+                 {"user", "_scaleCoin", 1.5, 1.5}};
+    Boot();
+    int logged = 0;
+    for (const auto& row : cases) {
+        SCOPED_TRACE(fmt::format("{} {} {}", row.record, row.member, row.damaged));
+        DamageAndBoot([&](GameData& saved) { Saved(saved, row.record, row.member).Set(row.damaged); });
+        EXPECT_EQ(Saved(*DataManager::gameData, row.record, row.member).Get(), row.held);
+        if (row.damaged != row.held) ++logged;
+        EXPECT_EQ(Logged("out of range"), logged);
+        // The rivals are fitted to it.
+        EXPECT_TRUE(std::isfinite(DataManager::CoreConfig()->GetWinRate()));
+    }
+}
+
+TEST_F(SaveTest, CountersAreHeldWithRoomForWhatPlayAddsAndAdditionsSaturate) {
+    const struct {
+        const char* record;
+        const char* member;
+        double held;
+    } cases[] = {{"user", "coin", kIntMost},
+                 {"user", "totalCoinEarn", kIntMost},
+                 {"user", "totalCoinSpend", kIntMost},
+                 {"user", "diamond", kIntMost},
+                 {"user", "totalDiamondEarn", kIntMost},
+                 {"user", "totalDiamondSpend", kIntMost},
+                 {"user", "star", kIntMost},
+                 {"user", "totalStarEarn", kIntMost},
+                 {"user", "totalStarSpend", kIntMost},
+                 {"user", "_totalPurchased", kIntMost},
+                 {"user", "_totalAdBanner", kLongMost},
+                 {"user", "UserAnalysic+_session", kIntMost},
+                 {"user", "UserAnalysic+_totalPlay", kLongMost},
+                 {"user", "UserAnalysic+_totalTimePlay", kLongMost},
+                 {"user", "UserAnalysic+_totalAdInterstitial", kLongMost},
+                 {"user", "UserAnalysic+_totalAdRewarded", kLongMost},
+                 {"progress", "level", kIntMost},
+                 {"progress", "winStreak", kIntMost},
+                 {"progress", "rankPointsEarn", kIntMost},
+                 {"progress", "playCount", kFloatMost},
+                 {"progress", "winCount", kFloatMost},
+                 {"progress", "_buffHealthCount", kIntMost},
+                 {"progress", "_buffDamageCount", kIntMost},
+                 {"progress", "_buffWeaponCount", kIntMost},
+                 {"progress", "_buffShieldCount", kIntMost},
+                 {"stage", "totalPlay", kIntMost},
+                 {"stage", "star", kIntMost},
+                 {"stage", "process", 100},
+                 {"stage", "score", kIntMost},
+                 {"stage", "accurate", 100},
+                 {"stage", "combo", kIntMost},
+                 {"stage", "totalTimePlay", kLongMost},
+                 {"stage", "totalRestart", kIntMost},
+                 {"stage", "totalPass", kIntMost},
+                 {"stage", "totalFail", kIntMost},
+                 {"stage", "totalComplete", kIntMost},
+                 {"stage", "count", kIntMost},
+                 {"stage", "unlockPay", kIntMost},
+                 {"character", "count", kIntMost},
+                 {"character", "unlockPay", kIntMost}};
+    Boot();
+    const std::string stageId = DataManager::CurrentStage()->id, characterId = DataManager::CurrentCharacter()->id;
+    DamageAndBoot([&](GameData& saved) {
+        for (const auto& row : cases) Saved(saved, row.record, row.member).SetToMost();
+    });
+    for (const auto& row : cases) {
+        EXPECT_EQ(Loaded(row.record, row.member, stageId, characterId).Get(), row.held) << row.member;
+    }
+    EXPECT_EQ(Logged("out of range"), std::ssize(cases));
+
+    // What a result adds saturates, and a losing streak is held as a winning one is.
+    UserUpdateData& progress = *DataManager::UserUpdateData();
+    DataManager::CoreConfig()->CalculateResult(GameModeType::TheOne, true);
+    EXPECT_EQ(progress.winStreak, kIntMost);
+    EXPECT_EQ(progress.rankPointsEarn, kIntMost);
+    EXPECT_EQ(progress.playCount, kFloatMost);
+    EXPECT_EQ(progress.winCount, kFloatMost);
+    EXPECT_GT(DataManager::CoreConfig()->GetCurrentRankPoints(), 0);
+    progress.winStreak = -static_cast<int>(kIntMost);
+    DataManager::CoreConfig()->CalculateResult(GameModeType::TheOne, false);
+    EXPECT_EQ(progress.winStreak, -kIntMost);
+    EXPECT_EQ(progress.winCount, -kFloatMost);
+
+    DataManager::Save(false);
+    CrashAndBoot();
+    EXPECT_EQ(Logged("out of range"), std::ssize(cases)) << "nothing that play added is out of range";
+}
+
+TEST_F(SaveTest, LevelZeroIsALevel) {
+    Boot();
+    for (const auto& [damaged, held] : {std::pair(0, 0), {-2, 0}, {1, 1}}) {
+        DamageAndBoot([&](GameData& saved) { saved.user->updateData()->level = damaged; });
+        EXPECT_EQ(DataManager::UserUpdateData()->level, held) << damaged;
+        EXPECT_EQ(CoinManager::CoinUpgrade(), 50 * held) << damaged;
+    }
+    EXPECT_EQ(Logged("out of range"), 1);
 }
 
 TEST_F(SaveTest, AFailedSaveLeavesTheOldOne) {

@@ -1,5 +1,7 @@
 #include <climits>
+#include <functional>
 
+#include "engine/platform/preferences.h"
 #include "match/match_fixture.h"
 #include "match/progress/coin_manager.h"
 #include "match/progress/game_achievement_manager.h"
@@ -42,6 +44,55 @@ TEST_F(ProgressTest, AnAbsurdStoredCountStillFitsAnInt) {
     EXPECT_EQ(data.currentValue(), 0);
 }
 
+// 75 matches reach stage 43; ten thousand stages are a long career's.
+TEST_F(ProgressTest, StagesOfThePreferencesAreHeldToALongCareerAndEachFaultIsLoggedOnce) {
+    const std::string level = GameAchievementKeys::LEVELACHIEVEMENT, coins = GameAchievementKeys::COINACHIEVEMENT;
+    const std::string current = level + GameAchievementData::KEY_CURRENT;
+    const std::string taken = level + GameAchievementData::KEY_STEPCOMPLETE_COUNT;
+    const struct {
+        std::string key;
+        std::function<void()> store;
+        float held;
+        bool logged;
+    } cases[] = {
+        {current, [&] { Preferences::SetFloat(current, 1'000'000); }, 9'999, true},
+        {current, [&] { Preferences::SetString(current, "3"); }, 0, true},
+        {current, [&] { Preferences::SetFloat(current, -4); }, 0, true},
+        {current, [&] { Preferences::SetInt(current, 42); }, 42, false},
+        {current, [&] { Preferences::SetFloat(current, 9'999); }, 9'999, false},
+        {taken, [&] { Preferences::SetFloat(taken, 3.5f); }, 0, true},
+        {taken, [&] { Preferences::SetInt(taken, 20'000); }, 9'999, true},
+        {taken, [&] { Preferences::SetString(taken, "2"); }, 0, true},
+        {coins + GameAchievementData::KEY_START, [&] { Preferences::SetFloat(coins + "start_", 1e9f); }, 9'999, true}};
+    int logged = 0;
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.key);
+        row.store();
+        GoHome();
+        const auto data = GameAchievementManager::GetData(row.key.starts_with(level) ? level : coins);
+        const float value = row.key == taken ? static_cast<float>(data->stepCompleteCount())
+                            : row.key.ends_with(GameAchievementData::KEY_START) ? data->startValue()
+                                                                                : data->currentValue();
+        EXPECT_EQ(value, row.held);
+        if (row.key == current) {
+            EXPECT_EQ(DataManager::CurrentStage()->index, static_cast<int>(row.held));
+        }
+        logged += row.logged ? 1 : 0;
+        EXPECT_EQ(Logged("prefs.json's"), logged);
+        SceneTest::Restart();
+    }
+    EXPECT_EQ(Logged("prefs.json's " + current + " is \"3\", not a number: it is now 0"), 1);
+    EXPECT_EQ(Logged("prefs.json's " + current + " 1000000 is out of range: it is now 9999"), 1);
+
+    // What play adds stops at the last stage.
+    GoHome();
+    GameAchievementManager::AddValue(level, 5);
+    EXPECT_EQ(GameAchievementManager::GetCurrentValue(level), 9'999);
+    SceneTest::Restart();
+    GoHome();
+    EXPECT_EQ(Logged("prefs.json's"), logged) << "logged once, and mended by the next save";
+}
+
 TEST_F(ProgressTest, AFinishedStepIsAnnouncedAndTakenOnRequest) {
     GoHome();
     const std::string key = GameAchievementKeys::LEVELACHIEVEMENT;
@@ -80,9 +131,12 @@ TEST_F(ProgressTest, TheBalanceSaturates) {
     GoHome();
     CoinManager::Add(100);
     CoinManager::Add(INT_MAX);
-    EXPECT_EQ(CoinManager::totalCoin(), INT_MAX);
+    // The most that the save holds.
+    EXPECT_EQ(CoinManager::totalCoin(), 2'000'000'000);
     CoinManager::Add(-200);
-    EXPECT_EQ(CoinManager::totalCoin(), INT_MAX - 200);
+    EXPECT_EQ(CoinManager::totalCoin(), 2'000'000'000 - 200);
+    CoinManager::Add(INT_MIN);
+    EXPECT_EQ(CoinManager::totalCoin(), 0);
 }
 
 TEST_F(ProgressTest, ALostMatchIsBookedOnceWithItsTime) {

@@ -201,6 +201,34 @@ TEST_F(Store, TheLeaderboardKeepsOneBestScoreAPlayer) {
     for (const char* gone : {"41", "37", "31", "29"}) EXPECT_FALSE(Shows(gone)) << gone;
 }
 
+// A hundred thousand players with two rows each: the launch signs in and posts the level, which opens the board.
+TEST_F(Store, ABoardOfTwoHundredThousandRowsOpensAsTheBestOfEachPlayer) {
+    std::string rows;
+    for (const int better : {0, 1}) {
+        for (int player = 0; player < 100'000; ++player) {
+            rows += fmt::format(R"({{"name": "p{}", "score": {}, "date": ""}},)", player, 2 * player + better);
+        }
+    }
+    rows.pop_back();
+    Files::WriteSafely(dataFolder / "leaderboard.json", R"({"levels": [)" + rows + "]}");
+    Launch();
+    GPGSManager::Init();
+    GPGSManager::SignIn();
+    RunSeconds(1);
+    GPGSManager::PostScore(199'998, "levels");
+    RunSeconds(0.5f);
+    const auto boards = StoredLists::ReadBoards(Stored("leaderboard.json"));
+    ASSERT_TRUE(boards);
+    std::vector<std::string> best;
+    for (const StoredLists::Score& score : boards->at("levels"))
+        best.push_back(fmt::format("{} {}", score.name, score.score));
+    EXPECT_EQ(best, (std::vector<std::string>{"p99999 199999", "Player 199998", "p99998 199997", "p99997 199995",
+                                              "p99996 199993"}));
+    GPGSManager::instance->ShowLeaderboard("levels");
+    RunSeconds(0.5f);
+    EXPECT_TRUE(Shows("199993"));
+}
+
 TEST_F(Store, ACancelledSignInOpensNoLeaderboard) {
     Settings::Set("failServices", "signIn");
     Launch();

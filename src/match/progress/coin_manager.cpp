@@ -4,6 +4,7 @@
 
 #include <limits>
 
+#include "data/counter.h"
 #include "data/data_manager.h"
 #include "services/ads_manager.h"
 #include "ui/particle_lock_at.h"
@@ -48,7 +49,7 @@ void CoinManager::SetTotalCoin(int value) {
 
 void CoinManager::Add(int numb, Transform* fromTrans, Transform* toTrans) {
     const int start = totalCoin();
-    SetTotalCoin(Saturated(static_cast<double>(start) + numb));
+    SetTotalCoin(Counter::Added(start, numb));
     if (!instance || !instance->number) return;
     float countTime = 0;
     if (numb > 0) {

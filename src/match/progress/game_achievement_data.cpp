@@ -1,5 +1,9 @@
 #include "match/progress/game_achievement_data.h"
 
+#include <fmt/core.h>
+
+#include "engine/core/format.h"
+#include "engine/core/log.h"
 #include "engine/core/math.h"
 #include "engine/platform/preferences.h"
 #include "foundation/records/record.h"
@@ -7,27 +11,63 @@
 namespace kb {
 namespace {
 
-// Far beyond any play, and small enough to be counted exactly as a float and as an int, whatever the file says.
-constexpr int kLargestCount = 1'000'000;
+// A long career's stages, and so the most of every counter of the path, each of which counts one a stage at most: 75
+// matches reach stage 43, so this many take some seventeen thousand. The stage shown is one more than those passed.
+constexpr int kMostCount = 9'999;
+
+float HeldCount(float value) { return std::clamp<float>(value, 0, kMostCount); }
+int HeldCount(int value) { return std::clamp(value, 0, kMostCount); }
 
 float StoredCount(const std::string& key, float fallback = 0) {
-    return std::clamp<float>(Preferences::GetFloat(key, fallback), 0, kLargestCount);
+    return HeldCount(Preferences::GetFloat(key, fallback));
+}
+
+void Mend(const std::string& key, std::string_view fault, float held, bool whole) {
+    Log::Warning(fmt::format("prefs.json's {} {}: it is now {}", key, fault, ToText(held)));
+    if (whole) return Preferences::SetInt(key, static_cast<int>(held));
+    Preferences::SetFloat(key, held);
+}
+
+// Only a number is a count, and only a whole one when `whole`: anything else reads as the fallback.
+void HoldStored(const std::string& key, float fallback, bool whole = false) {
+    if (!Preferences::HasKey(key)) return;
+    // A value of the wrong type reads as whatever fallback it is asked with.
+    const bool isText = Preferences::GetString(key, "a") == Preferences::GetString(key, "b");
+    const bool isNumber = Preferences::GetFloat(key, 0) == Preferences::GetFloat(key, 1);
+    const bool isWhole = Preferences::GetInt(key, 0) == Preferences::GetInt(key, 1);
+    const float value = Preferences::GetFloat(key);
+    if (isText) return Mend(key, fmt::format("is \"{}\", not a number", Preferences::GetString(key)), fallback, whole);
+    if (!isNumber) return Mend(key, "is not a number", fallback, whole);
+    if (whole && !isWhole) return Mend(key, ToText(value) + " is not a whole number", fallback, whole);
+    if (HeldCount(value) != value) Mend(key, ToText(value) + " is out of range", HeldCount(value), whole);
 }
 
 }  // namespace
 
 float GameAchievementData::currentValue() const { return StoredCount(key + KEY_CURRENT, defautValue); }
-void GameAchievementData::SetCurrentValue(float value) { Preferences::SetFloat(key + KEY_CURRENT, value); }
+void GameAchievementData::SetCurrentValue(float value) { Preferences::SetFloat(key + KEY_CURRENT, HeldCount(value)); }
 float GameAchievementData::startValue() const { return StoredCount(key + KEY_START); }
-void GameAchievementData::SetStartValue(float value) { Preferences::SetFloat(key + KEY_START, value); }
+void GameAchievementData::SetStartValue(float value) { Preferences::SetFloat(key + KEY_START, HeldCount(value)); }
 float GameAchievementData::currentComplete() const { return StoredCount(key + KEY_COMPLETE); }
-void GameAchievementData::SetCurrentComplete(float value) { Preferences::SetFloat(key + KEY_COMPLETE, value); }
-float GameAchievementData::lastStep() const { return std::min(StoredCount(key + KEY_LASTSTEP, step), maxStep); }
-void GameAchievementData::SetLastStep(float value) { Preferences::SetFloat(key + KEY_LASTSTEP, value); }
-int GameAchievementData::stepCompleteCount() const {
-    return std::clamp(Preferences::GetInt(key + KEY_STEPCOMPLETE_COUNT), 0, kLargestCount);
+void GameAchievementData::SetCurrentComplete(float value) {
+    Preferences::SetFloat(key + KEY_COMPLETE, HeldCount(value));
 }
-void GameAchievementData::SetStepCompleteCount(int value) { Preferences::SetInt(key + KEY_STEPCOMPLETE_COUNT, value); }
+float GameAchievementData::lastStep() const { return std::min(StoredCount(key + KEY_LASTSTEP, step), maxStep); }
+void GameAchievementData::SetLastStep(float value) { Preferences::SetFloat(key + KEY_LASTSTEP, HeldCount(value)); }
+int GameAchievementData::stepCompleteCount() const {
+    return HeldCount(Preferences::GetInt(key + KEY_STEPCOMPLETE_COUNT));
+}
+void GameAchievementData::SetStepCompleteCount(int value) {
+    Preferences::SetInt(key + KEY_STEPCOMPLETE_COUNT, HeldCount(value));
+}
+
+void GameAchievementData::HoldStoredValues() const {
+    HoldStored(key + KEY_CURRENT, defautValue);
+    HoldStored(key + KEY_START, 0);
+    HoldStored(key + KEY_COMPLETE, 0);
+    HoldStored(key + KEY_LASTSTEP, step);
+    HoldStored(key + KEY_STEPCOMPLETE_COUNT, 0, true);
+}
 
 float GameAchievementData::GetNextValue() const {
     if (currentComplete() != 0) return startValue() + lastStep() * scale;

@@ -63,6 +63,8 @@ public:
     int GetNextValueAt(int startRange) const;
     int GetMaxProcessValue() const;
     void ClearData();
+    // Logs each stored value that is of the wrong type or out of range, and stores what it reads as.
+    void HoldStoredValues() const;
 
     void ListMembers(Members& members);
 

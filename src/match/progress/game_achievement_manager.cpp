@@ -34,6 +34,7 @@ void GameAchievementManager::BeforeFirstFrame() {
 void GameAchievementManager::AnnounceAll() {
     for (const auto& listed : gameProcessDatas.Datas) {
         const GameAchievementData& data = *datas.at(listed->key);
+        data.HoldStoredValues();
         OnLoad.Raise(data.key, data.currentValue(), data.GetProcess());
     }
 }

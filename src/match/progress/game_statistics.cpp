@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "data/counter.h"
 #include "data/data_manager.h"
 #include "engine/core/format.h"
 #include "foundation/quality_manager.h"
@@ -42,30 +43,30 @@ void BookPlayTime(StageData& stage, UserData& user) {
         static_cast<std::int64_t>((WallClock::Now() - GameStatistics::TimePlayInGameStart).TotalSeconds());
     // A clock that was put back takes no time off.
     GameStatistics::TimePlayInGameEnd = std::max<std::int64_t>(seconds, 0);
-    stage.totalTimePlay += GameStatistics::TimePlayInGameEnd;
+    Counter::Add(stage.totalTimePlay, GameStatistics::TimePlayInGameEnd);
     stage.process = std::max(stage.process, static_cast<int>(std::floor(GameStatistics::Process() * 100)));
     stage.star = std::max(stage.star, GameStatistics::Stars());
-    user.SetTotalTimePlay(user.totalTimePlay() + GameStatistics::TimePlayInGameEnd);
+    user.SetTotalTimePlay(Counter::Added(user.totalTimePlay(), GameStatistics::TimePlayInGameEnd));
     user.SetTotalStar(DataManager::StageDatas()->TotalStars());
 }
 
 void BookNewPlay(StageData& stage, UserData& user) {
-    user.SetTotalPlay(user.totalPlay() + 1);
-    ++stage.totalPlay;
+    user.SetTotalPlay(Counter::Added(user.totalPlay(), 1));
+    Counter::Add(stage.totalPlay, 1);
     AnalyticsManager::LogStageStart();
     AnalyticsManager::LogLevelPopulated();
     LogFirstTime("play");
 }
 
 void BookLoss(StageData& stage) {
-    ++stage.totalFail;
+    Counter::Add(stage.totalFail, 1);
     AnalyticsManager::LogLevelHardest();
     AnalyticsManager::LogStageFail();
     LogFirstTime("fail_" + ToText(GameStatistics::Stars()));
 }
 
 void BookWin(StageData& stage, UserData& user) {
-    ++stage.totalComplete;
+    Counter::Add(stage.totalComplete, 1);
     AnalyticsManager::LogStageComplete();
     LogFirstTime("complete");
     GameAchievementManager::AddValue(GameAchievementKeys::LEVELACHIEVEMENT, 1);
@@ -150,13 +151,13 @@ void GameStatistics::OnGameStateChanged(GameState current, GameState last) {
             UIManager::DelScreenShot();
             break;
         case Play:
-            ++stage->count;
+            Counter::Add(stage->count, 1);
             if (last != Pause && last != RebornCheckPoint && last != Respawn) BookNewPlay(*stage, *user);
             break;
         case RebornContinue:
         case RebornCheckPoint:
         case Respawn:
-            ++stage->totalReborn;
+            Counter::Add(stage->totalReborn, 1);
             LogFirstTime("reborn_" + ToText(Stars()));
             break;
         case GameOver:
@@ -166,7 +167,7 @@ void GameStatistics::OnGameStateChanged(GameState current, GameState last) {
             BookWin(*stage, *user);
             break;
         case Restart:
-            ++stage->totalRestart;
+            Counter::Add(stage->totalRestart, 1);
             LogFirstTime("restart_" + ToText(Stars()));
             break;
         default:

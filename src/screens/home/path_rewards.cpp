@@ -1,3 +1,4 @@
+#include "data/counter.h"
 #include "data/data_manager.h"
 #include "engine/core/random.h"
 #include "engine/render/particle_system.h"
@@ -17,7 +18,7 @@ constexpr float kSecondsAtHomeFirst = 0.65f;
 constexpr float kSecondsToOpenGift = 0.5f;
 
 int Clamped(std::int64_t amount) { return static_cast<int>(std::clamp<std::int64_t>(amount, 0, INT32_MAX)); }
-int OneMore(int count) { return Clamped(std::int64_t{count} + 1); }
+int OneMore(int count) { return Counter::Added(count, 1); }
 
 void ShowCoinReward() {
     // The base may come from remote configuration.

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "data/counter.h"
 #include "data/data_manager.h"
 #include "engine/anim/animator.h"
 #include "engine/canvas/button.h"
@@ -23,7 +24,12 @@ namespace kb {
 std::shared_ptr<UserUpdateData> UpdateUIManager::UpdateData() { return DataManager::UserUpdateData(); }
 std::shared_ptr<CoreConfig> UpdateUIManager::CoreConfig() { return DataManager::CoreConfig(); }
 int UpdateUIManager::costUpdateLevel() { return CoinManager::CoinUpgrade(); }
-bool UpdateUIManager::UpdateAvaiable() { return CoinManager::totalCoin() >= costUpdateLevel(); }
+bool UpdateUIManager::UpdateAvaiable() { return !AtLastLevel() && CoinManager::totalCoin() >= costUpdateLevel(); }
+
+bool UpdateUIManager::AtLastLevel() {
+    const auto record = UpdateData();
+    return record && record->level >= Counter::Most<int>();
+}
 std::string UpdateUIManager::LeaderboardId() { return Settings::GetString("leaderboardId"); }
 
 void UpdateUIManager::WhenCreated() {
@@ -47,6 +53,8 @@ void UpdateUIManager::WhenEnabled() {
 }
 
 void UpdateUIManager::LevelUp() {
+    // The most that the save holds: there is nothing more to buy, and so nothing to offer coins for.
+    if (AtLastLevel()) return;
     const auto main = GameCoreManager::MainPlayer();
     if (!UpdateAvaiable() || !main) {
         if (const auto offer = GameUIManager::PopupInApp()) offer->Show();
@@ -55,8 +63,9 @@ void UpdateUIManager::LevelUp() {
     main->DoPowerUp(true, true);
     CoinManager::Add(-costUpdateLevel());
     UserUpdateData& record = *UpdateData();
-    ++record.level;
-    record.winCount = std::max(record.winCount - CoreConfig()->winCountReducePerLevel, 1.0f);
+    Counter::Add(record.level, 1);
+    record.winCount =
+        std::max(Counter::Added(record.winCount, -CoreConfig()->winCountReducePerLevel, -Counter::Most<float>()), 1.0f);
     DataManager::Save(true);  // Last, so that a crash cannot keep the charge and lose the level.
     UpdateDisplay();
     AnalyticsManager::LogLevelUp();

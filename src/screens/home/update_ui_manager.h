@@ -36,8 +36,10 @@ public:
     static std::shared_ptr<UserUpdateData> UpdateData();
     static std::shared_ptr<kb::CoreConfig> CoreConfig();
     static int costUpdateLevel();
-    // The coins cover the next level.
+    // There is a next level, and the coins cover it.
     static bool UpdateAvaiable();
+    // The level is the most that the save holds, and cannot be raised.
+    static bool AtLastLevel();
     static std::string LeaderboardId();
 
     void LevelUp();

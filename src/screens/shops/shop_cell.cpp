@@ -4,6 +4,7 @@
 
 #include "audio/sound_manager.h"
 #include "audio/spectrum_extend.h"
+#include "data/counter.h"
 #include "data/data_manager.h"
 #include "engine/canvas/button.h"
 #include "engine/canvas/canvas.h"
@@ -105,7 +106,7 @@ void ShopCell::ShowButton(bool value) {
 }
 
 void ShopCell::Sugeesstion(bool value) {
-    if (value) ++data->count;
+    if (value) Counter::Add(data->count, 1);
     if (noticeObj) noticeObj->SetActive(value);
 }
 
@@ -138,7 +139,8 @@ void ShopCell::UnlockByVideo() {
 
 void ShopCell::OnVideoEnded(AdEvent result) {
     if (result != AdEvent::Success) return AdsManager::ShowNoticeOnFail(result);
-    if (++data->unlockPay >= data->unlockPrice) {
+    Counter::Add(data->unlockPay, 1);
+    if (data->unlockPay >= data->unlockPrice) {
         Unlock();
         UIToast::ShowNotice("Congratulation! Let's play!!!");
     }

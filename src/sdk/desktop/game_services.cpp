@@ -31,22 +31,11 @@ constexpr const char* kWriteFailed = "Game services could not write: ";
 
 FilePath BoardsPath() { return DataFolder::Path() / "leaderboard.json"; }
 
-// Best first, and only the best of each player.
-void Rank(std::vector<Score>& scores) {
-    std::ranges::stable_sort(scores, std::greater{}, &Score::score);
-    std::vector<Score> best;
-    for (Score& score : scores) {
-        if (std::ranges::count(best, score.name, &Score::name) == 0) best.push_back(std::move(score));
-    }
-    if (best.size() > kScoresKept) best.resize(kScoresKept);
-    scores = std::move(best);
-}
-
 Boards LoadBoards() {
     const std::optional<std::string> text = Files::ReadText(BoardsPath());
     if (!text) return {};
     if (auto boards = StoredLists::ReadBoards(*text)) {
-        for (auto& [id, scores] : *boards) Rank(scores);
+        for (auto& [id, scores] : *boards) StoredLists::Rank(scores, kScoresKept);
         return std::move(*boards);
     }
     StandIn::LogMalformed("leaderboard.json");
@@ -61,7 +50,7 @@ void AddScore(std::int64_t score, const std::string& leaderboardId) {
     const auto mine = std::ranges::find(scores, kUserName, &Score::name);
     if (mine != scores.end() && mine->score >= score) return;
     scores.push_back({kUserName, score, WallClock::Now().ToText("yyyy-MM-dd")});
-    Rank(scores);
+    StoredLists::Rank(scores, kScoresKept);
     Files::WriteSafely(BoardsPath(), StoredLists::Write(boards));
 }
 

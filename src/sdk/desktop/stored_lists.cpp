@@ -1,6 +1,8 @@
 #include "sdk/desktop/stored_lists.h"
 
+#include <algorithm>
 #include <concepts>
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <utility>
@@ -62,6 +64,17 @@ void from_json(const Json& json, Score& entry) {
 
 void to_json(Json& json, const Score& entry) {
     json = {{"name", entry.name}, {"score", entry.score}, {"date", entry.date}};
+}
+
+void Rank(std::vector<Score>& scores, std::size_t kept) {
+    std::ranges::stable_sort(scores, std::greater{}, &Score::score);
+    std::vector<Score> best;
+    // Each row is looked for among the kept ones alone, and the rest are not looked at.
+    for (Score& score : scores) {
+        if (best.size() == kept) break;
+        if (std::ranges::count(best, score.name, &Score::name) == 0) best.push_back(std::move(score));
+    }
+    scores = std::move(best);
 }
 
 std::optional<std::vector<Notification>> ReadNotifications(const std::string& text) {

@@ -26,6 +26,9 @@ struct Score {
 // By leaderboard id, best first.
 using Boards = std::map<std::string, std::vector<Score>>;
 
+// Best first, only the best score of each name, and at most `kept` of them; in time n log n + n × kept for n rows.
+void Rank(std::vector<Score>& scores, std::size_t kept);
+
 std::optional<std::vector<Notification>> ReadNotifications(const std::string& text);
 std::optional<Boards> ReadBoards(const std::string& text);
 std::string Write(const std::vector<Notification>& notifications);

@@ -56,7 +56,8 @@ TEST_F(Home, ARewardWaitsForHomeEvenIfThePlayerLeavesAtOnceAndIsSavedWhenGranted
 TEST_F(Home, ACoinRewardNeitherDrainsNorOverflowsTheBalance) {
     DataManager::UserUpdateData()->level = 3;
     CoinManager::Add(100);
-    for (const auto& [base, balance] : {std::pair(-50, 100), std::pair(INT32_MAX, INT32_MAX)}) {
+    // The most that the save holds.
+    for (const auto& [base, balance] : {std::pair(-50, 100), std::pair(INT32_MAX, 2'000'000'000)}) {
         DataManager::GameConfig()->coinUpdateLevelBase = base;
         GameAchievementUIManager::instance->GetCoinReward(1);
         stage.Wait(5);

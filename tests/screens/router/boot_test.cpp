@@ -5,6 +5,7 @@
 #include "foundation/files/file_extend.h"
 #include "screens/game_ui_manager.h"
 #include "screens/home/game_achievement_ui_manager.h"
+#include "screens/home/update_ui_manager.h"
 #include "services/notifi_helper.h"
 #include "support/loopback_server.h"
 #include "support/whole_game.h"
@@ -107,6 +108,78 @@ TEST_F(Booting, ARestartKeepsTheStageTheCoinsAndTheLevel) {
     EXPECT_EQ(progress(), std::tuple(stageNumber, coins, level));
 }
 
+// Sets every number of a record to the most that its type holds.
+template <class Record>
+void SetEveryNumberToItsMost(Record& record) {
+    Members members;
+    record.ListMembers(members);
+    for (const auto& member : members.all) {
+        const ValueRef& value = member.value;
+        switch (value.type->kind) {
+            case ValueType::Kind::Int:
+                value.As<int>() = std::numeric_limits<int>::max();
+                break;
+            case ValueType::Kind::Long:
+                value.As<std::int64_t>() = std::numeric_limits<std::int64_t>::max();
+                break;
+            case ValueType::Kind::Float:
+                value.As<float>() = std::numeric_limits<float>::max();
+                break;
+            case ValueType::Kind::Double:
+                value.As<double>() = std::numeric_limits<double>::max();
+                break;
+            default:
+                break;
+        }
+    }
+}
+
+// Under the sanitizers too: nothing that play adds to a counter overflows it.
+TEST_F(Booting, ASaveWithEveryCounterAtItsTypesMostPlaysThreeMatchesAndALevelUp) {
+    Boot();
+    DataManager::CharacterDatas()->list[1]->unlockPay = 1;
+    stage.Close();
+    const auto saved = FileExtend::LoadData<GameData>("GameData");
+    ASSERT_TRUE(saved && !saved->stages.empty() && saved->characters.size() == 2);
+    SetEveryNumberToItsMost(*saved->user);
+    SetEveryNumberToItsMost(*saved->user->updateData());
+    for (const auto& stageData : saved->stages) SetEveryNumberToItsMost(*stageData);
+    for (const auto& character : saved->characters) SetEveryNumberToItsMost(*character);
+    ASSERT_TRUE(FileExtend::SaveData("GameData", *saved));
+
+    Boot();
+    const int held = Logged("out of range");
+    EXPECT_GT(held, 40);
+    constexpr int kMost = 2'000'000'000;
+    UserUpdateData& progress = *DataManager::UserUpdateData();
+    EXPECT_EQ(progress.level, kMost);
+    Bot bot(stage);
+    int played = 0;
+    PlayMatches(stage, bot, 3, [&](const MatchTally&) { ++played; });
+    EXPECT_EQ(played, 3);
+    EXPECT_GT(DataManager::CoreConfig()->GetCurrentRankPoints(), 0);
+
+    // The last level has nothing more to buy, and takes no coins.
+    const int coins = Coins();
+    stage.Press("LevelUp");
+    stage.Wait(1);
+    EXPECT_EQ(progress.level, kMost);
+    EXPECT_EQ(Coins(), coins);
+    EXPECT_FALSE(Shows("Need coins?"));
+    // With a flat price, the level before the last is bought as any other.
+    DataManager::GameConfig()->coinUpdateLevelBase = 0;
+    progress.level = kMost - 1;
+    UpdateUIManager::instance->UpdateDisplay();
+    stage.Press("LevelUp");
+    stage.Wait(1);
+    EXPECT_EQ(progress.level, kMost);
+    EXPECT_EQ(Coins(), coins - 50);
+
+    stage.Close();
+    Boot();
+    EXPECT_EQ(Logged("out of range"), held) << "what play added stayed within range";
+}
+
 class Gifts : public WholeGame {
 protected:
     void LaunchFromPush(const std::string& data) {
@@ -128,7 +201,8 @@ protected:
 };
 
 TEST_F(Gifts, AnAmountFromOutsideNeitherDrainsNorOverflowsABalance) {
-    constexpr int kMost = std::numeric_limits<int>::max();
+    // The most that the save holds.
+    constexpr int kMost = 2'000'000'000;
     const std::pair<const char*, int> steps[] = {{"70", 70}, {"-50", 70}, {"lots", 70}, {"2147483647", kMost}};
     for (const auto& [amount, balance] : steps) {
         LaunchFromPush(fmt::format(R"({{"coin": "{}", "character": "ninja"}})", amount));
