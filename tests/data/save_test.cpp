@@ -279,7 +279,7 @@ Number Loaded(std::string_view record, const char* member, const std::string& st
     return Saved(*DataManager::gameData, record, member);
 }
 
-// Part 1.110, 6.3: the merge places them by their saved indices, and logs and drops one that fits nowhere.
+// The merge places them by their saved indices, and logs and drops one that fits nowhere.
 TEST_F(SaveTest, SavedStagesThatTheCatalogLacksKeepTheirOrderAndOnlyWhatTheMergeKeepsIsHeld) {
     Boot();
     const int size = static_cast<int>(DataManager::StageDatas()->list.size());
