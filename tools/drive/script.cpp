@@ -109,7 +109,10 @@ const std::vector<Script::Command>& Script::Commands() {
          &Script::ExpectValue},
         {"remember", " (keeps the dump, for `expect coins > remembered`)",
          [](Script& s, Words&) { s.remembered = DumpLine(); }},
-        {"expect-fit", " (no visible text is clipped, leaves the screen or lacks a glyph)", &Script::ExpectTextsFit},
+        {"expect-fit",
+         " (no visible text is clipped, leaves the screen, lacks a glyph or comes near another widget or the\n"
+         "   screen's edge, and no two visible controls overlap)",
+         &Script::ExpectTextsFit},
         {"relaunch", " (quits, and starts again on the same data)",
          [](Script& s, Words&) {
              s.FinishRecording();
@@ -227,6 +230,14 @@ void Script::ExpectTextsFit(Words&) {
     for (const Inspect::TextFault& fault : Inspect::TextFaults()) {
         const char* what = fault.overflows ? "overflows" : fault.offScreen ? "leaves the screen" : "lacks a glyph";
         faults += fmt::format(" {} \"{}\" {};", fault.path, fault.text, what);
+    }
+    for (const Inspect::Crowding& crowding : Inspect::Crowdings(Inspect::kTextRoom)) {
+        if (crowding.text.empty()) {
+            faults += fmt::format(" {} overlaps {};", crowding.path, crowding.other);
+        } else {
+            faults += fmt::format(" {} \"{}\" comes within {:.0f} px of {};", crowding.path, crowding.text,
+                                  crowding.gap, crowding.other);
+        }
     }
     if (!faults.empty()) Fail(faults);
 }

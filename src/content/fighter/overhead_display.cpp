@@ -85,7 +85,7 @@ TextField& AddNameField(RectTransform& row) {
     auto& field = rect.object.Add<TextField>();
     field.textComponent = text;
     field.placeholder = hint;
-    field.characterLimit = 16;
+    field.characterLimit = look::kLongestName;
     return field;
 }
 

@@ -107,7 +107,8 @@ Tag Badge(RectTransform& parent, const Words& words, const Swatch& swatch) {
 Tag Chip(RectTransform& parent, const Symbol& symbol, const Words& words, float width) {
     constexpr float kHeight = 60, kEmblem = 72;
     RectTransform& chip = Box(parent, "Chip", {width, kEmblem});
-    At(Anchor::kRight, {}, Plate(chip, {width - 12, kHeight}, kSmoke, kHeight / 2));
+    // Under the emblem too, so that the chip is one pill that others keep their distance from.
+    At(Anchor::kRight, {}, Plate(chip, {width, kHeight}, kSmoke, kHeight / 2));
     At(Anchor::kLeft, {}, Emblem(chip, symbol, kEmblem));
     return {chip, At(Anchor::kRight, {-18, 0}, Label(chip, words, 36, width - kEmblem - 22))};
 }

@@ -45,4 +45,7 @@ inline constexpr float kLargeText = 42;
 inline constexpr float kBodyText = 32;
 inline constexpr float kSmallText = 24;
 
+// Characters in a player's name: twelve of the widest letters fit the name field at the smallest readable size.
+inline constexpr int kLongestName = 12;
+
 }  // namespace kb::look

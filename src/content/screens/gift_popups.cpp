@@ -93,7 +93,7 @@ void BuildRewardPopup(RectTransform& parent, GameUIManager& router) {
     BuildGift(popup, Over(Anchor::kCenter, {0, -80}, Box(stage, "Present", Vec2(kCanvasSize.x))));
 
     // Low enough to be read under a toast.
-    RectTransform& words = At(Anchor::kTop, {0, -112}, Box(stage, "Words", {640, 200}));
+    RectTransform& words = At(Anchor::kTop, {0, -150}, Box(stage, "Words", {640, 200}));
     popup.titleDesGroup = words.object;
     popup.titleReward = Tinted(kYellow.light, At(Anchor::kTop, {}, Label(words, "", 64, 640)));
     popup.descriptionReward = At(Anchor::kTop, {0, -84}, Sized({620, 84}, Label(words, "", 34)));

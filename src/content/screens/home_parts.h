@@ -24,7 +24,8 @@ T& InScene() {
 void UsableOnlyAtRest(UIAnimation& panel);
 
 RectTransform& BuildStagePath(RectTransform& parent);
-UpdateUIManager& BuildLevelUp(RectTransform& home);
+// The leaderboard button goes on the header's rail.
+UpdateUIManager& BuildLevelUp(RectTransform& home, RectTransform& rail);
 void BuildCoinCounter(RectTransform& parent);
 PopupFlag& BuildFlagPicker(RectTransform& popups);
 

@@ -1,5 +1,6 @@
 #include "content/screens/home_parts.h"
 #include "content/screens/tutorial_overlay.h"
+#include "engine/anim/animator.h"
 #include "engine/canvas/canvas.h"
 #include "match/game_state_manager.h"
 #include "match/progress/coin_manager.h"
@@ -62,6 +63,10 @@ void AddLevelCard(RectTransform& section, UpdateUIManager& panel) {
     panel.updateButton = buy.button;
     panel.noticeObject = Badge(buy.rect).rect.object;
     panel.uITutorialButton = AddTutorial(buy, Tr("base_TutorialLevelUp"));
+    // Above the button the hint would run to the screen's edge in the longer languages; left of the hand it has room.
+    Text& hint = *panel.uITutorialButton->animator->object.GetInChildren<Text>();
+    hint.rect.SetAnchoredPosition({-(kTutorialHand / 2 + kGap + hint.rect.Width() / 2), 0});
+    hint.alignment = Anchor::kRight;
 }
 
 Text& AddRankPoints(RectTransform& section, Vec2 place) {
@@ -97,14 +102,13 @@ RectTransform& BuildStagePath(RectTransform& parent) {
     return rect;
 }
 
-UpdateUIManager& BuildLevelUp(RectTransform& home) {
+UpdateUIManager& BuildLevelUp(RectTransform& home, RectTransform& rail) {
     constexpr float kUnderPath = -316;
     const Panel fading = FadingPanel(home, "Upgrades");
     auto& panel = fading.rect.object.Add<UpdateUIManager>();
     panel.contentTrasform = fading.rect.transform;
 
-    const ButtonParts board =
-        Over(Anchor::kTop, {292, kUnderPath - 46}, IconButton(fading.rect, "Leaderboard", kPurple, Art::Trophy));
+    const ButtonParts board = IconButton(rail, "Leaderboard", kPurple, Art::Trophy);
     board.button.onClick.Subscribe(&panel,
                                    [] { GPGSManager::instance->ShowLeaderboard(UpdateUIManager::LeaderboardId()); });
     panel.leaderBoardGameObject = board.rect.object;

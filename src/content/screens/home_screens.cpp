@@ -29,9 +29,10 @@ FakeUserDataUI& AddProfile(RectTransform& parent) {
     profile.flag = Picture(flag.face, nullptr, {68, 51});
 
     TextField& name = InputField(row, "EditName", Tr("base_YourName"), {256, 76});
-    name.characterLimit = 16;
+    // As many of the widest letters as the field holds at the smallest readable size.
+    name.characterLimit = kLongestName;
     name.textComponent->richText = false;
-    name.textComponent->minFontSize = 12;
+    name.textComponent->minFontSize = 16;
     for (RectTransform* line : {&name.textComponent->rect, &name.placeholder->rect}) {
         At(Anchor::kLeft, {kGap, 0}, Sized({192, 46}, *line));
     }
@@ -42,14 +43,18 @@ FakeUserDataUI& AddProfile(RectTransform& parent) {
     return profile;
 }
 
-void AddHeader(RectTransform& header, UIAnimation& home, UIAnimation& settings) {
+// Returns the rail under the stage path's right end, where the header's other round buttons stack.
+RectTransform& AddHeader(RectTransform& header, UIAnimation& home, UIAnimation& settings) {
     RectTransform& row = At(Anchor::kTopLeft, {kMargin, -kMargin + 4}, Row(header, 12));
     IconButton(row, "Settings", kBlue, "settings", 80).button.onClick.Subscribe(&settings, [&settings] {
         settings.Show();
     });
     FakeUserDataUI& profile = AddProfile(row);
     home.OnStart.Subscribe(&profile, &FakeUserDataUI::ShowPlayer);
-    At(Anchor::kTop, {0, -132}, BuildStagePath(header));
+    RectTransform& path = At(Anchor::kTop, {0, -132}, BuildStagePath(header));
+    // A column, so that a button added here stands under the others and not on one that shows only later.
+    const float underPath = -path.Height() - 132 - 20;
+    return Named("Rail", At(Anchor::kTopRight, {-kMargin - 4, underPath}, Column(header, kGap)));
 }
 
 void AddMainButtons(RectTransform& footer, GameUIManager& router, PopupCharacter& characters, PopupTheme& themes) {
@@ -122,8 +127,8 @@ void BuildHomeScreens(const Interface& interface, GameUIManager& router) {
     home.anim.timeAnimationIn = 0.05f;
     UsableOnlyAtRest(home.anim);
     router.mainScreen = home.anim;
-    AddHeader(SlidingPanel(home.rect, "Header", Edge::TopScreenEdge).rect, home.anim, settings.anim);
-    router.updateScreen = BuildLevelUp(home.rect);
+    RectTransform& rail = AddHeader(SlidingPanel(home.rect, "Header", Edge::TopScreenEdge).rect, home.anim, settings.anim);
+    router.updateScreen = BuildLevelUp(home.rect, rail);
     AddMainButtons(SlidingPanel(home.rect, "Footer", Edge::BottomScreenEdge).rect, router, characters, themes);
     home.anim.OnShowCompleted.Subscribe(&router, [&anim = home.anim] { anim.StartRoutine(PointOutNews()); });
 }

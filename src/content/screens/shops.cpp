@@ -14,6 +14,8 @@ using namespace look;
 
 constexpr float kSheetWidth = 696;
 constexpr Vec2 kActionSize{320, 104};
+// How much a chosen cell grows (Parts 6.140 and 6.141), and how far its halo stands out of it.
+constexpr float kChosenScale = 1.25f, kHalo = 6;
 
 // A cell's buttons show in one place above the sheet, where there is room for them.
 class DockedButtons final : public Component {
@@ -68,8 +70,9 @@ Art Currency(const ItemData& item) {
 }
 
 struct CellLook {
+    // The room that the grid gives a cell, of which the cell's card takes `card` in the middle, so that the chosen
+    // cell can grow without reaching its neighbours.
     Vec2 size;
-    // Of the room that the grid gives it, so that the chosen cell can grow without hiding its neighbours.
     Vec2 card;
     Swatch swatch;
     float captionSize;
@@ -78,13 +81,13 @@ struct CellLook {
 
 // Until it is filled, which a cell behind a stage gate never is, it shows a locked mystery.
 void AuthorCell(ShopCell& cell, const CellLook& look, RectTransform& dock, Text& heading) {
-    RectTransform& rect = RectTransform::Of(cell.object).SetSize(look.size);
+    RectTransform& rect = RectTransform::Of(cell.object).SetSize(look.card).SetPivot(Anchor::kCenter);
     cell.button = rect.object.Add<Button>();
     cell.colorType.lockColor = Color::Hex(0xD9D6EC);
     RectTransform& body = Box(rect, "Body", look.card);
     cell.anim = body.object.Add<Animator>(BeatGraph());
 
-    Image& halo = Skin(Area(body, "Halo", Padding::All(-6)), RoundedSprite(24), kYellow.base);
+    Image& halo = Skin(Area(body, "Halo", Padding::All(-kHalo)), RoundedSprite(24), kYellow.base);
     halo.object.SetActive(false);
     Image& frame = Skin(Area(body, "Frame"), OutlinedSprite(kSlate.dark, 18));
     Text& mystery = Over(Anchor::kCenter, {0, 2}, Tinted(kSlate.light, Label(body, "?", 64, 80)));
@@ -125,7 +128,8 @@ Shop& BuildShop(RectTransform& popups, const char* name, const Swatch& swatch, c
 
     shop.backButton =
         At(Anchor::kTopLeft, {kMargin, -kMargin + 4}, IconButton(panel.rect, "Back", kBlue, "arrow_back", 80)).button;
-    Text& heading = At(Anchor::kTop, {-52, -18}, Label(panel.rect, "", 60, 316));
+    // Between the back button and the coin counter, with the room that type this large needs on both sides.
+    Text& heading = At(Anchor::kTop, {-64, -18}, Label(panel.rect, "", 60, 320));
     const ButtonParts video = At(Anchor::kTopRight, {-kMargin, -112},
                                  PushButton(panel.rect, "FreeCoins", kPurple, Art::Video, "", {196, 80}));
     // Set small and enlarged, because the amount comes with a plus sign of a fixed, small size.
@@ -140,10 +144,17 @@ Shop& BuildShop(RectTransform& popups, const char* name, const Swatch& swatch, c
     shop.coinGetWatchAVideoButton = video.button;
     shop.coinGetWatchAVideoStatus = video.label;
 
-    const float height = static_cast<float>(look.rows) * look.size.y + 2 * kGap + 2 * kOutline + kLip;
+    // The chosen cell grows by a quarter, with its halo: the edge of the list leaves room for that.
+    const float rim = look.card.y * (kChosenScale - 1) / 2 + kHalo * kChosenScale + 6;
+    const Vec2 gaps = look.size - look.card;
+    const float rows = static_cast<float>(look.rows);
+    const float height = rows * look.card.y + (rows - 1) * gaps.y + 2 * rim + 2 * kOutline + kLip;
     RectTransform& sheet =
         At(Anchor::kBottom, {0, kBannerRoom + 12}, Card(panel.rect, {kSheetWidth, height}, swatch)).rect;
-    const ListParts list = ScrollGrid(sheet, "Items", {}, look.columns, look.size, 0);
+    const ListParts list = ScrollGrid(sheet, "Items", {}, look.columns, look.card, 0);
+    auto& grid = *list.content.object.Get<GridLayoutGroup>();
+    grid.spacing = gaps;
+    grid.padding.top = grid.padding.bottom = rim;
     list.rect.Stretch({kOutline, kOutline, kOutline, kOutline + kLip});
     shop.contentRect = list.content;
     RectTransform& dock = Over(Anchor::kTop, {0, kActionSize.y / 2 + 12}, Box(sheet, "Dock", kActionSize));

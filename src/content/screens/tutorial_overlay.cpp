@@ -50,7 +50,7 @@ SceneObject& BuildVeil(RectTransform& button) {
 }
 
 Animator& BuildPointer(RectTransform& button, const Words& caption, Vec2 side) {
-    constexpr float kHand = 116, kCaptionWidth = 300;
+    constexpr float kHand = kTutorialHand, kCaptionWidth = 300;
     const Vec2 away = (side - Anchor::kCenter) * 2.0f;
     RectTransform& pointer = Over(side, away * (kHand / 2 + 8), Box(button, "Pointer", Vec2(kHand)));
     Image& hand = Bobbing(Picture(pointer, Art::Hand, kHand), 10);

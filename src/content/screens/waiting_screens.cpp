@@ -114,7 +114,8 @@ UIAnimation& BuildSplash(RectTransform& parent) {
     splash.anim.timeAnimationIn = 0;
     splash.anim.timeAnimationOut = 0.35f;
     Backdrop(splash.rect);
-    Over(Anchor::kCenter, {0, -10}, Logo(splash.rect));
+    // Small enough that the big letters keep their distance from the screen's edges and the debug tab.
+    Over(Anchor::kCenter, {0, -10}, Logo(splash.rect)).transform.SetLocalScale(Vec3(0.8f));
     At(Anchor::kBottom, {0, 120}, Label(splash.rect, Tr("base_Tagline"), 36, 640));
     splash.anim.OnStatusChanged.Subscribe(
         &splash.anim, [](UIAnimStatus status) { AdMediation::SetBannerHidden(status != UIAnimStatus::IsHide); });

@@ -40,12 +40,31 @@ struct TextFault {
     bool offScreen = false;
 };
 
+// Two things on the screen that a player sees as one, or that touch. Only what is not under something drawn later
+// counts: a popup's veil hides the screen behind it.
+struct Crowding {
+    std::string path;   // Of a text, or of a control that overlaps another.
+    std::string text;   // Empty for a control.
+    std::string other;  // The path of what it comes near, or "the screen's edge".
+    // In screen pixels; 0 when they overlap.
+    float gap = 0;
+};
+
 // Leaves out empty texts and those that are only an icon.
 std::vector<VisibleText> Texts();
 // Buttons, toggles, sliders and text fields.
 std::vector<VisibleControl> Controls();
 // The visible texts that do not fit their rects or the screen, or hold a character that no font has.
 std::vector<TextFault> TextFaults();
+// The room that the driver's fit check asks of texts, in canvas units.
+inline constexpr float kTextRoom = 8;
+
+// Texts on screen canvases that come nearer than `margin` canvas units, or 0.4 of their own size up to three times
+// that, to a slab, text or control of another
+// widget, or to the screen's edge; and controls that overlap another control. Another widget is anything outside the
+// text's parent, and not behind the text (a card that it is written on). Texts and controls that a scrolling list
+// clips are left out.
+std::vector<Crowding> Crowdings(float margin);
 // Where a touch would land; nullptr for the playing field.
 SceneObject* ObjectAt(Vec2 screenPosition);
 

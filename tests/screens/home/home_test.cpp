@@ -2,6 +2,9 @@
 
 #include "audio/music_manager.h"
 #include "audio/sound_manager.h"
+#include "content/look/look.h"
+#include "engine/canvas/inspect.h"
+#include "engine/canvas/text.h"
 #include "engine/canvas/toggle.h"
 #include "engine/platform/resources.h"
 #include "engine/platform/screen.h"
@@ -12,6 +15,7 @@
 #include "screens/game_ui_manager.h"
 #include "screens/home/game_achievement_ui_manager.h"
 #include "screens/home/update_ui_manager.h"
+#include "screens/shops/popup_character.h"
 #include "support/whole_game.h"
 
 namespace kb {
@@ -189,6 +193,46 @@ TEST_F(Home, TheContentCheckFetchesEveryTrackOfAStage) {
     EXPECT_TRUE(ComesToShow("/missing", 60));
     EXPECT_EQ(Logged(DataManager::CurrentStage()->id + " bin "), 1);
     EXPECT_EQ(Logged(DataManager::CurrentStage()->id + " mp3 "), 0);
+}
+
+// What the driver's fit check finds: whatever names both things.
+bool IsCrowded(std::string_view one, std::string_view other) {
+    return std::ranges::any_of(Inspect::Crowdings(Inspect::kTextRoom), [&](const Inspect::Crowding& found) {
+        return (found.path.ends_with(one) && found.other.ends_with(other)) ||
+               (found.path.ends_with(other) && found.other.ends_with(one));
+    });
+}
+
+TEST_F(Home, TheFitCheckFindsTheShopTitleWhereItUsedToCrowdTheCoinCounter) {
+    PopupCharacter::Show();
+    stage.Wait(1);
+    Text& title = *PopupCharacter::instance->transform.Find("Label")->object.Get<Text>();
+    title.SetText("Космонавт");
+    stage.Wait(0.1);
+    EXPECT_FALSE(IsCrowded("PopupCharacter/Label", "CoinCounter/Plate"));
+    // As it was placed before there was room for the longest names.
+    title.rect.Place(Anchor::kTop, {-52, -18}, {316, title.rect.Height()});
+    stage.Wait(0.1);
+    EXPECT_TRUE(IsCrowded("PopupCharacter/Label", "CoinCounter/Plate"));
+}
+
+TEST_F(Home, TheFitCheckFindsAControlPutOverTheLeaderboardButNotOneAddedToItsRail) {
+    DataManager::UserUpdateData()->winCount = 1;
+    UpdateUIManager::instance->UpdateDisplay();
+    stage.Wait(0.5);
+    auto& board = RectTransform::Of(*UpdateUIManager::instance->leaderBoardGameObject);
+    RectTransform& rail = *board.Parent();
+    RectTransform& header = *rail.Parent();
+    EXPECT_FALSE(IsCrowded("Leaderboard", ""));
+
+    look::IconButton(rail, "Stacked", look::kBlue, "settings");
+    stage.Wait(0.1);
+    EXPECT_FALSE(IsCrowded("Leaderboard", "Stacked"));
+
+    RectTransform& dropped = look::IconButton(header, "Dropped", look::kBlue, "settings").rect;
+    dropped.transform.SetPosition(board.transform.Position() + Vec3(20, -20, 0));
+    stage.Wait(0.1);
+    EXPECT_TRUE(IsCrowded("Leaderboard", "Dropped"));
 }
 
 }  // namespace

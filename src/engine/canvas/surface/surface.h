@@ -26,6 +26,8 @@ public:
 
     // From back to front.
     std::vector<Placement> Visible() const { return Collect(false); }
+    // The same with what is drawn clear, which may still take touches.
+    std::vector<Placement> VisibleOrClear() const { return Collect(true); }
     // The topmost rect that takes a touch there.
     RectTransform* HitTest(Vec2 screen) const;
     // Nothing for a rect that is under no canvas, or cannot be seen.
