@@ -1,6 +1,7 @@
 #include "engine/canvas/text.h"
 
 #include <map>
+#include <tuple>
 #include <utility>
 
 #include "engine/canvas/surface/canvas_painter.h"
@@ -59,7 +60,7 @@ bool AddGlyph(std::vector<CanvasVertex>& quads, const GlyphRequest& request, Vec
 
 // Three stages, each made when it is first needed and dropped with the one before it: glyphs, lines, quads.
 struct Text::Cache {
-    std::optional<std::pair<Font, bool>> shapedWith;
+    std::optional<std::tuple<Font, bool, Face>> shapedWith;
     Paragraph paragraph;
 
     std::optional<Frame> frame;
@@ -88,6 +89,8 @@ struct Text::Cache {
         return {AlignedCorner(area, alignment, {line.width, 0}).x, top - line.height * (0.5f + Typeface::kMiddle)};
     }
 };
+
+void SetTextLanguage(std::string_view code) { Typeface::SetLanguage(code); }
 
 std::string Icon(std::string_view name) {
     static std::map<std::string, std::string, std::less<>> known;
@@ -127,9 +130,10 @@ std::string Text::PlainText() const {
 }
 
 Text::Cache& Text::Shaped() {
-    if (cache->shapedWith == std::pair(font, richText)) return *cache;
+    const auto shapeWith = std::tuple(font, richText, Typeface::Cjk());
+    if (cache->shapedWith == shapeWith) return *cache;
     cache->paragraph = Paragraph(text, richText, font == Font::Sans ? Face::Sans : Face::Display);
-    cache->shapedWith = std::pair(font, richText);
+    cache->shapedWith = shapeWith;
     cache->frame.reset();
     return *cache;
 }
