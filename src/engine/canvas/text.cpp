@@ -18,6 +18,9 @@ constexpr int kShrinkSteps = 7;
 // Pixels to the em. Larger glyphs are enlarged from this size; those up to the second are placed to a quarter pixel.
 constexpr float kLargestRaster = 256, kLargestFinelyPlaced = 36;
 constexpr char32_t kMissingIcon = 0x10FFFF;
+// How far glyphs are enlarged or reduced while a text's scale moves. Past 1.6 times their edges grow soft; below 0.4
+// thin strokes begin to flicker.
+constexpr float kMostStretch = 1.6f, kLeastStretch = 0.4f;
 
 // All that the lines depend on, besides the text.
 struct Frame {
@@ -74,13 +77,16 @@ struct Text::Cache {
     std::vector<std::optional<Color>> ownColors;  // For each quad of `faces`: a tag's or an emoji's.
     std::optional<Color> facesColor;
 
-    // The scale to draw glyphs at: the exact one at rest, and while it changes one of a few, so that an animation does
-    // not fill the atlas.
+    // The scale to draw glyphs at. At rest, the exact one, so that the letters are sharp. While a tween scales the
+    // text, the glyphs that it has, enlarged or reduced, even when its words change: redrawn at each step, an
+    // animation would fill the atlas, and its letters would pop from one drawing to the next. Only past what the
+    // glyphs can be stretched to are they drawn again, at one of a few scales that later steps and texts share.
     float ChooseScale(float shown) {
         const float previous = std::exchange(lastScale, shown);
-        if (previous == 0 || previous == shown) return shown;
-        const float ratio = shown / rasterScale;
-        return ratio > 0.6f && ratio < 1.08f ? rasterScale : std::exp2(std::ceil(std::log2(shown) * 3) / 3);
+        if (rasterScale == 0 || previous == shown) return shown;
+        const float stretch = shown / rasterScale;
+        if (stretch >= kLeastStretch && stretch <= kMostStretch) return rasterScale;
+        return std::exp2(std::ceil(std::log2(shown) * 3) / 3);
     }
 
     // Where the pen starts that line, on its baseline.
