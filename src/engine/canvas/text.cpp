@@ -9,6 +9,7 @@
 #include "engine/canvas/type/paragraph.h"
 #include "engine/canvas/type/utf8.h"
 #include "engine/core/log.h"
+#include "engine/tween/tween.h"
 
 namespace kb {
 namespace {
@@ -18,9 +19,9 @@ constexpr int kShrinkSteps = 7;
 // Pixels to the em. Larger glyphs are enlarged from this size; those up to the second are placed to a quarter pixel.
 constexpr float kLargestRaster = 256, kLargestFinelyPlaced = 36;
 constexpr char32_t kMissingIcon = 0x10FFFF;
-// How far glyphs are enlarged or reduced while a text's scale moves. Past 1.6 times their edges grow soft; below 0.4
-// thin strokes begin to flicker.
-constexpr float kMostStretch = 1.6f, kLeastStretch = 0.4f;
+// How far glyphs are reduced or enlarged while a text's scale moves. Below 0.4 thin strokes begin to flicker; past 1.08
+// their edges soften, and past 1.6 they look blurred.
+constexpr float kLeastStretch = 0.4f, kMostStretch = 1.08f, kMostTweenedStretch = 1.6f;
 
 // All that the lines depend on, besides the text.
 struct Frame {
@@ -37,6 +38,14 @@ struct Look {
     Color outlineColor, shadowColor;
     bool operator==(const Look&) const = default;
 };
+
+// A tween that moves the text or what holds it changes its scale for a moment only.
+bool IsTweened(const Transform& transform) {
+    for (const Transform* holder = &transform; holder; holder = holder->Parent()) {
+        if (Tweens::IsTweening(holder)) return true;
+    }
+    return false;
+}
 
 bool FitsIn(const Paragraph::Block& block, Vec2 size) {
     return !block.breaksAWord && block.size.x <= size.x + kFitTolerance && block.size.y <= size.y + kFitTolerance;
@@ -73,19 +82,23 @@ struct Text::Cache {
     std::optional<Look> look;
     std::weak_ptr<Texture> page;
     float rasterScale = 0, lastScale = 0;  // Pixels to a unit.
+    bool wasTweened = false;
     std::vector<CanvasVertex> backing, faces;
     std::vector<std::optional<Color>> ownColors;  // For each quad of `faces`: a tag's or an emoji's.
     std::optional<Color> facesColor;
 
-    // The scale to draw glyphs at. At rest, the exact one, so that the letters are sharp. While a tween scales the
-    // text, the glyphs that it has, enlarged or reduced, even when its words change: redrawn at each step, an
-    // animation would fill the atlas, and its letters would pop from one drawing to the next. Only past what the
-    // glyphs can be stretched to are they drawn again, at one of a few scales that later steps and texts share.
-    float ChooseScale(float shown) {
+    // The scale to draw glyphs at. At rest, the exact one, so that the letters are sharp. While the scale moves, the
+    // glyphs that it has, reduced, or enlarged a little; and much enlarged while a tween moves it, since that lasts a
+    // moment, even when its words change: drawn again at each step, a pop would fill the atlas and its letters would
+    // jump from one drawing to the next. Past that they are drawn again, at one of a few scales that later steps and
+    // other texts share.
+    float ChooseScale(float shown, bool tweened) {
         const float previous = std::exchange(lastScale, shown);
+        // The step that ends a tween is taken after the tween has gone.
+        tweened = std::exchange(wasTweened, tweened) || tweened;
         if (rasterScale == 0 || previous == shown) return shown;
         const float stretch = shown / rasterScale;
-        if (stretch >= kLeastStretch && stretch <= kMostStretch) return rasterScale;
+        if (stretch >= kLeastStretch && stretch <= (tweened ? kMostTweenedStretch : kMostStretch)) return rasterScale;
         return std::exp2(std::ceil(std::log2(shown) * 3) / 3);
     }
 
@@ -242,7 +255,7 @@ void Text::Paint(CanvasPainter& painter) {
     const float shownScale = painter.PixelsPerUnit();
     if (text.empty() || !(shownScale > 1e-4f && shownScale < 1e4f)) return;
     Cache& fitted = Fitted();
-    const float scale = fitted.ChooseScale(shownScale);
+    const float scale = fitted.ChooseScale(shownScale, shownScale != fitted.lastScale && IsTweened(transform));
     const Look look{alignment, rect.Pivot(), shadowOffset, outlineWidth, outlineColor, shadowColor};
 
     std::shared_ptr<Texture> page = fitted.page.lock();

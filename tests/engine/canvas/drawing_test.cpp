@@ -149,11 +149,13 @@ TEST_F(DrawingTest, AScaledTextIsDrawnFromTheGlyphsItHas) {
     EXPECT_EQ(atlas.PicturesDrawn() - drawnBefore, 5 * 2) << "each number once, and its outline";
     EXPECT_EQ(atlas.PagesBegun(), pagesBefore);
 
-    // At rest at another size, it is drawn again, sharp.
-    count.transform.SetLocalScale(Vec3(0.5f));
-    Geometry();
+    // Grown without a tween, as a text in the world that comes nearer, it is drawn again past a little, and again at
+    // rest, at its exact size, so that it stays sharp.
+    count.transform.SetLocalScale(Vec3(1.5f));
     Geometry();
     EXPECT_EQ(atlas.PicturesDrawn() - drawnBefore, 6 * 2);
+    Geometry();
+    EXPECT_EQ(atlas.PicturesDrawn() - drawnBefore, 7 * 2);
 }
 
 TEST_F(DrawingTest, WorldTextShrinksWithDistanceAndIsNotSeenFromBehindTheCamera) {
