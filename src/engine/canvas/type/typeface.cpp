@@ -25,8 +25,8 @@ struct Fit {
 };
 
 // By Face. The others are brought to the display face's height: Cyrillic capitals as tall as its capitals, Chinese
-// characters a sixth taller, which reads as the same size. The bold CJK font is made as heavy as League Spartan Black
-// looks beside it, so that every script has one weight.
+// characters a fifth taller, which reads as the same size. The bold CJK font is thickened, and spaced by as much, until
+// it looks as heavy as League Spartan Black beside it, so that every script has one weight.
 constexpr Fit CjkFit(int index) { return {"fonts/cjk.ttc", index, 0.88f, 0, 0.042f, 0.04f}; }
 constexpr std::array<Fit, 9> kFits{{
     {"fonts/display.otf", 0, 1, 0, 0, 0.012f},
