@@ -39,6 +39,7 @@ constexpr std::array<Fit, 9> kFits{{
     {"fonts/emoji.ttf", 0, 0.84f, 0.05f, 0, 0},
     {"fonts/icons.ttf", 0, 1, Typeface::kMiddle - 0.5f, 0, 0},
 }};
+static_assert(kFits.size() == static_cast<std::size_t>(Face::Icons) + 1, "a fit for each face, in order");
 
 Face cjk = Face::Japanese;
 const ResetWithScene reset(cjk);
