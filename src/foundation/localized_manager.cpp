@@ -1,5 +1,6 @@
 #include "foundation/localized_manager.h"
 
+#include "engine/canvas/text.h"
 #include "engine/core/format.h"
 #include "engine/core/log.h"
 #include "engine/core/per_scene.h"
@@ -92,6 +93,7 @@ void LocalizedManager::SetLocalized(std::string code) {
 
 void LocalizedManager::LoadLocalized(std::string fileName) {
     if (fileName.empty()) stringCode = fileName = Preferences::GetString(kPreference, kEnglish);
+    SetTextLanguage(fileName);
     localizedData.clear();
     if (const auto text = Resources::ReadText(fileName + ".json")) {
         ReadTable(fileName, *text);

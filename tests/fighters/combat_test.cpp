@@ -1,17 +1,23 @@
 #include <gmock/gmock.h>
 
 #include "audio/sound_manager.h"
+#include "content/match/camera_rig.h"
 #include "data/data_manager.h"
 #include "engine/anim/constraints.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/joint.h"
 #include "engine/physics/rigid_body.h"
+#include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/particle_system.h"
+#include "engine/render/shapes.h"
 #include "engine/sound/audio_source.h"
 #include "fighters/behaviours/animation_progress.h"
 #include "fighters/body/ragdoll.h"
 #include "fighters/combat/attack_manager.h"
 #include "fighters/fight_fixture.h"
 #include "match/camera/camera_shake.h"
+#include "match/effect_manager.h"
 #include "match/input_manager.h"
 
 namespace kb {
@@ -28,6 +34,50 @@ TEST_F(Combat, APunchLandsOnceAndEarnsStarProgress) {
     EXPECT_EQ(dummy.lastAttackerData, player.USER_DATA());
     EXPECT_EQ(player.comboCount, 1);
     EXPECT_FLOAT_EQ(player.CurrentStar(), DataManager::CoreConfig()->expPerHit);
+}
+
+// Yellow and gold are the player's: its ring, its arrow and its outline seen through others. A rival's power-up or a
+// blow in them would be taken for the player.
+TEST_F(Combat, NoEffectWearsThePlayersColours) {
+    const auto isPlayersYellow = [](Color color) {
+        const float most = std::max({color.r, color.g, color.b}), least = std::min({color.r, color.g, color.b});
+        if (color.a < 0.1f || most < 0.5f || (most - least) / most < 0.35f || color.b == most) return false;
+        const float hue =
+            60 * (color.r == most ? (color.g - color.b) / (most - least) : 2 + (color.b - color.r) / (most - least));
+        return hue >= 35 && hue <= 65;
+    };
+    auto& player = Player();
+    RunFrames(2);
+    EXPECT_TRUE(isPlayersYellow(player.object.GetInChildren<MeshRenderer>()->seenThrough.WithAlpha(1)));
+
+    const EffectManager& effects = *EffectManager::Instance;
+    for (const Template* effect : {&effects.hitEfx, &effects.bigHitEfx, &effects.superPunchEfx, &effects.superWeaponEfx,
+                                   &effects.superPowerEfx, &effects.upgradeEfx, &effects.healingEfx, &effects.powerEfx,
+                                   &effects.confettiBlastEfx, &effects.confettiDirectorEfx, &effects.shieldEfx}) {
+        std::vector<Color> colors;
+        for (const auto* particles : effect->Specimen().GetAllInChildren<ParticleSystem>(true)) {
+            colors.insert(colors.end(), particles->startColors.begin(), particles->startColors.end());
+            for (const auto& key : particles->colorOverLife.colorKeys) colors.push_back(key.color);
+        }
+        for (const auto* renderer : effect->Specimen().GetAllInChildren<MeshRenderer>(true)) {
+            colors.push_back(renderer->sharedMaterial->color);
+        }
+        EXPECT_FALSE(colors.empty()) << effect->Name();
+        for (const Color color : colors) {
+            EXPECT_FALSE(isPlayersYellow(color))
+                << effect->Name() << fmt::format(" has {} {} {}", color.r, color.g, color.b);
+        }
+    }
+
+    // A rival powers up beside the player, on grass.
+    BuildSun();
+    SceneObject::Create("Lawn").Add<MeshRenderer>(MeshBuilder().Disc(8).Paint(Color::Hex(0x8FD45C)).Build());
+    Transform& eye = Spawn<Camera>().transform;
+    eye.SetPosition({0, 4.5f, -5.5f});
+    eye.LookAt({1.2f, 0, 0.4f});
+    Rival({2.4f, 0, 0}).BuffDamage();
+    RunSeconds(0.15f);
+    Photograph("rival_power_up");
 }
 
 TEST_F(Combat, OnlyTheHandHits) {

@@ -15,11 +15,11 @@ void IdleMotion::AfterFrame() {
     }
 }
 
+// A tween of the transform, so that its texts know that they grow for a moment only and keep their glyphs.
 void PopIn::WhenEnabled() {
-    Tweens::Kill(this);
-    const auto resize = [this](float scale) { transform.SetLocalScale(Vec3(scale)); };
-    resize(from);
-    Tweens::Value(this, from, 1, 0.3f, resize).SetDelay(delay).SetEase(Ease::OutBack).SetRealTime();
+    growing.Kill();
+    transform.SetLocalScale(Vec3(from));
+    growing = Tweens::Scale(transform, 1, 0.3f).SetDelay(delay).SetEase(Ease::OutBack).SetRealTime();
 }
 
 }  // namespace kb::look

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "content/look/arrange.h"
+#include "engine/tween/tween.h"
 
 namespace kb::look {
 
@@ -25,6 +26,9 @@ public:
     float delay = 0;
 
     void WhenEnabled() override;
+
+private:
+    Tween growing;
 };
 
 template <class Widget>

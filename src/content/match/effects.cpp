@@ -10,7 +10,8 @@
 #include "foundation/object_pool.h"
 #include "match/effect_manager.h"
 
-// The arenas are bright, where added light washes out: effects are solid, saturated shapes.
+// The arenas are bright, where added light washes out: effects are solid, saturated shapes. None is yellow or gold,
+// which only the player's marks are: a rival's power-up or a blow must never be taken for the player's ring.
 namespace kb {
 namespace {
 
@@ -19,10 +20,12 @@ using Colors = std::vector<Color>;
 using Shape = ParticleSystem::Shape;
 using Facing = ParticleSystem::Facing;
 
-const Colors kFire{Color::Hex(0xFFE23D), Color::Hex(0xFFA51F), Color::Hex(0xFF6426)};
+// White-hot, orange and red.
+const Colors kFire{Color::Hex(0xFFF1CC), Color::Hex(0xFF8A1F), Color::Hex(0xFF5326)};
 const Colors kMagic{Color::Hex(0x5FE3FF), Color::Hex(0xB277FF), kWhite};
-const Colors kParty{look::kYellow.base, look::kRed.base,    look::kBlue.base,
-                    look::kPink.base,   look::kPurple.base, kWhite};
+const Colors kParty{look::kTeal.base, look::kRed.base, look::kBlue.base, look::kPink.base, look::kPurple.base, kWhite};
+// Growing stronger: hot pink, with a white ring inside it that shows on any floor.
+constexpr Color kPower = Color::Hex(0xFF3D8B);
 constexpr Color kDust = Color::Hex(0xFFF6E3);
 constexpr Color kMint = Color::Hex(0x5CFFB0);
 
@@ -196,9 +199,10 @@ void SuperPowerBlast(SceneObject& effect) {
 }
 
 void Upgrade(SceneObject& effect) {
-    Shockwave(effect, 1.3f, kFire[0]);
+    Shockwave(effect, 1.3f, kPower);
+    Shockwave(effect, 1, kWhite, 0.08f);
     Rising(effect, Art::ArrowUp, 4, 0.6f);
-    Rising(effect, Art::Sparkle, 12, 0.5f).startColors = {kFire[0], kWhite};
+    Rising(effect, Art::Sparkle, 12, 0.5f).startColors = {kPower, kWhite};
 }
 
 void Healing(SceneObject& effect) {

@@ -1,6 +1,7 @@
 #include "engine/canvas/text.h"
 
 #include <map>
+#include <tuple>
 #include <utility>
 
 #include "engine/canvas/surface/canvas_painter.h"
@@ -8,6 +9,7 @@
 #include "engine/canvas/type/paragraph.h"
 #include "engine/canvas/type/utf8.h"
 #include "engine/core/log.h"
+#include "engine/tween/tween.h"
 
 namespace kb {
 namespace {
@@ -17,6 +19,9 @@ constexpr int kShrinkSteps = 7;
 // Pixels to the em. Larger glyphs are enlarged from this size; those up to the second are placed to a quarter pixel.
 constexpr float kLargestRaster = 256, kLargestFinelyPlaced = 36;
 constexpr char32_t kMissingIcon = 0x10FFFF;
+// How far glyphs are reduced or enlarged while a text's scale moves. Below 0.4 thin strokes begin to flicker; past 1.08
+// their edges soften, and past 1.6 they look blurred.
+constexpr float kLeastStretch = 0.4f, kMostStretch = 1.08f, kMostTweenedStretch = 1.6f;
 
 // All that the lines depend on, besides the text.
 struct Frame {
@@ -33,6 +38,14 @@ struct Look {
     Color outlineColor, shadowColor;
     bool operator==(const Look&) const = default;
 };
+
+// A tween that moves the text or what holds it changes its scale for a moment only.
+bool IsTweened(const Transform& transform) {
+    for (const Transform* holder = &transform; holder; holder = holder->Parent()) {
+        if (Tweens::IsTweening(holder)) return true;
+    }
+    return false;
+}
 
 bool FitsIn(const Paragraph::Block& block, Vec2 size) {
     return !block.breaksAWord && block.size.x <= size.x + kFitTolerance && block.size.y <= size.y + kFitTolerance;
@@ -59,7 +72,7 @@ bool AddGlyph(std::vector<CanvasVertex>& quads, const GlyphRequest& request, Vec
 
 // Three stages, each made when it is first needed and dropped with the one before it: glyphs, lines, quads.
 struct Text::Cache {
-    std::optional<std::pair<Font, bool>> shapedWith;
+    std::optional<std::tuple<Font, bool, Face>> shapedWith;
     Paragraph paragraph;
 
     std::optional<Frame> frame;
@@ -69,17 +82,24 @@ struct Text::Cache {
     std::optional<Look> look;
     std::weak_ptr<Texture> page;
     float rasterScale = 0, lastScale = 0;  // Pixels to a unit.
+    bool wasTweened = false;
     std::vector<CanvasVertex> backing, faces;
     std::vector<std::optional<Color>> ownColors;  // For each quad of `faces`: a tag's or an emoji's.
     std::optional<Color> facesColor;
 
-    // The scale to draw glyphs at: the exact one at rest, and while it changes one of a few, so that an animation does
-    // not fill the atlas.
-    float ChooseScale(float shown) {
+    // The scale to draw glyphs at. At rest, the exact one, so that the letters are sharp. While the scale moves, the
+    // glyphs that it has, reduced, or enlarged a little; and much enlarged while a tween moves it, since that lasts a
+    // moment, even when its words change: drawn again at each step, a pop would fill the atlas and its letters would
+    // jump from one drawing to the next. Past that they are drawn again, at one of a few scales that later steps and
+    // other texts share.
+    float ChooseScale(float shown, bool tweened) {
         const float previous = std::exchange(lastScale, shown);
-        if (previous == 0 || previous == shown) return shown;
-        const float ratio = shown / rasterScale;
-        return ratio > 0.6f && ratio < 1.08f ? rasterScale : std::exp2(std::ceil(std::log2(shown) * 3) / 3);
+        // The step that ends a tween is taken after the tween has gone.
+        tweened = std::exchange(wasTweened, tweened) || tweened;
+        if (rasterScale == 0 || previous == shown) return shown;
+        const float stretch = shown / rasterScale;
+        if (stretch >= kLeastStretch && stretch <= (tweened ? kMostTweenedStretch : kMostStretch)) return rasterScale;
+        return std::exp2(std::ceil(std::log2(shown) * 3) / 3);
     }
 
     // Where the pen starts that line, on its baseline.
@@ -88,6 +108,8 @@ struct Text::Cache {
         return {AlignedCorner(area, alignment, {line.width, 0}).x, top - line.height * (0.5f + Typeface::kMiddle)};
     }
 };
+
+void SetTextLanguage(std::string_view code) { Typeface::SetLanguage(code); }
 
 std::string Icon(std::string_view name) {
     static std::map<std::string, std::string, std::less<>> known;
@@ -127,9 +149,10 @@ std::string Text::PlainText() const {
 }
 
 Text::Cache& Text::Shaped() {
-    if (cache->shapedWith == std::pair(font, richText)) return *cache;
+    const auto shapeWith = std::tuple(font, richText, Typeface::Cjk());
+    if (cache->shapedWith == shapeWith) return *cache;
     cache->paragraph = Paragraph(text, richText, font == Font::Sans ? Face::Sans : Face::Display);
-    cache->shapedWith = std::pair(font, richText);
+    cache->shapedWith = shapeWith;
     cache->frame.reset();
     return *cache;
 }
@@ -232,7 +255,7 @@ void Text::Paint(CanvasPainter& painter) {
     const float shownScale = painter.PixelsPerUnit();
     if (text.empty() || !(shownScale > 1e-4f && shownScale < 1e4f)) return;
     Cache& fitted = Fitted();
-    const float scale = fitted.ChooseScale(shownScale);
+    const float scale = fitted.ChooseScale(shownScale, shownScale != fitted.lastScale && IsTweened(transform));
     const Look look{alignment, rect.Pivot(), shadowOffset, outlineWidth, outlineColor, shadowColor};
 
     std::shared_ptr<Texture> page = fitted.page.lock();

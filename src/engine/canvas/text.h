@@ -10,6 +10,10 @@ namespace kb {
 // Display is the game's heavy face; Sans is for small print. Both fall back on the other fonts for what they lack.
 enum class Font { Display, Sans };
 
+// Chinese characters take the forms that the readers of this language expect ("ja-JP", "ko-KR", "zh-Hans",
+// "zh-Hant"; Japanese ones for any other). A text made before is shaped again when it is next drawn or measured.
+void SetTextLanguage(std::string_view code);
+
 // The character of the icon font that has this name ("settings", "play_arrow"), to show alone or within a text.
 // An unknown name logs a warning and gives a character that no font has.
 std::string Icon(std::string_view name);

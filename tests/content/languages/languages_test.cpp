@@ -4,6 +4,7 @@
 #include <set>
 
 #include "engine/canvas/text.h"
+#include "engine/canvas/type/typeface.h"
 #include "engine/core/scene.h"
 #include "foundation/localized_manager.h"
 #include "services/notifi_helper.h"
@@ -74,6 +75,9 @@ TEST_F(Languages, TheSystemsScriptIsChosenAtFirstAndTheBannerFollowsAChange) {
     Boot();
     EXPECT_TRUE(Shows("競技場"));
     EXPECT_TRUE(Shows("新角色在商店等你"));
+    EXPECT_EQ(Typeface::Cjk(), Face::TraditionalChinese) << "the forms of Chinese characters that Taiwan reads";
+    LocalizedManager::SetLocalized("ko-KR");
+    EXPECT_EQ(Typeface::Cjk(), Face::Korean);
     LocalizedManager::SetLocalized("en-UK");
     EXPECT_TRUE(Shows("New fighters await"));
 }

@@ -1,9 +1,11 @@
 #include "canvas_fixture.h"
 #include "engine/canvas/button.h"
+#include "engine/canvas/type/glyph_atlas.h"
 #include "engine/canvas/world_text.h"
 #include "engine/render/camera.h"
 #include "engine/render/graphics.h"
 #include "engine/render/overlay.h"
+#include "engine/tween/tween.h"
 
 namespace kb {
 namespace {
@@ -124,6 +126,36 @@ TEST_F(DrawingTest, TextsSurviveTheAtlasFillingUp) {
     Shoot();
     EXPECT_GT(Count(resident.color), 100);
     EXPECT_TRUE(picture->Pixels() == before);
+}
+
+// A countdown pops each number in at one and a half times its size. Drawn again at each step of the tween, its glyphs
+// would fill a page of the atlas every second or two.
+TEST_F(DrawingTest, AScaledTextIsDrawnFromTheGlyphsItHas) {
+    Text& count = Label("5", {200, 200});
+    count.fontSize = 120;
+    count.outlineWidth = 6;
+    const GlyphAtlas& atlas = GlyphAtlas::Get();
+    const auto drawnBefore = atlas.PicturesDrawn(), pagesBefore = atlas.PagesBegun();
+    Geometry();  // It is shown before it counts.
+    for (const char* number : {"5", "4", "3", "2", "1", "4"}) {
+        count.SetText(number);
+        count.transform.SetLocalScale(Vec3(1.5f));
+        Tweens::Scale(count.transform, 1, 0.25f).SetEase(Ease::InCubic);
+        for (int frame = 0; frame < 60; ++frame) {
+            RunFrames();
+            Geometry();
+        }
+    }
+    EXPECT_EQ(atlas.PicturesDrawn() - drawnBefore, 5 * 2) << "each number once, and its outline";
+    EXPECT_EQ(atlas.PagesBegun(), pagesBefore);
+
+    // Grown without a tween, as a text in the world that comes nearer, it is drawn again past a little, and again at
+    // rest, at its exact size, so that it stays sharp.
+    count.transform.SetLocalScale(Vec3(1.5f));
+    Geometry();
+    EXPECT_EQ(atlas.PicturesDrawn() - drawnBefore, 6 * 2);
+    Geometry();
+    EXPECT_EQ(atlas.PicturesDrawn() - drawnBefore, 7 * 2);
 }
 
 TEST_F(DrawingTest, WorldTextShrinksWithDistanceAndIsNotSeenFromBehindTheCamera) {

@@ -3,6 +3,7 @@
 #include "canvas_fixture.h"
 #include "engine/canvas/inspect.h"
 #include "engine/canvas/type/markup.h"
+#include "engine/canvas/type/paragraph.h"
 
 namespace kb {
 namespace {
@@ -15,6 +16,31 @@ TEST_F(TextTest, EveryScriptHasGlyphs) {
         EXPECT_FALSE(Label(words).LacksGlyphs()) << words;
     }
     EXPECT_TRUE(Label("\U00013000").LacksGlyphs());
+}
+
+// Other faces stand in for the letters that the display face lacks: heavy ones, and for Chinese characters the one
+// with the forms that the readers of the interface's language expect.
+TEST_F(TextTest, EachScriptHasAHeavyFaceAndHanFollowsTheLanguage) {
+    const auto faces = [](std::string_view words, Face preferred = Face::Display) {
+        std::vector<Face> found;
+        for (const Paragraph::Glyph& glyph : Paragraph(words, false, preferred).Glyphs()) found.push_back(glyph.face);
+        return found;
+    };
+    EXPECT_EQ(faces("Aб直"), (std::vector{Face::Display, Face::Cyrillic, Face::Japanese}));
+    EXPECT_EQ(faces("б", Face::Sans), std::vector{Face::Sans});
+    for (const auto& [language, face] : {std::pair{"ko-KR", Face::Korean},
+                                         {"zh-Hans", Face::SimplifiedChinese},
+                                         {"zh-Hant", Face::TraditionalChinese},
+                                         {"ja-JP", Face::Japanese},
+                                         {"de-DE", Face::Japanese}}) {
+        SetTextLanguage(language);
+        EXPECT_EQ(faces("直한"), (std::vector{face, face})) << language;
+        EXPECT_FALSE(Label("直한").LacksGlyphs()) << language;
+        SetTextLanguage("ja-JP");
+    }
+    // The forms differ: the same character is another glyph in each region's face.
+    EXPECT_NE(Typeface::Get(Face::Japanese).Shape(U"直", false)[0].id,
+              Typeface::Get(Face::SimplifiedChinese).Shape(U"直", false)[0].id);
 }
 
 TEST_F(TextTest, JoinedEmojiAreOnePicture) {

@@ -31,16 +31,22 @@ GlyphAtlas& GlyphAtlas::Get() { return Scene::Current().Service<GlyphAtlas>(); }
 void GlyphAtlas::BeginPage() {
     if (pages.size() == kPagesKept) pages.pop_front();
     pages.push_back(Texture::Sheet(kPageWidth, PageHeight()));
+    ++pagesBegun;
     entries.clear();
     shelves.clear();
 }
 
+// On the lowest shelf that it fits and does not leave much of empty, or else on a new one.
 std::optional<glm::ivec2> GlyphAtlas::Allocate(int width, int height) {
     height = (height + kShelfStep - 1) / kShelfStep * kShelfStep;
+    Shelf* best = nullptr;
     for (Shelf& shelf : shelves) {
-        if (shelf.height != height || shelf.used + width > kPageWidth) continue;
-        shelf.used += width;
-        return glm::ivec2(shelf.used - width, shelf.top);
+        const bool fits = shelf.height >= height && shelf.height <= height * 5 / 4 && shelf.used + width <= kPageWidth;
+        if (fits && (!best || shelf.height < best->height)) best = &shelf;
+    }
+    if (best) {
+        best->used += width;
+        return glm::ivec2(best->used - width, best->top);
     }
     const int top = shelves.empty() ? 0 : shelves.back().top + shelves.back().height;
     if (top + height > Page()->Height() || width > kPageWidth) return {};
@@ -51,6 +57,7 @@ std::optional<glm::ivec2> GlyphAtlas::Allocate(int width, int height) {
 GlyphAtlas::Entry GlyphAtlas::Find(const GlyphRequest& request) {
     if (const auto known = entries.find(request); known != entries.end()) return known->second;
     const GlyphPicture picture = Typeface::Get(request.face).Draw(request);
+    ++picturesDrawn;
     const int width = picture.width + 2 * kMargin, height = picture.height + 2 * kMargin;
     if (picture.pixels.empty() || width > kPageWidth || height > PageHeight()) return entries[request];
 

@@ -23,6 +23,9 @@ public:
     // On the present page, which this call may have begun.
     Entry Find(const GlyphRequest& request);
     const std::shared_ptr<Texture>& Page() const { return pages.back(); }
+    // Since the atlas was made, what has cost it time and memory.
+    int PicturesDrawn() const { return picturesDrawn; }
+    int PagesBegun() const { return pagesBegun; }
 
 private:
     struct Shelf {
@@ -34,6 +37,7 @@ private:
     std::deque<std::shared_ptr<Texture>> pages;
     std::map<GlyphRequest, Entry> entries;
     std::vector<Shelf> shelves;
+    int picturesDrawn = 0, pagesBegun = 0;
 };
 
 }  // namespace kb

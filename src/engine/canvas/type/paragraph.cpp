@@ -39,7 +39,9 @@ Face ChooseFace(char32_t code, char32_t next, Face preferred) {
     // The text faces have drawings of their own for some of these.
     if (Utf8::IsPrivateUse(code) && has(Face::Icons)) return Face::Icons;
     if ((code >= 0x1F000 || next == kEmojiForm) && has(Face::Emoji)) return Face::Emoji;
-    for (const Face face : {preferred, Face::Sans, Face::Cjk, Face::Emoji}) {
+    // The display face takes its Cyrillic and Greek from a face as heavy as itself; small print has its own.
+    const Face partner = preferred == Face::Display ? Face::Cyrillic : preferred;
+    for (const Face face : {preferred, partner, Face::Sans, Typeface::Cjk(), Face::Emoji}) {
         if (code == '\n' || has(face)) return face;
     }
     return Face::Sans;

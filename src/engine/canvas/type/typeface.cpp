@@ -11,25 +11,38 @@
 #include <stdexcept>
 
 #include "engine/canvas/type/utf8.h"
+#include "engine/core/per_scene.h"
 #include "engine/platform/resources.h"
 
 namespace kb {
 namespace {
 
-// In ems.
+// Lengths in ems. `index` picks a face of a font collection.
 struct Fit {
     const char* file;
+    int index;
     float scale, raise, addedWeight, tracking;
 };
 
-// By Face. The fallbacks are brought to the display face's height, and the thin CJK face nearer to its weight.
-constexpr std::array<Fit, 5> kFits{{
-    {"fonts/display.otf", 1, 0, 0, 0.012f},
-    {"fonts/sans.ttf", 0.9f, 0, 0, 0},
-    {"fonts/cjk.ttf", 0.9f, 0, 0.034f, 0.034f},
-    {"fonts/emoji.ttf", 0.84f, 0.05f, 0, 0},
-    {"fonts/icons.ttf", 1, Typeface::kMiddle - 0.5f, 0, 0},
+// By Face. The others are brought to the display face's height: Cyrillic capitals as tall as its capitals, Chinese
+// characters a fifth taller, which reads as the same size. The bold CJK font is thickened, and spaced by as much, until
+// it looks as heavy as League Spartan Black beside it, so that every script has one weight.
+constexpr Fit CjkFit(int index) { return {"fonts/cjk.ttc", index, 0.88f, 0, 0.042f, 0.04f}; }
+constexpr std::array<Fit, 9> kFits{{
+    {"fonts/display.otf", 0, 1, 0, 0, 0.012f},
+    {"fonts/cyrillic.otf", 0, 0.92f, 0, 0, 0.012f},
+    {"fonts/sans.ttf", 0, 0.9f, 0, 0, 0},
+    CjkFit(0),
+    CjkFit(1),
+    CjkFit(2),
+    CjkFit(3),
+    {"fonts/emoji.ttf", 0, 0.84f, 0.05f, 0, 0},
+    {"fonts/icons.ttf", 0, 1, Typeface::kMiddle - 0.5f, 0, 0},
 }};
+static_assert(kFits.size() == static_cast<std::size_t>(Face::Icons) + 1, "a fit for each face, in order");
+
+Face cjk = Face::Japanese;
+const ResetWithScene reset(cjk);
 constexpr float kBoldWeight = 0.035f;
 
 template <auto Release>
@@ -137,6 +150,19 @@ Typeface& Typeface::Get(Face face) {
     return typeface ? *typeface : typeface.emplace(face);
 }
 
+Face Typeface::CjkFaceOf(std::string_view language) {
+    if (language.starts_with("ko")) return Face::Korean;
+    if (language == "zh-Hant" || language.starts_with("zh-TW") || language.starts_with("zh-HK")) {
+        return Face::TraditionalChinese;
+    }
+    if (language.starts_with("zh")) return Face::SimplifiedChinese;
+    return Face::Japanese;
+}
+
+Face Typeface::Cjk() { return cjk; }
+
+void Typeface::SetLanguage(std::string_view language) { cjk = CjkFaceOf(language); }
+
 Typeface::Typeface(Face face) : handles(std::make_unique<Handles>()) {
     handles->fit = kFits[static_cast<std::size_t>(face)];
     // Mapped rather than read: the emoji are 10 MB, of which a game shows a few.
@@ -148,12 +174,13 @@ Typeface::Typeface(Face face) : handles(std::make_unique<Handles>()) {
     FT_Face outlines = nullptr;
     FT_Init_FreeType(&library);
     handles->library.reset(library);
-    if (length == 0 || FT_New_Memory_Face(library, bytes, length, 0, &outlines) != 0) {
+    if (length == 0 || FT_New_Memory_Face(library, bytes, length, handles->fit.index, &outlines) != 0) {
         throw std::runtime_error(fmt::format("The font {} is missing or broken", handles->fit.file));
     }
     handles->face.reset(outlines);
 
-    const Owned<hb_face_t, hb_face_destroy> tables(hb_face_create(handles->file.get(), 0));
+    const Owned<hb_face_t, hb_face_destroy> tables(
+        hb_face_create(handles->file.get(), static_cast<unsigned>(handles->fit.index)));
     handles->shaper.reset(hb_font_create(tables.get()));
     handles->emsPerUnit = handles->fit.scale / static_cast<float>(hb_face_get_upem(tables.get()));
 }

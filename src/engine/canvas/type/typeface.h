@@ -11,7 +11,19 @@
 
 namespace kb {
 
-enum class Face : std::uint8_t { Display, Sans, Cjk, Emoji, Icons };
+// Display is the heavy face of the interface, and Cyrillic is its partner for the letters that it lacks; Sans is for
+// small print. The four CJK faces are one heavy font, each with the forms of Chinese characters that one region reads.
+enum class Face : std::uint8_t {
+    Display,
+    Cyrillic,
+    Sans,
+    Japanese,
+    Korean,
+    SimplifiedChinese,
+    TraditionalChinese,
+    Emoji,
+    Icons,
+};
 
 // Lengths are in ems, of the text's font size.
 struct ShapedGlyph {
@@ -46,6 +58,12 @@ public:
 
     // Throws std::runtime_error when the font is missing or broken.
     static Typeface& Get(Face face);
+    // The CJK face of a language code ("ja-JP", "ko-KR", "zh-Hans", "zh-Hant"), or the Japanese one for any other.
+    static Face CjkFaceOf(std::string_view language);
+    // The one that Chinese, Japanese and Korean letters are drawn with: that of the interface's language, set by
+    // SetLanguage. It goes back to the Japanese face when the scene ends.
+    static Face Cjk();
+    static void SetLanguage(std::string_view language);
     explicit Typeface(Face face);
     ~Typeface();
 
