@@ -43,6 +43,7 @@ public:
 
     // Keeps it from everyone until PickUp or Release.
     void Reserve();
+    bool IsReserved() const { return reserved; }
     void Release();
     void PickUp(CharacterControl& control);
     void ThrowWeapon();
