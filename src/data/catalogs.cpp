@@ -40,17 +40,6 @@ void ValidatePackagedSong(StageData& stage) {
     stage.idThumb = Resources::Find(song + ".png") || Resources::Find(song + ".jpg") ? stage.id : "";
 }
 
-// The tuning and its units have the same fields.
-template <class Fields>
-void ListTuning(Fields& fields, Members& members) {
-    members.Add("damageExtend", fields.damageExtend);
-    members.Add("maxAttackCount", fields.maxAttackCount);
-    members.Add("throwCountMax", fields.throwCountMax);
-    members.Add("flightSpeed", fields.flightSpeed);
-    members.Add("rotationSpeed", fields.rotationSpeed);
-    members.Add("ThrowOffset", fields.ThrowOffset);
-}
-
 }  // namespace
 
 std::string ToText(CharacterAnimEnum slot) { return slot == CharacterAnimEnum::Appear ? "Appear" : "Victory"; }
@@ -60,17 +49,9 @@ void CharacterData::ListMembers(Members& members) {
     ItemData::ListMembers(members);
 }
 
-void WeaponTuning::ListMembers(Members& members) { ListTuning(*this, members); }
-void WeaponTuningUnits::ListMembers(Members& members) { ListTuning(*this, members); }
-
 void WeaponData::ListMembers(Members& members) {
     members.Add("tuning", tuning);
     ItemData::ListMembers(members);
-}
-
-void WeaponDatas::ListMembers(Members& members) {
-    members.Add("units", units);
-    ItemDatas::ListMembers(members);
 }
 
 void ThemeData::ListMembers(Members& members) {

@@ -1,10 +1,9 @@
 #pragma once
 
-#include <limits>
-
 #include "data/item_datas.h"
 #include "data/stage_data.h"
 #include "engine/core/template.h"
+#include "fighters/weapons/weapon_tuning.h"
 
 namespace kb {
 
@@ -31,30 +30,10 @@ struct CharacterData : ItemData {
     void ListMembers(Members& members);
 };
 
-// What a weapon's template sets on its `Weapon`, as its row gives it, under the component's names. A field that a row
-// leaves out reads as no value (NaN, -1 or no numbers); which fields a weapon needs depends on its kind.
-struct WeaponTuning {
-    float damageExtend = std::numeric_limits<float>::quiet_NaN();
-    int maxAttackCount = -1;
-    int throwCountMax = -1;
-    float flightSpeed = std::numeric_limits<float>::quiet_NaN();
-    float rotationSpeed = std::numeric_limits<float>::quiet_NaN();
-    std::vector<float> ThrowOffset;
-
-    void ListMembers(Members& members);
-};
-
-// The unit of each field of the tuning, for whoever edits the catalog.
-struct WeaponTuningUnits {
-    std::string damageExtend, maxAttackCount, throwCountMax, flightSpeed, rotationSpeed, ThrowOffset;
-
-    void ListMembers(Members& members);
-};
-
 struct WeaponData : ItemData {
     std::shared_ptr<Sprite> main;
     Template gameObject;
-    WeaponTuning tuning;
+    WeaponTuningRow tuning;  // What its template sets on its Weapon.
 
     void ListMembers(Members& members);
 };
@@ -83,12 +62,7 @@ extern template class ItemDatas<ThemeData>;
 extern template class ItemDatas<BallData>;
 
 class CharacterDatas : public ItemDatas<CharacterData> {};
-class WeaponDatas : public ItemDatas<WeaponData> {
-public:
-    WeaponTuningUnits units;
-
-    void ListMembers(Members& members);
-};
+class WeaponDatas : public ItemDatas<WeaponData> {};
 class ThemeDatas : public ItemDatas<ThemeData> {};
 class BallDatas : public ItemDatas<BallData> {};
 

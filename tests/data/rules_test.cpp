@@ -361,11 +361,15 @@ TEST_F(AuthoredDataTest, AMistakeNamesItsFileAndField) {
         {"data/characters.json", R"({"list": [{"price": 5}]})", "list[0].price: no such field"},
         {kWeapons, R"({"list": [{"id": "a", "name": "A"}, {"id": "a", "name": "B"}]})", "list[1].id"},
         {kWeapons, Edited(kWeapons, R"("id": "melon")", R"("id": "lemon")"), "list: no row for melon"},
-        {kWeapons, Edited(kWeapons, R"("maxAttackCount": 5)", R"("maxAttackCount": 5, "flightSpeed": 9)"),
+        {kWeapons, Edited(kWeapons, R"("damageExtend": 1.5)", R"("damageExtend": 1.5, "flightSpeed": 9)"),
          "list[0].tuning.flightSpeed: a melee weapon has no use for it"},
-        {kWeapons, Edited(kWeapons, "[0, 1.1, 0.4]", "[1.1, 0.4]"),
+        {kWeapons, Edited(kWeapons, R"("flightSpeed": 11)", R"("flightSpeed": 11, "ThrowOffset": [1.1, 0.4])"),
          "list[4].tuning.ThrowOffset: expected three numbers"},
-        {kWeapons, Edited(kWeapons, R"("metres a second")", R"("")"), "units.flightSpeed"},
+        {kWeapons, Edited(kWeapons, R"("throwCountMax": 1)", R"("throwCountMax": -1)"),
+         "list[4].tuning.throwCountMax: expected a whole number, 0 or more"},
+        {kWeapons, Edited(kWeapons, R"("throwCountMax": 1)", R"("throwCountMax": 1.5)"),
+         "list[4].tuning.throwCountMax: expected a whole number"},
+        {kWeapons, Edited(kWeapons, R"("flightSpeed": 11)", R"("range": 11)"), "list[4].tuning.range: no such field"},
         {"data/themes.json", R"({"list": [{"id": "a", "name": "A", "meleeWeaponIds": ["x"]}]})",
          "list[0].meleeWeaponIds"}};
     Resources::Overlay(dataFolder);

@@ -465,7 +465,10 @@ TEST_F(SaveTest, ProgressComesBackAndSettingsDoNot) {
     Boot();
     EXPECT_TRUE(DataManager::IsFirstTime);
     EXPECT_EQ(DataManager::UserData()->session(), 1);
-    EXPECT_EQ(DataManager::ItemDatas().size(), 20u);
+    std::vector<std::shared_ptr<ItemData>> items;  // Every weapon, then every character.
+    items.insert(items.end(), DataManager::WeaponDatas()->list.begin(), DataManager::WeaponDatas()->list.end());
+    items.insert(items.end(), DataManager::CharacterDatas()->list.begin(), DataManager::CharacterDatas()->list.end());
+    EXPECT_EQ(DataManager::ItemDatas(), items);
     const auto characters = DataManager::CharacterDatas();
     EXPECT_EQ(characters->Current(), characters->list[0]);
     characters->list[3]->isUnlocked = true;

@@ -7,6 +7,7 @@
 #include "fighters/fight_fixture.h"
 #include "fighters/weapons/interactable_object.h"
 #include "foundation/layers.h"
+#include "foundation/records/record_json.h"
 #include "match/props/break_manager.h"
 
 namespace kb {
@@ -77,8 +78,9 @@ TEST_F(Weapons, AThrowStillHitsWhenItsThrowerHasGoneAndAMissLeavesTheArena) {
 TEST_F(Weapons, AThrownWeaponFliesAtTheSpeedOfItsCatalogRow) {
     for (const std::string& id : WeaponIds(WeaponType::Throw)) {
         SCOPED_TRACE(id);
-        WeaponTuning& tuning = DataManager::WeaponDatas()->GetById(id)->tuning;
-        tuning.flightSpeed += 3;  // A speed that no code holds.
+        WeaponTuningRow& row = DataManager::WeaponDatas()->GetById(id)->tuning;
+        const float speed = row.Values().flightSpeed + 3;  // A speed that no code holds.
+        RecordJson::Read(fmt::format(R"({{"flightSpeed": {}}})", speed), ValueRef::To(row));
         auto& thrower = Dummy({}, kForward);
         const Handle<Weapon> weapon = Arm(thrower, id);
         thrower.Attack = true;
@@ -86,12 +88,29 @@ TEST_F(Weapons, AThrownWeaponFliesAtTheSpeedOfItsCatalogRow) {
         const Vec3 from = weapon->transform.Position();
         RunSeconds(0.5f);
         ASSERT_TRUE(weapon->IsThrown);
-        const float step = tuning.flightSpeed * 0.02f;  // One physics step more or less.
-        EXPECT_NEAR(glm::distance(weapon->transform.Position(), from), tuning.flightSpeed * 0.5f, step);
+        const float step = speed * 0.02f;  // One physics step more or less.
+        EXPECT_NEAR(glm::distance(weapon->transform.Position(), from), speed * 0.5f, step);
         thrower.object.Destroy();
         weapon->object.Destroy();
         RunFrames();
     }
+}
+
+TEST_F(Weapons, WhatARowLeavesOutIsTakenFromTheDefaultRow) {
+    const WeaponTuningRow& row = DataManager::WeaponDatas()->GetById("brick")->tuning;
+    ASSERT_FALSE(row.Gives("flightSpeed") || row.Gives("throwCountMax") || row.Gives("ThrowOffset"));
+    const WeaponTuning defaults;
+    const Weapon& brick = Lay("brick", {});
+    EXPECT_EQ(brick.flightSpeed, defaults.flightSpeed);
+    EXPECT_EQ(brick.throwCountMax, defaults.throwCountMax);
+    EXPECT_EQ(brick.ThrowOffset, defaults.ThrowOffset);
+
+    ASSERT_TRUE(DataManager::WeaponDatas()->GetById("bottle")->tuning.Gives("flightSpeed"));
+    EXPECT_NE(Lay("bottle", kRight).flightSpeed, defaults.flightSpeed);
+}
+
+TEST_F(Weapons, TheDefaultRowPassesTheChecksOfItsOwnFields) {
+    for (const TuningField& field : WeaponTuningFields()) EXPECT_TRUE(field.Holds(WeaponTuning{})) << field.name;
 }
 
 TEST_F(Weapons, ABoughtWeaponWaitsForItsBuyer) {

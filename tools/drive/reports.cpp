@@ -11,6 +11,7 @@
 #include "engine/render/graphics.h"
 #include "engine/render/texture.h"
 #include "fighters/character_control.h"
+#include "fighters/weapons/interactable_object.h"
 #include "fighters/weapons/weapon.h"
 #include "match/arena/environment_manager.h"
 #include "match/game_state_manager.h"
@@ -24,25 +25,61 @@ using Json = nlohmann::ordered_json;
 
 std::string Line(const Json& value) { return value.dump(-1, ' ', false, Json::error_handler_t::replace); }
 double Rounded(double value) { return std::round(value * 1000) / 1000 + 0.0; }
+Json Rounded(Vec3 at) { return {Rounded(at.x), Rounded(at.y), Rounded(at.z)}; }
+// What a copy's template is called: a weapon's id, or a pickup's kind.
+std::string TemplateName(const Component& made) { return Replace(made.Name(), " (copy)", ""); }
 
 Json Describe(const CharacterControl& fighter) {
     const auto record = fighter.USER_DATA();
-    const Vec3 position = fighter.transform.Position();
     const Weapon* weapon = fighter.HeldWeapon();
     return {{"name", record ? record->name : fighter.Name()},
             {"player", fighter.Playable},
             {"hp", Rounded(fighter.template_ ? fighter.template_->CurrentHp : 0)},
             {"maxHp", Rounded(fighter.template_ ? fighter.template_->BaseHp : 0)},
-            {"position", {Rounded(position.x), Rounded(position.y), Rounded(position.z)}},
+            {"position", Rounded(fighter.transform.Position())},
             {"kills", record ? record->kill : 0},
-            {"weapon", weapon ? Json(Replace(weapon->Name(), " (copy)", "")) : Json()},
+            {"weapon", weapon ? Json(TemplateName(*weapon)) : Json()},
             {"animState", fighter.SkinnedMeshAnimator->CurrentState().name},
             {"dead", fighter.IsDead()},
             {"shield", fighter.isShield},
-            {"model", Replace(fighter.Name(), " (copy)", "")},
+            {"model", TemplateName(fighter)},
             {"flag", record && record->avatar ? record->avatar->name : ""},
             {"damage", Rounded(fighter.template_ ? fighter.Damage() : 0)},
             {"yaw", Rounded(fighter.transform.LocalEuler().y)}};
+}
+
+// The states that a weapon goes through, and one for a weapon bought for a fighter who has yet to take it.
+const char* StateOf(const Weapon& weapon) {
+    if (weapon.IsDestroying) return "destroying";
+    if (weapon.Owner) return "held";
+    if (weapon.IsThrown) return "flying";
+    if (weapon.IsFree()) return "free";
+    if (weapon.IsReserved()) return "reserved";
+    // Dropping, or fallen below the floor, whence the out-of-arena rule takes it.
+    return weapon.IsPickable ? "lost" : "dropping";
+}
+
+Json Describe(const Weapon& weapon) {
+    return {
+        {"id", TemplateName(weapon)}, {"position", Rounded(weapon.transform.Position())}, {"state", StateOf(weapon)}};
+}
+
+Json Describe(const InteractableObject& pickup) {
+    Json described{{"id", TemplateName(pickup)},
+                   {"position", Rounded(pickup.transform.Position())},
+                   {"state", pickup.interacted ? "used" : "armed"}};
+    if (const auto* crate = dynamic_cast<const ItemWeaponObject*>(&pickup)) described["weapon"] = crate->weapon.Name();
+    return described;
+}
+
+// In the order they were made, which a weapon keeps from the floor to the hand and into flight.
+template <class T>
+Json DescribeAll() {
+    auto found = Scene::Current().FindAll<T>();
+    std::ranges::sort(found, {}, [](const T* each) { return each->object.Life().Serial(); });
+    Json all = Json::array();
+    for (const T* each : found) all.push_back(Describe(*each));
+    return all;
 }
 
 std::string IdOf(const std::shared_ptr<ItemData>& item) { return item ? item->id : ""; }
@@ -82,7 +119,9 @@ std::string DumpLine() {
                  {"theme", IdOf(DataManager::CurrentTheme())},
                  {"arena", arena ? IdOf(arena->currentThemeData) : ""},
                  {"buffs", progress ? BuffsInHand(*progress) : 0},
-                 {"fighters", fighters}});
+                 {"fighters", fighters},
+                 {"weapons", DescribeAll<Weapon>()},
+                 {"pickups", DescribeAll<InteractableObject>()}});
 }
 
 std::string StatsLine(const Stage::Timings& timings) {

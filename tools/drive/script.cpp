@@ -99,7 +99,10 @@ const std::vector<Script::Command>& Script::Commands() {
         {"shot", "FILE.png",
          [](Script&, Words& w) { Files::WriteSafely(w.Rest(), Graphics::CaptureScreen()->EncodePng()); }},
         {"record", "FILE.wav", &Script::Record},
-        {"dump", "", [](Script& s, Words&) { s.print(DumpLine()); }},
+        {"dump",
+         " (one JSON line: the state, texts, controls and fighters, and the weapons and pickups with their id, "
+         "position and state: free, held, flying, dropping, reserved, lost or destroying; armed or used)",
+         [](Script& s, Words&) { s.print(DumpLine()); }},
         {"stats", "",
          [](Script& s, Words&) {
              s.print(StatsLine(s.stage.TimingsSoFar()));

@@ -2,7 +2,6 @@
 
 #include <fmt/core.h>
 
-#include <cmath>
 #include <map>
 #include <stdexcept>
 
@@ -103,42 +102,12 @@ const WeaponData* RowOf(const WeaponDatas& catalog, const std::string& id) {
     return row == catalog.list.end() ? nullptr : row->get();
 }
 
-const WeaponTuning& TuningOf(const std::string& id) {
+// What the weapon's row gives, over the default row.
+WeaponTuning TuningOf(const std::string& id) {
     const auto catalog = DataManager::WeaponDatas();
     const WeaponData* row = catalog ? RowOf(*catalog, id) : nullptr;
     if (!row) throw std::logic_error("A weapon is made without a row in a loaded weapon catalog: " + id);
-    return row->tuning;
-}
-
-// The fields that each kind of weapon takes from its row; CheckTuning holds the rows to the same.
-void Tune(Weapon& weapon, const WeaponTuning& tuning) {
-    weapon.damageExtend = tuning.damageExtend;
-    if (weapon.weaponType == WeaponType::Melee) {
-        weapon.maxAttackCount = tuning.maxAttackCount;
-        return;
-    }
-    weapon.throwCountMax = tuning.throwCountMax;
-    weapon.flightSpeed = tuning.flightSpeed;
-    weapon.rotationSpeed = tuning.rotationSpeed;
-    weapon.ThrowOffset = {tuning.ThrowOffset[0], tuning.ThrowOffset[1], tuning.ThrowOffset[2]};
-}
-
-using Refusal = std::function<void(std::string_view field, std::string_view problem)>;
-
-void CheckTuning(const WeaponTuning& t, WeaponType type, const Refusal& refuse) {
-    const bool thrown = type == WeaponType::Throw;
-    const auto field = [&](const char* name, bool takes, bool given, bool suits, const char* expected) {
-        if (takes && !(given && suits)) refuse(name, expected);
-        if (!takes && given)
-            refuse(name, thrown ? "a weapon that is thrown has no use for it" : "a melee weapon has no use for it");
-    };
-    field("damageExtend", true, !std::isnan(t.damageExtend), t.damageExtend >= 0, "expected a number, 0 or more");
-    field("maxAttackCount", !thrown, t.maxAttackCount != -1, t.maxAttackCount >= 1,
-          "expected a whole number, 1 or more");
-    field("throwCountMax", thrown, t.throwCountMax != -1, t.throwCountMax >= 0, "expected a whole number, 0 or more");
-    field("flightSpeed", thrown, !std::isnan(t.flightSpeed), t.flightSpeed > 0, "expected a number above 0");
-    field("rotationSpeed", thrown, !std::isnan(t.rotationSpeed), true, "expected a number");
-    field("ThrowOffset", thrown, !t.ThrowOffset.empty(), t.ThrowOffset.size() == 3, "expected three numbers");
+    return row->tuning.Values();
 }
 
 void BuildWeapon(SceneObject& root, const WeaponDesign& design, const WeaponDesign::Pieces& pieces,
@@ -159,7 +128,7 @@ void BuildWeapon(SceneObject& root, const WeaponDesign& design, const WeaponDesi
     weapon.AttackCollider = AddWeaponTrigger(root, "Strike", {0.5f, 0.5f, length + 0.1f}, middle);
     weapon.AttackCollider->SetEnabled(false);
     weapon.breaker = AddBreaker(root, pieces, AddModel(root, "Model", whole), whole->LocalBounds().Center());
-    Tune(weapon, TuningOf(design.id));
+    static_cast<WeaponTuning&>(weapon) = TuningOf(design.id);
 
     auto& halo = root.Add<WeaponHalo>();
     halo.weapon = weapon;
@@ -268,18 +237,10 @@ std::vector<Template> WeaponTemplates(WeaponType type) {
 }
 
 void CheckWeaponRows(const WeaponDatas& catalog, std::string_view file) {
-    WeaponTuningUnits units = catalog.units;
-    Members unitFields;
-    units.ListMembers(unitFields);
-    for (const Members::Member& unit : unitFields.all) {
-        if (unit.value.As<std::string>().empty()) {
-            throw std::runtime_error(fmt::format("{}: units.{}: expected the unit of the field", file, unit.name));
-        }
-    }
     for (const WeaponDesign& design : WeaponDesigns()) {
         const WeaponData* row = RowOf(catalog, design.id);
         if (!row) throw std::runtime_error(fmt::format("{}: list: no row for {}", file, design.id));
-        CheckTuning(row->tuning, design.type, [&](std::string_view field, std::string_view problem) {
+        row->tuning.Check(design.type, [&](std::string_view field, std::string_view problem) {
             throw std::runtime_error(fmt::format("{}: list[{}].tuning.{}: {}", file, row->index, field, problem));
         });
     }

@@ -1,6 +1,9 @@
 #include "engine/canvas/text.h"
 
+#include <fmt/core.h>
+
 #include <map>
+#include <stdexcept>
 #include <tuple>
 #include <utility>
 
@@ -8,7 +11,6 @@
 #include "engine/canvas/type/glyph_atlas.h"
 #include "engine/canvas/type/paragraph.h"
 #include "engine/canvas/type/utf8.h"
-#include "engine/core/log.h"
 #include "engine/tween/tween.h"
 
 namespace kb {
@@ -18,7 +20,6 @@ constexpr float kFitTolerance = 0.5f;  // Canvas units.
 constexpr int kShrinkSteps = 7;
 // Pixels to the em. Larger glyphs are enlarged from this size; those up to the second are placed to a quarter pixel.
 constexpr float kLargestRaster = 256, kLargestFinelyPlaced = 36;
-constexpr char32_t kMissingIcon = 0x10FFFF;
 // How far glyphs are reduced or enlarged while a text's scale moves. Below 0.4 thin strokes begin to flicker; past 1.08
 // their edges soften, and past 1.6 they look blurred.
 constexpr float kLeastStretch = 0.4f, kMostStretch = 1.08f, kMostTweenedStretch = 1.6f;
@@ -115,13 +116,10 @@ std::string Icon(std::string_view name) {
     static std::map<std::string, std::string, std::less<>> known;
     if (const auto found = known.find(name); found != known.end()) return found->second;
     const std::optional<char32_t> code = Typeface::Get(Face::Icons).Ligature(name);
+    if (!code) throw std::invalid_argument(fmt::format("There is no icon named \"{}\"", name));
     std::string icon;
-    Utf8::Append(icon, code.value_or(kMissingIcon));
-    if (code) {
-        known.emplace(name, icon);
-    } else {
-        Log::Warning(fmt::format("There is no icon named \"{}\"", name));
-    }
+    Utf8::Append(icon, *code);
+    known.emplace(name, icon);
     return icon;
 }
 

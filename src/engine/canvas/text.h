@@ -15,7 +15,8 @@ enum class Font { Display, Sans };
 void SetTextLanguage(std::string_view code);
 
 // The character of the icon font that has this name ("settings", "play_arrow"), to show alone or within a text.
-// An unknown name logs a warning and gives a character that no font has.
+// The names are the font's ligatures, Material Icons' own. An unknown name throws std::invalid_argument, so that a
+// screen built with one fails the game's load.
 std::string Icon(std::string_view name);
 
 // Any UTF-8, in a rect. Rich text knows <size=N>, <color=#RGB[A]|#RRGGBB[AA]|name> and <b> with their closing tags;

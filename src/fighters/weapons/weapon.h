@@ -4,6 +4,7 @@
 
 #include "engine/core/template.h"
 #include "engine/tween/tween.h"
+#include "fighters/weapons/weapon_tuning.h"
 
 namespace kb {
 
@@ -13,13 +14,12 @@ class CharacterControl;
 class RigidBody;
 class TriggerDetector;
 
-enum class WeaponType { Melee, Throw };
-
 class WeaponShootable : public Component {};
 class WeaponThrowable : public Component {};
 
-// A weapon's life: free on the floor, held, flying, dropping, destroyed.
-class Weapon : public Component {
+// A weapon's life: free on the floor, held, flying, dropping, destroyed. Its tuning, as far as its kind uses it, comes
+// from its row in assets/data/weapons.json.
+class Weapon : public Component, public WeaponTuning {
 public:
     Handle<CharacterControl> Owner;
     Handle<Transform> Tf;
@@ -36,13 +36,6 @@ public:
     Template specialParticle;
     bool destroyable = true;
     bool dropable = true;
-    // Tuned by each weapon's row in assets/data/weapons.json, as far as its kind uses them.
-    int maxAttackCount = 5;  // The combo count that readies its special attack.
-    float damageExtend = 1;
-    Vec3 ThrowOffset;
-    float flightSpeed = 10;      // Metres a second.
-    float rotationSpeed = 1080;  // Degrees a second.
-    int throwCountMax = 2;       // The hit of the throw after these breaks it.
 
     bool IsFree() const;
     bool OutOfAttack() const;
@@ -50,6 +43,7 @@ public:
 
     // Keeps it from everyone until PickUp or Release.
     void Reserve();
+    bool IsReserved() const { return reserved; }
     void Release();
     void PickUp(CharacterControl& control);
     void ThrowWeapon();

@@ -56,8 +56,7 @@ TEST_F(TextTest, IconsAreFoundByNameAndFillTheirFontSize) {
         EXPECT_EQ(icon.PreferredSize(0), 32) << name;
     }
     EXPECT_NE(Icon("pause"), Icon("close"));
-    EXPECT_TRUE(Label(Icon("no_such_icon")).LacksGlyphs());
-    EXPECT_EQ(Logged("no_such_icon"), 1);
+    EXPECT_THROW(Icon("no_such_icon"), std::invalid_argument);
 }
 
 TEST_F(TextTest, LinesBreakWhereAReaderExpects) {
