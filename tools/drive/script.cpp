@@ -108,8 +108,12 @@ const std::vector<Script::Command>& Script::Commands() {
              s.print(StatsLine(s.stage.TimingsSoFar()));
              s.stage.ResetTimings();
          }},
-        {"expect", "FIELD ==|!=|<|>|has|lacks VALUE...  (a field of the dump: coins, texts, fighters/0/hp)",
+        {"expect",
+         "FIELD ==|!=|<|>|has|lacks VALUE...  (a field of the dump: coins, texts, fighters/0/hp; in a list, an id or\n"
+         "   name in place of the index stands for each entry of it: weapons/bottle/state == flying)",
          &Script::ExpectValue},
+        {"wait-for", "SECONDS FIELD ==|!=|<|>|has|lacks VALUE...  (runs until the field holds so)",
+         &Script::WaitForValue},
         {"remember", " (keeps the dump, for `expect coins > remembered`)",
          [](Script& s, Words&) { s.remembered = DumpLine(); }},
         {"expect-fit",
@@ -206,26 +210,69 @@ void Script::FinishRecording() {
     Files::WriteSafely(std::exchange(recordingPath, {}), EncodeWav(recording));
 }
 
-void Script::ExpectValue(Words& words) {
-    using Json = nlohmann::json;
-    const Json::json_pointer field("/" + words.Next());
-    const Json actual = Json::parse(DumpLine()).at(field);
-    const std::string relation = words.Next(), text = words.Rest();
-    const Json parsed = Json::parse(text, nullptr, false);
-    Json expected = parsed.is_discarded() || actual.is_string() ? Json(text) : parsed;
-    if (text == "remembered") {
-        if (remembered.empty()) Fail("nothing is remembered");
-        expected = Json::parse(remembered).at(field);
+namespace {
+
+using Json = nlohmann::json;
+
+// The values at a path of the dump. In a list, a word in place of an index stands for each entry of that id or name:
+// weapons/bottle/state is the state of every bottle.
+void Gather(const Json& at, const std::vector<std::string>& path, std::size_t step, std::vector<Json>& found) {
+    if (step == path.size()) return found.push_back(at);
+    const std::string& key = path[step];
+    if (at.is_object() && at.contains(key)) return Gather(at[key], path, step + 1, found);
+    if (!at.is_array()) return;
+    if (!key.empty() && std::all_of(key.begin(), key.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+        const std::size_t index = std::stoul(key);
+        if (index < at.size()) Gather(at[index], path, step + 1, found);
+        return;
     }
-    const bool has = actual.is_array() && std::find(actual.begin(), actual.end(), Json(text)) != actual.end();
-    const std::map<std::string, bool> holds{{"==", actual == expected},
-                                            {"!=", actual != expected},
-                                            {"<", actual < expected},
-                                            {">", actual > expected},
-                                            {"has", has},
-                                            {"lacks", !has}};
-    if (!holds.contains(relation)) Fail("there is no such comparison");
-    if (!holds.at(relation)) Fail("it is " + actual.dump());
+    for (const Json& entry : at) {
+        if (entry.is_object() && (entry.value("id", Json()) == key || entry.value("name", Json()) == key)) {
+            Gather(entry, path, step + 1, found);
+        }
+    }
+}
+
+}  // namespace
+
+// Whether a field of the dump stands in the relation to the value, or why not.
+std::optional<std::string> Script::Unmet(const std::string& path, const std::string& relation,
+                                         const std::string& text) const {
+    std::vector<Json> values;
+    Gather(Json::parse(DumpLine()), Split(path, '/'), 0, values);
+    if (values.empty()) return "there is no " + path;
+    const Json parsed = Json::parse(text, nullptr, false);
+    for (const Json& actual : values) {
+        Json expected = parsed.is_discarded() || actual.is_string() ? Json(text) : parsed;
+        if (text == "remembered") {
+            if (remembered.empty()) Fail("nothing is remembered");
+            expected = Json::parse(remembered).at(Json::json_pointer("/" + path));
+        }
+        const bool has = actual.is_array() && std::find(actual.begin(), actual.end(), Json(text)) != actual.end();
+        const std::map<std::string, bool> holds{{"==", actual == expected},
+                                                {"!=", actual != expected},
+                                                {"<", actual < expected},
+                                                {">", actual > expected},
+                                                {"has", has},
+                                                {"lacks", !has}};
+        if (!holds.contains(relation)) Fail("there is no such comparison");
+        if (holds.at(relation)) return std::nullopt;
+    }
+    if (values.size() == 1) return "it is " + values.front().dump();
+    return "they are " + Json(values).dump();
+}
+
+void Script::ExpectValue(Words& words) {
+    const std::string field = words.Next(), relation = words.Next(), text = words.Rest();
+    if (const auto unmet = Unmet(field, relation, text)) Fail(*unmet);
+}
+
+void Script::WaitForValue(Words& words) {
+    const double seconds = words.Number();
+    const std::string field = words.Next(), relation = words.Next(), text = words.Rest();
+    std::optional<std::string> unmet = Unmet(field, relation, text);
+    if (!unmet) return;
+    if (!stage.WaitUntil(seconds, [&] { return !(unmet = Unmet(field, relation, text)); })) Fail(*unmet);
 }
 
 void Script::ExpectTextsFit(Words&) {

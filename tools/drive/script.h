@@ -1,6 +1,7 @@
 #pragma once
 
 #include <istream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -35,7 +36,10 @@ private:
     void PressKey(Words& words);
     void Record(Words& words);
     void FinishRecording();
+    std::optional<std::string> Unmet(const std::string& field, const std::string& relation,
+                                     const std::string& text) const;
     void ExpectValue(Words& words);
+    void WaitForValue(Words& words);
     void ExpectTextsFit(Words& words);
 
     Stage stage;
