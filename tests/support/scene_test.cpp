@@ -41,6 +41,7 @@ SceneTest::~SceneTest() {
         for (const std::string& line : std::span(logLines).last(shown)) fmt::print("log: {}\n", line);
     }
     Files::InjectFailures({});
+    Files::InjectReadFailures({});
     Resources::Overlay({});
     std::filesystem::remove_all(dataFolder);
 }

@@ -2,17 +2,18 @@
 
 #include <fcntl.h>
 #include <fmt/core.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <system_error>
 
 namespace kb {
 namespace {
 
 std::function<bool(Files::WriteStep, const FilePath&)> injectedFailure;
+std::function<int(const FilePath&)> injectedReadFailure;
 FilePath dataFolder;
 
 struct OpenFile {
@@ -30,6 +31,9 @@ void Step(Files::WriteStep step, const FilePath& path, const std::function<bool(
     }
     throw std::system_error(errno, std::generic_category(), "Cannot write " + path.string());
 }
+
+// As the system says it, and safe on any thread.
+std::string Reason(int error) { return std::error_code(error, std::generic_category()).message(); }
 
 bool WriteAll(int descriptor, std::span<const std::uint8_t> content) {
     while (!content.empty()) {
@@ -50,16 +54,48 @@ void WriteFile(OpenFile& file, const FilePath& name, const FilePath& path, std::
 
 }  // namespace
 
+ReadError::ReadError(const FilePath& path, const std::string& reason)
+    : std::runtime_error(fmt::format("{} cannot be read: {}", path.string(), reason)) {}
+
 namespace Files {
 
-std::optional<Bytes> Read(const FilePath& path) {
-    std::error_code error;
-    const std::uintmax_t size = std::filesystem::file_size(path, error);
-    if (error) return {};
-    Bytes content(size);
-    std::ifstream file(path, std::ios::binary);
-    if (!file.read(reinterpret_cast<char*>(content.data()), static_cast<std::streamsize>(size))) return {};
+std::optional<Bytes> ReadIfThere(const FilePath& path) {
+    const int injected = injectedReadFailure ? injectedReadFailure(path) : 0;
+    // Without O_NONBLOCK, opening a pipe waits for a writer.
+    const OpenFile file{injected ? -1 : open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY)};
+    if (file.descriptor < 0) {
+        const int error = injected ? injected : errno;
+        if (error == ENOENT) return {};
+        throw ReadError(path, Reason(error));
+    }
+    struct stat about {};
+    if (fstat(file.descriptor, &about) != 0) throw ReadError(path, Reason(errno));
+    if (S_ISDIR(about.st_mode)) throw ReadError(path, Reason(EISDIR));
+    if (!S_ISREG(about.st_mode)) throw ReadError(path, "it is not a regular file");
+    Bytes content(static_cast<std::size_t>(about.st_size));
+    std::size_t filled = 0;
+    while (true) {
+        if (filled == content.size()) content.resize(filled + std::max<std::size_t>(filled / 2, 4096));
+        const ssize_t got = read(file.descriptor, content.data() + filled, content.size() - filled);
+        if (got == 0) break;
+        if (got < 0 && errno != EINTR) throw ReadError(path, Reason(errno));
+        if (got > 0) filled += static_cast<std::size_t>(got);
+    }
+    content.resize(filled);
     return content;
+}
+
+std::optional<std::string> ReadTextIfThere(const FilePath& path) {
+    const auto content = ReadIfThere(path);
+    return content ? std::optional<std::string>(AsText(*content)) : std::nullopt;
+}
+
+std::optional<Bytes> Read(const FilePath& path) {
+    try {
+        return ReadIfThere(path);
+    } catch (const ReadError&) {
+        return {};
+    }
 }
 
 std::optional<std::string> ReadText(const FilePath& path) {
@@ -114,6 +150,8 @@ bool StaysInside(std::string_view relativeName) {
 void InjectFailures(std::function<bool(WriteStep, const FilePath&)> shouldFail) {
     injectedFailure = std::move(shouldFail);
 }
+
+void InjectReadFailures(std::function<int(const FilePath&)> errorFor) { injectedReadFailure = std::move(errorFor); }
 
 }  // namespace Files
 

@@ -5,6 +5,7 @@
 #include <functional>
 #include <optional>
 #include <span>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,9 +22,20 @@ inline std::span<const std::uint8_t> AsBytes(std::string_view text) {
     return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()};
 }
 
+// A file that is there but cannot be read: no permission, a folder, a pipe or a device in its place, a failing disk.
+// What it says names the file and the reason. It is not damage, and the file is never written over.
+class ReadError : public std::runtime_error {
+public:
+    ReadError(const FilePath& path, const std::string& reason);
+};
+
 namespace Files {
 
-// Nothing when the file is missing, unreadable or not a regular file.
+// The content of a regular file, and nothing when no file is there. Throws ReadError for one that is there but cannot
+// be read. Never blocks: a pipe or a device is not read.
+std::optional<Bytes> ReadIfThere(const FilePath& path);
+std::optional<std::string> ReadTextIfThere(const FilePath& path);
+// Nothing also when the file cannot be read.
 std::optional<Bytes> Read(const FilePath& path);
 std::optional<std::string> ReadText(const FilePath& path);
 
@@ -43,6 +55,8 @@ bool StaysInside(std::string_view relativeName);
 // Lets tests fail the steps of WriteSafely: returning true fails that step as a full disk would.
 enum class WriteStep { Open, Write, Flush, Rename };
 void InjectFailures(std::function<bool(WriteStep, const FilePath&)> shouldFail);
+// Lets tests refuse reads as the system would: a number other than 0 is the errno that opening the file fails with.
+void InjectReadFailures(std::function<int(const FilePath&)> errorFor);
 
 }  // namespace Files
 

@@ -14,6 +14,8 @@ using Json = nlohmann::json;
 
 Json values = Json::object();
 bool changed = false;
+// A file that could not be read holds what this run does not know, and is not written over.
+bool unread = false;
 
 FilePath File() { return DataFolder::Path() / "prefs.json"; }
 
@@ -41,7 +43,14 @@ void Store(std::string_view key, Json value) {
 void Load() {
     values = Json::object();
     changed = false;
-    const auto text = Files::ReadText(File());
+    unread = false;
+    std::optional<std::string> text;
+    try {
+        text = Files::ReadTextIfThere(File());
+    } catch (const ReadError& error) {
+        unread = true;
+        return Log::Error(fmt::format("{}. It is left as it is, and no preference of this run is kept.", error.what()));
+    }
     if (!text) return;
     Json read = Json::parse(*text, nullptr, false);
     if (read.is_object() && std::none_of(read.begin(), read.end(), std::mem_fn(&Json::is_structured))) {
@@ -54,6 +63,7 @@ void Load() {
 
 bool Save() {
     if (!changed) return true;
+    if (unread) return false;
     try {
         Files::WriteSafely(File(), values.dump(1, ' ', false, Json::error_handler_t::replace) + "\n");
     } catch (const std::system_error& error) {

@@ -7,7 +7,8 @@
 // only.
 namespace kb::Preferences {
 
-// Replaces what is in memory. A damaged file is moved aside and logged.
+// Replaces what is in memory. A damaged file is moved aside and logged. One that cannot be read is logged, and then
+// never written over: the run starts from no preferences, and keeps none.
 void Load();
 // Writes the file when something has changed; logs and returns false on failure. The app also saves on pause and quit.
 bool Save();

@@ -42,8 +42,9 @@ void Rank(std::vector<Score>& scores) {
     scores = std::move(best);
 }
 
+// Throws ReadError for a file that cannot be read, which is then never written over.
 Boards LoadBoards() {
-    const std::optional<std::string> text = Files::ReadText(BoardsPath());
+    const std::optional<std::string> text = Files::ReadTextIfThere(BoardsPath());
     if (!text) return {};
     if (auto boards = StoredLists::ReadBoards(*text)) {
         for (auto& [id, scores] : *boards) Rank(scores);
