@@ -39,8 +39,14 @@ Game::Game(std::uint64_t seed) {
 }
 
 Game::~Game() {
+    if (!scene.Failure().empty()) return;
     scene.QuitApp();
     Preferences::Save();
+}
+
+void Game::RunFrame(float realSeconds) {
+    scene.RunFrame(realSeconds);
+    if (!scene.Failure().empty()) throw std::runtime_error(scene.Failure());
 }
 
 void Game::SetPaused(bool value) {

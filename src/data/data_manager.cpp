@@ -6,6 +6,7 @@
 #include "data/save_ranges.h"
 #include "engine/core/format.h"
 #include "engine/core/log.h"
+#include "engine/core/scene.h"
 #include "engine/platform/preferences.h"
 #include "foundation/files/file_extend.h"
 #include "match/game_state_manager.h"
@@ -113,7 +114,14 @@ Routine DataManager::DoLoad() {
     co_await EndOfFrame();
 
     // Its settings are not adopted: a run always starts from the authored ones.
-    const auto saved = FileExtend::LoadData<GameData>(kRecordName);
+    std::shared_ptr<GameData> saved;
+    try {
+        saved = FileExtend::LoadData<GameData>(kRecordName);
+    } catch (const ReadError& failure) {
+        // A new game would hide the player's progress, and its first save would take the place of the file.
+        Scene::Current().Fail(failure.what());
+        co_return;
+    }
     co_await EndOfFrame();
 
     if (saved) {

@@ -260,6 +260,47 @@ TEST_F(SaveTest, UnreadableSavesSurviveLaterOnes) {
     EXPECT_TRUE(FileExtend::LoadData<GameData>("GameData"));
 }
 
+TEST_F(SaveTest, ASaveThatCannotBeReadIsNotDamageAndStopsTheGame) {
+    const struct {
+        const char* how;
+        const char* reason;  // As the system says it.
+        std::function<void(const FilePath&)> makeUnreadable, undo;
+    } ways[] = {
+        {"a folder in its place", "Is a directory",
+         [](const FilePath& path) {
+             std::filesystem::rename(path, path.string() + ".kept");
+             std::filesystem::create_directory(path);
+         },
+         [](const FilePath& path) {
+             std::filesystem::remove(path);
+             std::filesystem::rename(path.string() + ".kept", path);
+         }},
+        {"no permission to read it", "Permission denied",
+         [](const FilePath& path) {
+             Files::InjectReadFailures([path](const FilePath& read) { return read == path ? EACCES : 0; });
+         },
+         [](const FilePath&) { Files::InjectReadFailures({}); }},
+    };
+    Boot();
+    DataManager::UserData()->SetTotalCoin(10);
+    DataManager::Save(false);
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.how);
+        way.makeUnreadable(SavePath());
+        CrashAndBoot();
+        const std::string reason = fmt::format("{} cannot be read: {}", SavePath().string(), way.reason);
+        EXPECT_EQ(scene->Failure(), reason);
+        EXPECT_TRUE(scene->IsQuitRequested());
+        EXPECT_FALSE(DataManager::gameData) << "no new game begins";
+        EXPECT_EQ(Logged(reason), 1);
+        EXPECT_TRUE(std::filesystem::exists(SavePath()));
+        EXPECT_FALSE(std::filesystem::exists(dataFolder / "GameData.gd.bad"));
+        way.undo(SavePath());
+        CrashAndBoot();
+        EXPECT_EQ(DataManager::UserData()->totalCoin(), 10);
+    }
+}
+
 TEST_F(SaveTest, ProgressComesBackAndSettingsDoNot) {
     Boot();
     EXPECT_TRUE(DataManager::IsFirstTime);

@@ -16,10 +16,12 @@ namespace {
 
 constexpr const char* kRecordExtension = ".gd";
 
-// Unreadable record files that could not be moved aside yet, and so must not be written over.
+// Damaged record files that could not be moved aside yet, and so must not be written over.
 std::set<FilePath> stranded;
+// Record files that were there but could not be read: they are never written over while they are there.
+std::set<FilePath> unread;
 
-const ResetWithScene reset(stranded, FileExtend::isConnected, FileExtend::network);
+const ResetWithScene reset(stranded, unread, FileExtend::isConnected, FileExtend::network);
 
 bool Exists(const FilePath& path) {
     std::error_code unknown;
@@ -59,6 +61,7 @@ bool FileExtend::SaveRecord(const std::string& fileName, ValueRef data) {
         if (stranded.contains(*path) && Exists(*path) && !Rescue(*path)) {
             throw std::runtime_error("an unreadable file is in the way");
         }
+        if (unread.contains(*path) && Exists(*path)) throw std::runtime_error("it could not be read, and is kept");
         stranded.erase(*path);
         const std::string when = Exists(*path) ? " " + WallClock::Now().ToText() : "";
         Files::WriteSafely(*path, Nrbf::Write(data));
@@ -68,13 +71,19 @@ bool FileExtend::SaveRecord(const std::string& fileName, ValueRef data) {
 
 bool FileExtend::LoadRecord(const std::string& fileName, ValueRef data) {
     const std::string path = FileNameToPath(fileName + kRecordExtension);
-    if (!Exists(path)) {
+    std::optional<Bytes> stream;
+    try {
+        stream = Files::ReadIfThere(path);
+    } catch (const ReadError& failure) {
+        Log::Error(fmt::format("[LoadData]: Exception: {} {}", fileName, failure.what()));
+        unread.insert(path);
+        throw;
+    }
+    if (!stream) {
         Log::Warning("[LoadData] Error " + fileName + " NOT found");
         return false;
     }
     try {
-        const auto stream = Files::Read(path);
-        if (!stream) throw std::runtime_error("the file cannot be read");
         Nrbf::Read(*stream, data);
         Log::Info("[LoadData] Done: " + fileName);
         return true;

@@ -34,7 +34,8 @@ public:
     static bool SaveData(const std::string& fileName, T& data) {
         return SaveRecord(fileName, ValueRef::To(data));
     }
-    // None for a missing file, and for an unreadable one, which is moved aside.
+    // None for a missing file, and for a damaged one, which is moved aside. A file that is there but cannot be read
+    // is not damage: it throws ReadError, and the file is left where it is and never written over.
     template <class T>
     static std::shared_ptr<T> LoadData(const std::string& fileName) {
         std::shared_ptr<T> data;
