@@ -1,6 +1,15 @@
 // The files of the data folder that the game reads and later writes anew, faced with what a hostile tester puts there.
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <condition_variable>
+#include <csignal>
+#include <thread>
+
 #include "engine/platform/preferences.h"
+#include "sdk/analytics.h"
 #include "services/gpgs_manager.h"
 #include "services/services_fixture.h"
 
@@ -89,6 +98,68 @@ TEST_F(DataFolderFiles, AFileThatExistsButCannotBeReadIsNeverWrittenOver) {
             std::filesystem::remove_all(path);
         }
     }
+}
+
+// Opens a pipe for reading once a few seconds have passed, so that a writer that waits in open() for a reader goes on.
+class Unblocker {
+public:
+    explicit Unblocker(FilePath pipe)
+        : pipe(std::move(pipe)), thread([this](std::stop_token stop) {
+              std::unique_lock lock(mutex);
+              if (wake.wait_for(lock, stop, std::chrono::seconds(3), [] { return false; })) return;
+              if (stop.stop_requested()) return;
+              reader = open(this->pipe.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+              hadTo = true;
+          }) {}
+    ~Unblocker() {
+        Stop();
+        if (reader >= 0) close(reader);
+    }
+    // Call once the writing is over.
+    bool HadTo() {
+        Stop();
+        return hadTo;
+    }
+
+private:
+    void Stop() {
+        thread.request_stop();
+        if (thread.joinable()) thread.join();
+    }
+
+    const FilePath pipe;
+    std::mutex mutex;
+    std::condition_variable_any wake;
+    int reader = -1;
+    bool hadTo = false;
+    std::jthread thread;
+};
+
+TEST_F(DataFolderFiles, OpeningAFileThatIsNotARegularFileNeverBlocks) {
+    // A pipe that loses its reader must fail a write, not end the tests.
+    const auto previous = std::signal(SIGPIPE, SIG_IGN);
+    std::vector<Kept> files(std::begin(kKept), std::end(kKept));
+    files.push_back({"analytics.jsonl", nullptr});
+    for (const Kept& kept : files) {
+        SCOPED_TRACE(kept.name);
+        const FilePath path = dataFolder / kept.name;
+        std::optional<Unblocker> unblocker;
+        Relaunch(path, [&] {
+            ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+            unblocker.emplace(path);
+        });
+        if (kept.readThenWrite) (this->*kept.readThenWrite)();
+        CustomAnalytics::LogEvent("after", {});
+        EXPECT_FALSE(unblocker->HadTo()) << "a write waited for a reader";
+        EXPECT_TRUE(std::filesystem::is_fifo(path));
+        std::filesystem::remove(path);
+    }
+    const FilePath pipe = dataFolder / "pipe";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    Unblocker unblocker(pipe);
+    EXPECT_THROW(Files::WriteSafely(pipe, "nobody reads this"), std::system_error);
+    EXPECT_FALSE(unblocker.HadTo()) << "a write waited for a reader";
+    std::signal(SIGPIPE, previous);
 }
 
 }  // namespace

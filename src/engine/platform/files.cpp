@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <system_error>
+#include <utility>
 
 namespace kb {
 namespace {
@@ -44,9 +45,17 @@ bool WriteAll(int descriptor, std::span<const std::uint8_t> content) {
     return true;
 }
 
+// Without O_NONBLOCK, opening a pipe waits for a reader, for ever if none comes; with it, a pipe that nobody reads is
+// refused at once. The writes that follow wait as usual.
+int OpenToWrite(const FilePath& name, int flags) {
+    const int descriptor = open(name.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK | flags, 0666);
+    if (descriptor >= 0) fcntl(descriptor, F_SETFL, fcntl(descriptor, F_GETFL) & ~O_NONBLOCK);
+    return descriptor;
+}
+
 void WriteFile(OpenFile& file, const FilePath& name, const FilePath& path, std::span<const std::uint8_t> content) {
     Step(Files::WriteStep::Open, path, [&] {
-        file.descriptor = open(name.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+        file.descriptor = OpenToWrite(name, O_CREAT | O_TRUNC);
         return file.descriptor >= 0;
     });
     Step(Files::WriteStep::Write, path, [&] { return WriteAll(file.descriptor, content); });
@@ -124,6 +133,44 @@ void WriteSafely(const FilePath& path, std::span<const std::uint8_t> content) {
     // The rename itself survives a power cut only once its folder is flushed.
     const OpenFile directory{open(folder.c_str(), O_RDONLY | O_CLOEXEC)};
     if (directory.descriptor >= 0) fsync(directory.descriptor);
+}
+
+AppendFile::AppendFile(const FilePath& path) : descriptor(OpenToWrite(path, O_CREAT | O_APPEND)) {
+    struct stat about {};
+    if (descriptor < 0 || fstat(descriptor, &about) != 0) {
+        throw std::system_error(errno, std::generic_category(), "Cannot write " + path.string());
+    }
+    if (!S_ISREG(about.st_mode)) {
+        Close();
+        throw std::system_error(std::make_error_code(std::errc::invalid_argument),
+                                "Cannot write " + path.string() + ", which is not a regular file");
+    }
+    size = static_cast<std::uintmax_t>(about.st_size);
+}
+
+AppendFile::AppendFile(AppendFile&& other) noexcept
+    : descriptor(std::exchange(other.descriptor, -1)), size(other.size) {}
+
+AppendFile& AppendFile::operator=(AppendFile&& other) noexcept {
+    if (this != &other) {
+        Close();
+        descriptor = std::exchange(other.descriptor, -1);
+        size = other.size;
+    }
+    return *this;
+}
+
+AppendFile::~AppendFile() { Close(); }
+
+void AppendFile::Close() {
+    if (descriptor >= 0) close(descriptor);
+    descriptor = -1;
+}
+
+bool AppendFile::Add(std::string_view text) {
+    if (descriptor < 0 || !WriteAll(descriptor, AsBytes(text))) return false;
+    size += text.size();
+    return true;
 }
 
 std::optional<FilePath> MoveAside(const FilePath& path) {

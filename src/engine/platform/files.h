@@ -40,9 +40,34 @@ std::optional<Bytes> Read(const FilePath& path);
 std::optional<std::string> ReadText(const FilePath& path);
 
 // Writes a temporary file, flushes it and renames it, so the path holds the old content or the new, never a mix.
-// Makes missing folders; follows a link; writes straight to a device or a pipe. Throws std::system_error.
+// Makes missing folders; follows a link; writes straight to a device or a pipe. Throws std::system_error. Opening
+// never blocks: a pipe that nobody reads is refused at once.
 void WriteSafely(const FilePath& path, std::span<const std::uint8_t> content);
 inline void WriteSafely(const FilePath& path, std::string_view text) { WriteSafely(path, AsBytes(text)); }
+
+// A regular file that text is added to the end of, made when it is missing. Anything else in its place is refused,
+// and opening never blocks. Not for two threads at once.
+class AppendFile {
+public:
+    AppendFile() = default;
+    // Throws std::system_error.
+    explicit AppendFile(const FilePath& path);
+    AppendFile(AppendFile&& other) noexcept;
+    AppendFile& operator=(AppendFile&& other) noexcept;
+    ~AppendFile();
+
+    bool IsOpen() const { return descriptor >= 0; }
+    // False when it could not all be written.
+    bool Add(std::string_view text);
+    // In bytes: what it held when opened, and what was added since.
+    std::uintmax_t Size() const { return size; }
+
+private:
+    void Close();
+
+    int descriptor = -1;
+    std::uintmax_t size = 0;
+};
 
 // Renames a damaged file to "<name>.bad", or "<name>.bad2" and so on, replacing nothing. Nothing when that fails.
 std::optional<FilePath> MoveAside(const FilePath& path);
