@@ -3,6 +3,7 @@
 #include "content/game_scene.h"
 #include "engine/core/format.h"
 #include "engine/core/random.h"
+#include "engine/platform/files.h"
 #include "engine/platform/input.h"
 #include "engine/platform/preferences.h"
 #include "engine/platform/settings.h"
@@ -42,6 +43,7 @@ Game::~Game() {
     if (!scene.Failure().empty()) return;
     scene.QuitApp();
     Preferences::Save();
+    Files::WaitForWrites();
 }
 
 void Game::RunFrame(float realSeconds) {
@@ -54,6 +56,8 @@ void Game::SetPaused(bool value) {
     Input::Get().PostCancelFingers();
     scene.PauseApp(paused);
     Preferences::Save();
+    // A paused app may be ended unasked.
+    if (paused) Files::WaitForWrites();
 }
 
 }  // namespace kb

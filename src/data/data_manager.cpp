@@ -77,12 +77,16 @@ void DataManager::BeforeFirstFrame() {
     if (loadOnStart) StartRoutine(DoLoad());
 }
 
+// A paused app may be ended unasked, and a quit ends it: both return once the save is on disk.
 void DataManager::WhenAppPaused(bool paused) {
-    if (paused && !GameStateManager::isBusy && saveOnPause) Save(false);
+    if (!paused || GameStateManager::isBusy || !saveOnPause) return;
+    Save(false);
+    Files::WaitForWrites();
 }
 
 void DataManager::WhenAppQuits() {
     if (saveOnQuit) Save(true);
+    Files::WaitForWrites();
 }
 
 void DataManager::SetGameConfig(std::shared_ptr<kb::GameConfig> value) {
@@ -170,7 +174,10 @@ void DataManager::Save(bool saveCloud) {
     if (themes) gameData->themes = themes->itemSaveList();
     stopwatch.Report("ConvertData");
 
-    if (FileExtend::SaveData(kRecordName, *gameData)) stopwatch.Report("SaveData");
+    // The disk is left to another thread, so that the frame does not wait for it.
+    FileExtend::SaveData(kRecordName, *gameData, [stopwatch](bool written) {
+        if (written) stopwatch.Report("SaveData");
+    });
     // Stage progress lives in the preferences, and belongs with the coins that it earned.
     Preferences::Save();
     if (!saveCloud) return;

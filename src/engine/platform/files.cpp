@@ -5,17 +5,122 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
+#include <deque>
+#include <mutex>
 #include <system_error>
+#include <thread>
 #include <utility>
 
 namespace kb {
 namespace {
 
+// The writer's thread consults them too.
+std::mutex injectionMutex;
 std::function<bool(Files::WriteStep, const FilePath&)> injectedFailure;
 std::function<int(const FilePath&)> injectedReadFailure;
 FilePath dataFolder;
+
+// Called outside the lock, since a test's hook may read a file or wait.
+bool Injected(Files::WriteStep step, const FilePath& path) {
+    std::unique_lock lock(injectionMutex);
+    const auto hook = injectedFailure;
+    lock.unlock();
+    return hook && hook(step, path);
+}
+
+int InjectedReadError(const FilePath& path) {
+    std::unique_lock lock(injectionMutex);
+    const auto hook = injectedReadFailure;
+    lock.unlock();
+    return hook ? hook(path) : 0;
+}
+
+FilePath Normal(const FilePath& path) { return std::filesystem::absolute(path).lexically_normal(); }
+
+// Writes one after another on a thread of its own, which starts with the first write and drains the list at exit.
+class Writer {
+public:
+    ~Writer() {
+        {
+            const std::scoped_lock lock(mutex);
+            stopping = true;
+        }
+        changed.notify_all();
+        if (thread.joinable()) thread.join();
+    }
+
+    void Add(const FilePath& path, Bytes content, Files::WriteDone done) {
+        {
+            const std::scoped_lock lock(mutex);
+            Job job{Normal(path), std::move(content), {}};
+            // What has not begun is out of date: the newer content takes its turn, and answers for it too.
+            const auto older = std::ranges::find(waiting, job.path, &Job::path);
+            if (older != waiting.end()) {
+                job.done = std::move(older->done);
+                waiting.erase(older);
+            }
+            if (done) job.done.push_back(std::move(done));
+            waiting.push_back(std::move(job));
+            if (!thread.joinable()) thread = std::thread([this] { Run(); });
+        }
+        changed.notify_all();
+    }
+
+    // Every write when `path` is empty.
+    void Await(const FilePath& path) {
+        const FilePath normal = path.empty() ? path : Normal(path);
+        std::unique_lock lock(mutex);
+        changed.wait(lock, [&] {
+            if (normal.empty()) return waiting.empty() && writing.empty();
+            return writing != normal && std::ranges::find(waiting, normal, &Job::path) == waiting.end();
+        });
+    }
+
+private:
+    struct Job {
+        FilePath path;
+        Bytes content;
+        std::vector<Files::WriteDone> done;
+    };
+
+    void Run() {
+        std::unique_lock lock(mutex);
+        while (true) {
+            changed.wait(lock, [&] { return stopping || !waiting.empty(); });
+            if (waiting.empty()) return;
+            Job job = std::move(waiting.front());
+            waiting.pop_front();
+            writing = job.path;
+            lock.unlock();
+            std::optional<std::system_error> failure;
+            try {
+                Files::WriteSafely(job.path, job.content);
+            } catch (const std::system_error& error) {
+                failure = error;
+            }
+            for (const auto& done : job.done) done(failure ? &*failure : nullptr);
+            lock.lock();
+            writing.clear();
+            changed.notify_all();
+        }
+    }
+
+    std::mutex mutex;
+    std::condition_variable changed;
+    std::deque<Job> waiting;
+    FilePath writing;
+    bool stopping = false;
+    std::thread thread;
+};
+
+Writer& TheWriter() {
+    static Writer writer;
+    return writer;
+}
 
 struct OpenFile {
     int descriptor = -1;
@@ -25,7 +130,7 @@ struct OpenFile {
 };
 
 void Step(Files::WriteStep step, const FilePath& path, const std::function<bool()>& attempt) {
-    if (injectedFailure && injectedFailure(step, path)) {
+    if (Injected(step, path)) {
         errno = ENOSPC;
     } else if (attempt()) {
         return;
@@ -69,7 +174,8 @@ ReadError::ReadError(const FilePath& path, const std::string& reason)
 namespace Files {
 
 std::optional<Bytes> ReadIfThere(const FilePath& path) {
-    const int injected = injectedReadFailure ? injectedReadFailure(path) : 0;
+    TheWriter().Await(path);
+    const int injected = InjectedReadError(path);
     // Without O_NONBLOCK, opening a pipe waits for a writer.
     const OpenFile file{injected ? -1 : open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY)};
     if (file.descriptor < 0) {
@@ -195,10 +301,20 @@ bool StaysInside(std::string_view relativeName) {
 }
 
 void InjectFailures(std::function<bool(WriteStep, const FilePath&)> shouldFail) {
+    const std::scoped_lock lock(injectionMutex);
     injectedFailure = std::move(shouldFail);
 }
 
-void InjectReadFailures(std::function<int(const FilePath&)> errorFor) { injectedReadFailure = std::move(errorFor); }
+void InjectReadFailures(std::function<int(const FilePath&)> errorFor) {
+    const std::scoped_lock lock(injectionMutex);
+    injectedReadFailure = std::move(errorFor);
+}
+
+void WriteLater(const FilePath& path, Bytes content, WriteDone done) {
+    TheWriter().Add(path, std::move(content), std::move(done));
+}
+
+void WaitForWrites(const FilePath& path) { TheWriter().Await(path); }
 
 }  // namespace Files
 

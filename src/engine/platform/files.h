@@ -45,6 +45,15 @@ std::optional<std::string> ReadText(const FilePath& path);
 void WriteSafely(const FilePath& path, std::span<const std::uint8_t> content);
 inline void WriteSafely(const FilePath& path, std::string_view text) { WriteSafely(path, AsBytes(text)); }
 
+// Called on the writer's thread with the failure, or with none once the content is on disk.
+using WriteDone = std::function<void(const std::system_error* failure)>;
+// WriteSafely on a thread of its own, so that the caller never waits for the disk. Writes happen in the order asked
+// for; one that has not begun when a newer one of the same path is asked for gives way to it. A read of the path waits
+// for them.
+void WriteLater(const FilePath& path, Bytes content, WriteDone done = {});
+// Returns once every write of the path asked for so far, or of any path when it is empty, is on disk or has failed.
+void WaitForWrites(const FilePath& path = {});
+
 // A regular file that text is added to the end of, made when it is missing. Anything else in its place is refused,
 // and opening never blocks. Not for two threads at once.
 class AppendFile {

@@ -1,6 +1,7 @@
 #include "engine/platform/preferences.h"
 
 #include <algorithm>
+#include <atomic>
 #include <limits>
 #include <nlohmann/json.hpp>
 
@@ -16,6 +17,8 @@ Json values = Json::object();
 bool changed = false;
 // A file that could not be read holds what this run does not know, and is not written over.
 bool unread = false;
+// Set on the writer's thread, so that the next save tries again.
+std::atomic<bool> lastWriteFailed = false;
 
 FilePath File() { return DataFolder::Path() / "prefs.json"; }
 
@@ -62,15 +65,16 @@ void Load() {
 }
 
 bool Save() {
-    if (!changed) return true;
+    if (!changed && !lastWriteFailed) return true;
     if (unread) return false;
-    try {
-        Files::WriteSafely(File(), values.dump(1, ' ', false, Json::error_handler_t::replace) + "\n");
-    } catch (const std::system_error& error) {
-        Log::Error(error.what());
-        return false;
-    }
+    const std::string text = values.dump(1, ' ', false, Json::error_handler_t::replace) + "\n";
     changed = false;
+    lastWriteFailed = false;
+    Files::WriteLater(File(), Bytes(text.begin(), text.end()), [](const std::system_error* failure) {
+        if (!failure) return;
+        Log::Error(failure->what());
+        lastWriteFailed = true;
+    });
     return true;
 }
 

@@ -54,8 +54,9 @@ std::string FileExtend::NetworkType() {
 
 std::string FileExtend::FileNameToPath(const std::string& fileName) { return DataFolder::Path() / fileName; }
 
-bool FileExtend::SaveRecord(const std::string& fileName, ValueRef data) {
-    return Attempt("[SaveData] Exception: " + fileName + " ", [&] {
+bool FileExtend::SaveRecord(const std::string& fileName, ValueRef data, std::function<void(bool)> written) {
+    const std::string failed = "[SaveData] Exception: " + fileName + " ";
+    return Attempt(failed, [&] {
         const auto path = DataFolder::Resolve(fileName + kRecordExtension);
         if (!path) throw std::runtime_error("the name leaves the data folder");
         if (stranded.contains(*path) && Exists(*path) && !Rescue(*path)) {
@@ -63,9 +64,16 @@ bool FileExtend::SaveRecord(const std::string& fileName, ValueRef data) {
         }
         if (unread.contains(*path) && Exists(*path)) throw std::runtime_error("it could not be read, and is kept");
         stranded.erase(*path);
-        const std::string when = Exists(*path) ? " " + WallClock::Now().ToText() : "";
-        Files::WriteSafely(*path, Nrbf::Write(data));
-        Log::Info(fmt::format("[SaveData] Done: {}{}\n{}", fileName, when, path->string()));
+        const std::string done = fmt::format("[SaveData] Done: {}{}\n{}", fileName,
+                                             Exists(*path) ? " " + WallClock::Now().ToText() : "", path->string());
+        Files::WriteLater(*path, Nrbf::Write(data), [failed, done, written](const std::system_error* failure) {
+            if (failure) {
+                Log::Error(failed + failure->what());
+            } else {
+                Log::Info(done);
+            }
+            if (written) written(!failure);
+        });
     });
 }
 
@@ -100,6 +108,7 @@ void FileExtend::Delete(const std::string& path) {
     Attempt("[WWWWHeper] + Delete: ", [&] {
         const auto inside = DataFolder::Resolve(FilePath(path).lexically_relative(DataFolder::Path()).string());
         if (!inside) throw std::runtime_error(path + " is outside the data folder");
+        Files::WaitForWrites(*inside);
         if (std::filesystem::is_regular_file(*inside)) std::filesystem::remove(*inside);
     });
 }

@@ -63,7 +63,10 @@ void AddScore(std::int64_t score, const std::string& leaderboardId) {
     if (mine != scores.end() && mine->score >= score) return;
     scores.push_back({kUserName, score, WallClock::Now().ToText("yyyy-MM-dd")});
     Rank(scores);
-    Files::WriteSafely(BoardsPath(), StoredLists::Write(boards));
+    const std::string text = StoredLists::Write(boards);
+    Files::WriteLater(BoardsPath(), Bytes(text.begin(), text.end()), [](const std::system_error* failure) {
+        if (failure) Log::Error(kWriteFailed + std::string(failure->what()));
+    });
 }
 
 void AddScoreRow(RectTransform& body, std::size_t place, const Score* score) {

@@ -110,11 +110,10 @@ private:
 
     void Save() const {
         if (unread) return;
-        try {
-            Files::WriteSafely(path, StoredLists::Write(records));
-        } catch (const std::system_error& error) {
-            Log::Error(fmt::format("The notifications were not stored: {}", error.what()));
-        }
+        const std::string text = StoredLists::Write(records);
+        Files::WriteLater(path, Bytes(text.begin(), text.end()), [](const std::system_error* failure) {
+            if (failure) Log::Error(fmt::format("The notifications were not stored: {}", failure->what()));
+        });
     }
 
     const FilePath path = DataFolder::Path() / "notifications.json";
