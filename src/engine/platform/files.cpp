@@ -101,6 +101,8 @@ private:
                 Files::WriteSafely(job.path, job.content);
             } catch (const std::system_error& error) {
                 failure = error;
+            } catch (const std::exception& error) {
+                failure.emplace(std::make_error_code(std::errc::io_error), error.what());
             }
             for (const auto& done : job.done) done(failure ? &*failure : nullptr);
             lock.lock();
@@ -244,7 +246,9 @@ void WriteSafely(const FilePath& path, std::span<const std::uint8_t> content) {
 AppendFile::AppendFile(const FilePath& path) : descriptor(OpenToWrite(path, O_CREAT | O_APPEND)) {
     struct stat about {};
     if (descriptor < 0 || fstat(descriptor, &about) != 0) {
-        throw std::system_error(errno, std::generic_category(), "Cannot write " + path.string());
+        const int error = errno;
+        Close();
+        throw std::system_error(error, std::generic_category(), "Cannot write " + path.string());
     }
     if (!S_ISREG(about.st_mode)) {
         Close();
