@@ -1,6 +1,6 @@
-// The frames of a match, its result and the way home, on a disk whose every flush takes as many milliseconds as the
-// argument: the saves at the end of the match must not show in them. Reports the longest frame of the second match
-// (the first warms the caches).
+// The frames of a match from its fifth second to five seconds into its result, on a disk whose every flush takes as
+// many milliseconds as the first argument, drawn when the second is 1: the saves at the end of the match must not show
+// in them. A match before it warms the caches.
 
 #include <benchmark/benchmark.h>
 #include <nlohmann/json.hpp>
@@ -39,10 +39,12 @@ void MatchEndOnASlowDisk(benchmark::State& state) {
     double longest = 0;
     for ([[maybe_unused]] const auto& iteration : state) {
         std::string stats;
-        Script script({1, 60, 0}, [&](const std::string& line) {
+        Script script({1, 60, static_cast<int>(state.range(1))}, [&](const std::string& line) {
             if (line.find("frameMs") != std::string::npos) stats = line;
         });
-        std::istringstream lines("matches 1\nstats\nmatches 1\nstats\n");
+        std::istringstream lines(
+            "matches 1\nbot on\npress Play\nwait-state Play 30\nwait 5\nstats\n"
+            "wait-state Complete,GameOver 180\nwait 5\nstats\n");
         script.Run(lines);
         longest = std::max(longest, nlohmann::json::parse(stats)["frameMs"]["max"].get<double>());
     }
@@ -53,7 +55,13 @@ void MatchEndOnASlowDisk(benchmark::State& state) {
     state.counters["flushes"] = flushes.load();
     state.counters["flushesOnTheMainThread"] = flushesOnTheMainThread.load();
 }
-BENCHMARK(MatchEndOnASlowDisk)->Arg(0)->Arg(300)->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK(MatchEndOnASlowDisk)
+    ->Args({0, 0})
+    ->Args({300, 0})
+    ->Args({0, 1})
+    ->Args({300, 1})
+    ->Unit(benchmark::kSecond)
+    ->Iterations(1);
 
 }  // namespace
 }  // namespace kb
