@@ -3,6 +3,7 @@
 #include "content/game_scene.h"
 #include "engine/core/format.h"
 #include "engine/core/random.h"
+#include "engine/platform/files.h"
 #include "engine/platform/input.h"
 #include "engine/platform/preferences.h"
 #include "engine/platform/settings.h"
@@ -39,8 +40,15 @@ Game::Game(std::uint64_t seed) {
 }
 
 Game::~Game() {
+    if (!scene.Failure().empty()) return;
     scene.QuitApp();
     Preferences::Save();
+    Files::WaitForWrites();
+}
+
+void Game::RunFrame(float realSeconds) {
+    scene.RunFrame(realSeconds);
+    if (!scene.Failure().empty()) throw std::runtime_error(scene.Failure());
 }
 
 void Game::SetPaused(bool value) {
@@ -48,6 +56,8 @@ void Game::SetPaused(bool value) {
     Input::Get().PostCancelFingers();
     scene.PauseApp(paused);
     Preferences::Save();
+    // A paused app may be ended unasked.
+    if (paused) Files::WaitForWrites();
 }
 
 }  // namespace kb

@@ -26,10 +26,11 @@ struct GameOptions {
 class Game {
 public:
     explicit Game(std::uint64_t seed);
-    // Quits, which saves; so does a run that ends in an exception.
+    // Quits, which saves; so does a run that ends in an exception. A run that failed ends as it stands.
     ~Game();
 
-    void RunFrame(float realSeconds) { scene.RunFrame(realSeconds); }
+    // Throws std::runtime_error with the reason once the run has failed.
+    void RunFrame(float realSeconds);
     bool IsQuitRequested() const { return scene.IsQuitRequested(); }
     bool IsPaused() const { return paused; }
     void SetPaused(bool value);

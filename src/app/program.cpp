@@ -13,13 +13,18 @@ namespace {
 
 constexpr std::uintmax_t kLargestLog = 1 << 20;
 
-std::ofstream OpenLog() {
+// None when it cannot be written, which leaves nowhere to say so.
+Files::AppendFile OpenLog() {
     const FilePath path = DataFolder::Path() / "knockabout.log";
     std::error_code missing;
     if (std::filesystem::file_size(path, missing) > kLargestLog && !missing) {
         std::filesystem::rename(path, path.string() + ".old", missing);
     }
-    return std::ofstream(path, std::ios::app);
+    try {
+        return Files::AppendFile(path);
+    } catch (const std::system_error&) {
+        return {};
+    }
 }
 
 // Left alone, the allocator learns to keep picture-sized blocks on its heap, where they leave holes of many megabytes.
@@ -60,7 +65,7 @@ DataSession::DataSession(const DataOptions& options) : listener(std::bind_front(
 
 void DataSession::WriteLine(LogLevel level, std::string_view line) {
     const char* label = level == LogLevel::Error ? "error  " : level == LogLevel::Warning ? "warning" : "info   ";
-    logFile << WallClock::Now().ToText("yyyy-MM-dd HH:mm:ss.fff ") << label << ' ' << line << std::endl;
+    logFile.Add(fmt::format("{}{} {}\n", WallClock::Now().ToText("yyyy-MM-dd HH:mm:ss.fff "), label, line));
 }
 
 }  // namespace kb

@@ -2,13 +2,13 @@
 
 // What the three programs share: their exit codes, and the data folder with its settings and log.
 
-#include <fstream>
 #include <string>
 #include <vector>
 
 #include "engine/core/event.h"
 #include "engine/core/log.h"
 #include "engine/platform/command_line.h"
+#include "engine/platform/files.h"
 
 namespace kb {
 
@@ -33,7 +33,7 @@ public:
 private:
     void WriteLine(LogLevel level, std::string_view line);
 
-    std::ofstream logFile;
+    Files::AppendFile logFile;
     Log::Listener listener;
 };
 

@@ -7,6 +7,7 @@
 #include "data/save_ranges.h"
 #include "engine/core/format.h"
 #include "engine/core/log.h"
+#include "engine/core/scene.h"
 #include "engine/platform/preferences.h"
 #include "foundation/files/file_extend.h"
 #include "match/game_state_manager.h"
@@ -80,12 +81,16 @@ void DataManager::BeforeFirstFrame() {
     if (loadOnStart) StartRoutine(DoLoad());
 }
 
+// A paused app may be ended unasked, and a quit ends it: both return once the save is on disk.
 void DataManager::WhenAppPaused(bool paused) {
-    if (paused && !GameStateManager::isBusy && saveOnPause) Save(false);
+    if (!paused || GameStateManager::isBusy || !saveOnPause) return;
+    Save(false);
+    Files::WaitForWrites();
 }
 
 void DataManager::WhenAppQuits() {
     if (saveOnQuit) Save(true);
+    Files::WaitForWrites();
 }
 
 void DataManager::SetGameConfig(std::shared_ptr<kb::GameConfig> value) {
@@ -117,7 +122,14 @@ Routine DataManager::DoLoad() {
     co_await EndOfFrame();
 
     // Its settings are not adopted: a run always starts from the authored ones.
-    const auto saved = FileExtend::LoadData<GameData>(kRecordName);
+    std::shared_ptr<GameData> saved;
+    try {
+        saved = FileExtend::LoadData<GameData>(kRecordName);
+    } catch (const ReadError& failure) {
+        // A new game would hide the player's progress, and its first save would take the place of the file.
+        Scene::Current().Fail(failure.what());
+        co_return;
+    }
     co_await EndOfFrame();
 
     if (saved) {
@@ -166,7 +178,10 @@ void DataManager::Save(bool saveCloud) {
     if (themes) gameData->themes = themes->itemSaveList();
     stopwatch.Report("ConvertData");
 
-    if (FileExtend::SaveData(kRecordName, *gameData)) stopwatch.Report("SaveData");
+    // The disk is left to another thread, so that the frame does not wait for it.
+    FileExtend::SaveData(kRecordName, *gameData, [stopwatch](bool written) {
+        if (written) stopwatch.Report("SaveData");
+    });
     // Stage progress lives in the preferences, and belongs with the coins that it earned.
     Preferences::Save();
     if (!saveCloud) return;

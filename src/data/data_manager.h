@@ -42,7 +42,8 @@ public:
 
     // Spread over up to thirteen frames; ends by raising OnLoaded.
     static Routine DoLoad();
-    // Writes the save file and the preferences. Does nothing before the load has finished.
+    // Copies the save and the preferences at once, and writes them on another thread, in the order asked for. Does
+    // nothing before the load has finished.
     static void Save(bool saveCloud = true);
     // Deletes the save file and every preference.
     static void Reset();

@@ -1,7 +1,9 @@
 #include <climits>
 #include <cmath>
+#include <condition_variable>
 #include <fstream>
 #include <limits>
+#include <thread>
 
 #include "data/data_fixture.h"
 #include "engine/core/random.h"
@@ -436,17 +438,104 @@ TEST_F(SaveTest, AFailedSaveLeavesTheOldOne) {
     Boot();
     DataManager::UserData()->SetTotalCoin(10);
     DataManager::Save(true);
+    Files::WaitForWrites();
     for (const Step step : {Step::Open, Step::Write, Step::Flush, Step::Rename}) {
         const int successes = Logged("SaveData in");
         DataManager::UserData()->SetTotalCoin(99);
         Files::InjectFailures([step](Step now, const FilePath&) { return now == step; });
         DataManager::Save(true);
+        Files::WaitForWrites();
         Files::InjectFailures({});
         EXPECT_EQ(Logged("SaveData in"), successes);
         CrashAndBoot();
         EXPECT_EQ(DataManager::UserData()->totalCoin(), 10);
     }
     EXPECT_EQ(Logged("SaveCloud Done!"), 0);
+}
+
+// A disk whose flush of the save waits until the test lets it go on, and that notes the coins of each save it stores.
+class HeldDisk {
+public:
+    explicit HeldDisk(FilePath save) : save(std::move(save)) {
+        Files::InjectFailures([this](Files::WriteStep step, const FilePath& path) {
+            if (path != this->save) return false;
+            std::unique_lock lock(mutex);
+            if (step == Files::WriteStep::Rename) {
+                auto stored = Decode(Files::Read(this->save.string() + ".tmp").value());
+                written.push_back(stored->user->totalCoin());
+            }
+            if (step != Files::WriteStep::Flush) return false;
+            waiting = true;
+            changed.notify_all();
+            changed.wait_for(lock, std::chrono::seconds(2), [this] { return released; });
+            waiting = false;
+            return false;
+        });
+    }
+    ~HeldDisk() { Files::InjectFailures({}); }
+
+    bool IsWaiting() {
+        std::unique_lock lock(mutex);
+        return changed.wait_for(lock, std::chrono::seconds(5), [this] { return waiting; });
+    }
+    void Release() {
+        const std::scoped_lock lock(mutex);
+        released = true;
+        changed.notify_all();
+    }
+    std::vector<int> Written() {
+        const std::scoped_lock lock(mutex);
+        return written;
+    }
+
+private:
+    const FilePath save;
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool waiting = false, released = false;
+    std::vector<int> written;
+};
+
+TEST_F(SaveTest, TheSaveNeverHoldsAFrameAndKeepsTheLastAskedForInOrder) {
+    Boot();
+    HeldDisk disk(SavePath());
+    for (const int coins : {1, 2, 3, 4, 5}) {
+        DataManager::UserData()->SetTotalCoin(coins);
+        DataManager::Save(true);
+        if (coins == 1) {
+            EXPECT_TRUE(disk.IsWaiting()) << "the frame waited for the disk";
+        }
+        RunFrames();
+    }
+    EXPECT_TRUE(disk.IsWaiting());
+    EXPECT_TRUE(disk.Written().empty());
+    disk.Release();
+    Files::WaitForWrites();
+    EXPECT_EQ(disk.Written(), (std::vector{1, 5})) << "the saves that had not begun gave way to the last";
+    EXPECT_EQ(Logged("SaveData in"), 5) << "each save hears that it is on disk";
+    CrashAndBoot();
+    EXPECT_EQ(DataManager::UserData()->totalCoin(), 5);
+}
+
+TEST_F(SaveTest, APauseAndAQuitReturnOnlyOnceTheSaveIsOnDisk) {
+    Boot();
+    const auto onDisk = [&] {
+        std::ifstream file(SavePath(), std::ios::binary);
+        const std::string bytes{std::istreambuf_iterator<char>(file), {}};
+        return Decode(Bytes(bytes.begin(), bytes.end()))->user->totalCoin();
+    };
+    // Slow, as a disk whose flush takes a while.
+    Files::InjectFailures([&](Files::WriteStep step, const FilePath&) {
+        if (step == Files::WriteStep::Flush) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        return false;
+    });
+    DataManager::UserData()->SetTotalCoin(7);
+    scene->PauseApp(true);
+    EXPECT_EQ(onDisk(), 7);
+    scene->PauseApp(false);
+    DataManager::UserData()->SetTotalCoin(8);
+    scene->QuitApp();
+    EXPECT_EQ(onDisk(), 8);
 }
 
 TEST_F(SaveTest, UnreadableSavesSurviveLaterOnes) {
@@ -459,6 +548,48 @@ TEST_F(SaveTest, UnreadableSavesSurviveLaterOnes) {
     EXPECT_EQ(Files::ReadText(dataFolder / "GameData.gd.bad"), "first");
     EXPECT_EQ(Files::Read(dataFolder / "GameData.gd.bad2"), Nrbf::Write(ValueRef::To(other)));
     EXPECT_TRUE(FileExtend::LoadData<GameData>("GameData"));
+}
+
+TEST_F(SaveTest, ASaveThatCannotBeReadIsNotDamageAndStopsTheGame) {
+    const struct {
+        const char* how;
+        const char* reason;  // As the system says it.
+        std::function<void(const FilePath&)> makeUnreadable, undo;
+    } ways[] = {
+        {"a folder in its place", "Is a directory",
+         [](const FilePath& path) {
+             std::filesystem::rename(path, path.string() + ".kept");
+             std::filesystem::create_directory(path);
+         },
+         [](const FilePath& path) {
+             std::filesystem::remove(path);
+             std::filesystem::rename(path.string() + ".kept", path);
+         }},
+        {"no permission to read it", "Permission denied",
+         [](const FilePath& path) {
+             Files::InjectReadFailures([path](const FilePath& read) { return read == path ? EACCES : 0; });
+         },
+         [](const FilePath&) { Files::InjectReadFailures({}); }},
+    };
+    Boot();
+    DataManager::UserData()->SetTotalCoin(10);
+    DataManager::Save(false);
+    Files::WaitForWrites();
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.how);
+        way.makeUnreadable(SavePath());
+        CrashAndBoot();
+        const std::string reason = fmt::format("{} cannot be read: {}", SavePath().string(), way.reason);
+        EXPECT_EQ(scene->Failure(), reason);
+        EXPECT_TRUE(scene->IsQuitRequested());
+        EXPECT_FALSE(DataManager::gameData) << "no new game begins";
+        EXPECT_EQ(Logged(reason), 1);
+        EXPECT_TRUE(std::filesystem::exists(SavePath()));
+        EXPECT_FALSE(std::filesystem::exists(dataFolder / "GameData.gd.bad"));
+        way.undo(SavePath());
+        CrashAndBoot();
+        EXPECT_EQ(DataManager::UserData()->totalCoin(), 10);
+    }
 }
 
 TEST_F(SaveTest, ProgressComesBackAndSettingsDoNot) {

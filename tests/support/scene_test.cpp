@@ -40,7 +40,9 @@ SceneTest::~SceneTest() {
         const std::size_t shown = std::min<std::size_t>(logLines.size(), 40);
         for (const std::string& line : std::span(logLines).last(shown)) fmt::print("log: {}\n", line);
     }
+    Files::WaitForWrites();
     Files::InjectFailures({});
+    Files::InjectReadFailures({});
     Resources::Overlay({});
     std::filesystem::remove_all(dataFolder);
 }
@@ -72,6 +74,8 @@ bool SceneTest::AwaitThreads(const std::function<bool()>& condition, float wallS
 void SceneTest::Restart() {
     scene->QuitApp();
     Preferences::Save();
+    // As the game's own quit does.
+    Files::WaitForWrites();
     scene.reset();
     expectedExceptions -= Errors::Count();
     Preferences::Load();

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -47,6 +48,13 @@ public:
     // Asks whoever runs the frames to quit after this one.
     void RequestQuit() { quitRequested = true; }
     bool IsQuitRequested() const { return quitRequested; }
+    // Ends the run on a fault that only the player can mend, such as a save that cannot be read: whoever runs the
+    // frames stops after this one, without the quit, and says the reason, which is one line.
+    void Fail(std::string reason) {
+        failure = std::move(reason);
+        quitRequested = true;
+    }
+    const std::string& Failure() const { return failure; }
 
     // The scene's one T, default-constructed on first use and destroyed after the last object.
     template <class T>
@@ -106,6 +114,7 @@ private:
     std::unique_ptr<Schedule> schedule;
     bool building = false;
     bool quitRequested = false;
+    std::string failure;
 };
 
 }  // namespace kb

@@ -2,18 +2,127 @@
 
 #include <fcntl.h>
 #include <fmt/core.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
+#include <deque>
+#include <mutex>
 #include <system_error>
+#include <thread>
+#include <utility>
 
 namespace kb {
 namespace {
 
+// The writer's thread consults them too.
+std::mutex injectionMutex;
 std::function<bool(Files::WriteStep, const FilePath&)> injectedFailure;
+std::function<int(const FilePath&)> injectedReadFailure;
 FilePath dataFolder;
+
+// Called outside the lock, since a test's hook may read a file or wait.
+bool Injected(Files::WriteStep step, const FilePath& path) {
+    std::unique_lock lock(injectionMutex);
+    const auto hook = injectedFailure;
+    lock.unlock();
+    return hook && hook(step, path);
+}
+
+int InjectedReadError(const FilePath& path) {
+    std::unique_lock lock(injectionMutex);
+    const auto hook = injectedReadFailure;
+    lock.unlock();
+    return hook ? hook(path) : 0;
+}
+
+FilePath Normal(const FilePath& path) { return std::filesystem::absolute(path).lexically_normal(); }
+
+// Writes one after another on a thread of its own, which starts with the first write and drains the list at exit.
+class Writer {
+public:
+    ~Writer() {
+        {
+            const std::scoped_lock lock(mutex);
+            stopping = true;
+        }
+        changed.notify_all();
+        if (thread.joinable()) thread.join();
+    }
+
+    void Add(const FilePath& path, Bytes content, Files::WriteDone done) {
+        {
+            const std::scoped_lock lock(mutex);
+            Job job{Normal(path), std::move(content), {}};
+            // What has not begun is out of date: the newer content takes its turn, and answers for it too.
+            const auto older = std::ranges::find(waiting, job.path, &Job::path);
+            if (older != waiting.end()) {
+                job.done = std::move(older->done);
+                waiting.erase(older);
+            }
+            if (done) job.done.push_back(std::move(done));
+            waiting.push_back(std::move(job));
+            if (!thread.joinable()) thread = std::thread([this] { Run(); });
+        }
+        changed.notify_all();
+    }
+
+    // Every write when `path` is empty.
+    void Await(const FilePath& path) {
+        const FilePath normal = path.empty() ? path : Normal(path);
+        std::unique_lock lock(mutex);
+        changed.wait(lock, [&] {
+            if (normal.empty()) return waiting.empty() && writing.empty();
+            return writing != normal && std::ranges::find(waiting, normal, &Job::path) == waiting.end();
+        });
+    }
+
+private:
+    struct Job {
+        FilePath path;
+        Bytes content;
+        std::vector<Files::WriteDone> done;
+    };
+
+    void Run() {
+        std::unique_lock lock(mutex);
+        while (true) {
+            changed.wait(lock, [&] { return stopping || !waiting.empty(); });
+            if (waiting.empty()) return;
+            Job job = std::move(waiting.front());
+            waiting.pop_front();
+            writing = job.path;
+            lock.unlock();
+            std::optional<std::system_error> failure;
+            try {
+                Files::WriteSafely(job.path, job.content);
+            } catch (const std::system_error& error) {
+                failure = error;
+            } catch (const std::exception& error) {
+                failure.emplace(std::make_error_code(std::errc::io_error), error.what());
+            }
+            for (const auto& done : job.done) done(failure ? &*failure : nullptr);
+            lock.lock();
+            writing.clear();
+            changed.notify_all();
+        }
+    }
+
+    std::mutex mutex;
+    std::condition_variable changed;
+    std::deque<Job> waiting;
+    FilePath writing;
+    bool stopping = false;
+    std::thread thread;
+};
+
+Writer& TheWriter() {
+    static Writer writer;
+    return writer;
+}
 
 struct OpenFile {
     int descriptor = -1;
@@ -23,13 +132,16 @@ struct OpenFile {
 };
 
 void Step(Files::WriteStep step, const FilePath& path, const std::function<bool()>& attempt) {
-    if (injectedFailure && injectedFailure(step, path)) {
+    if (Injected(step, path)) {
         errno = ENOSPC;
     } else if (attempt()) {
         return;
     }
     throw std::system_error(errno, std::generic_category(), "Cannot write " + path.string());
 }
+
+// As the system says it, and safe on any thread.
+std::string Reason(int error) { return std::error_code(error, std::generic_category()).message(); }
 
 bool WriteAll(int descriptor, std::span<const std::uint8_t> content) {
     while (!content.empty()) {
@@ -40,9 +152,17 @@ bool WriteAll(int descriptor, std::span<const std::uint8_t> content) {
     return true;
 }
 
+// Without O_NONBLOCK, opening a pipe waits for a reader, for ever if none comes; with it, a pipe that nobody reads is
+// refused at once. The writes that follow wait as usual.
+int OpenToWrite(const FilePath& name, int flags) {
+    const int descriptor = open(name.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK | flags, 0666);
+    if (descriptor >= 0) fcntl(descriptor, F_SETFL, fcntl(descriptor, F_GETFL) & ~O_NONBLOCK);
+    return descriptor;
+}
+
 void WriteFile(OpenFile& file, const FilePath& name, const FilePath& path, std::span<const std::uint8_t> content) {
     Step(Files::WriteStep::Open, path, [&] {
-        file.descriptor = open(name.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+        file.descriptor = OpenToWrite(name, O_CREAT | O_TRUNC);
         return file.descriptor >= 0;
     });
     Step(Files::WriteStep::Write, path, [&] { return WriteAll(file.descriptor, content); });
@@ -50,16 +170,49 @@ void WriteFile(OpenFile& file, const FilePath& name, const FilePath& path, std::
 
 }  // namespace
 
+ReadError::ReadError(const FilePath& path, const std::string& reason)
+    : std::runtime_error(fmt::format("{} cannot be read: {}", path.string(), reason)) {}
+
 namespace Files {
 
-std::optional<Bytes> Read(const FilePath& path) {
-    std::error_code error;
-    const std::uintmax_t size = std::filesystem::file_size(path, error);
-    if (error) return {};
-    Bytes content(size);
-    std::ifstream file(path, std::ios::binary);
-    if (!file.read(reinterpret_cast<char*>(content.data()), static_cast<std::streamsize>(size))) return {};
+std::optional<Bytes> ReadIfThere(const FilePath& path) {
+    TheWriter().Await(path);
+    const int injected = InjectedReadError(path);
+    // Without O_NONBLOCK, opening a pipe waits for a writer.
+    const OpenFile file{injected ? -1 : open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY)};
+    if (file.descriptor < 0) {
+        const int error = injected ? injected : errno;
+        if (error == ENOENT) return {};
+        throw ReadError(path, Reason(error));
+    }
+    struct stat about {};
+    if (fstat(file.descriptor, &about) != 0) throw ReadError(path, Reason(errno));
+    if (S_ISDIR(about.st_mode)) throw ReadError(path, Reason(EISDIR));
+    if (!S_ISREG(about.st_mode)) throw ReadError(path, "it is not a regular file");
+    Bytes content(static_cast<std::size_t>(about.st_size));
+    std::size_t filled = 0;
+    while (true) {
+        if (filled == content.size()) content.resize(filled + std::max<std::size_t>(filled / 2, 4096));
+        const ssize_t got = read(file.descriptor, content.data() + filled, content.size() - filled);
+        if (got == 0) break;
+        if (got < 0 && errno != EINTR) throw ReadError(path, Reason(errno));
+        if (got > 0) filled += static_cast<std::size_t>(got);
+    }
+    content.resize(filled);
     return content;
+}
+
+std::optional<std::string> ReadTextIfThere(const FilePath& path) {
+    const auto content = ReadIfThere(path);
+    return content ? std::optional<std::string>(AsText(*content)) : std::nullopt;
+}
+
+std::optional<Bytes> Read(const FilePath& path) {
+    try {
+        return ReadIfThere(path);
+    } catch (const ReadError&) {
+        return {};
+    }
 }
 
 std::optional<std::string> ReadText(const FilePath& path) {
@@ -90,6 +243,46 @@ void WriteSafely(const FilePath& path, std::span<const std::uint8_t> content) {
     if (directory.descriptor >= 0) fsync(directory.descriptor);
 }
 
+AppendFile::AppendFile(const FilePath& path) : descriptor(OpenToWrite(path, O_CREAT | O_APPEND)) {
+    struct stat about {};
+    if (descriptor < 0 || fstat(descriptor, &about) != 0) {
+        const int error = errno;
+        Close();
+        throw std::system_error(error, std::generic_category(), "Cannot write " + path.string());
+    }
+    if (!S_ISREG(about.st_mode)) {
+        Close();
+        throw std::system_error(std::make_error_code(std::errc::invalid_argument),
+                                "Cannot write " + path.string() + ", which is not a regular file");
+    }
+    size = static_cast<std::uintmax_t>(about.st_size);
+}
+
+AppendFile::AppendFile(AppendFile&& other) noexcept
+    : descriptor(std::exchange(other.descriptor, -1)), size(other.size) {}
+
+AppendFile& AppendFile::operator=(AppendFile&& other) noexcept {
+    if (this != &other) {
+        Close();
+        descriptor = std::exchange(other.descriptor, -1);
+        size = other.size;
+    }
+    return *this;
+}
+
+AppendFile::~AppendFile() { Close(); }
+
+void AppendFile::Close() {
+    if (descriptor >= 0) close(descriptor);
+    descriptor = -1;
+}
+
+bool AppendFile::Add(std::string_view text) {
+    if (descriptor < 0 || !WriteAll(descriptor, AsBytes(text))) return false;
+    size += text.size();
+    return true;
+}
+
 std::optional<FilePath> MoveAside(const FilePath& path) {
     std::error_code error;
     FilePath aside = path.string() + ".bad";
@@ -112,8 +305,20 @@ bool StaysInside(std::string_view relativeName) {
 }
 
 void InjectFailures(std::function<bool(WriteStep, const FilePath&)> shouldFail) {
+    const std::scoped_lock lock(injectionMutex);
     injectedFailure = std::move(shouldFail);
 }
+
+void InjectReadFailures(std::function<int(const FilePath&)> errorFor) {
+    const std::scoped_lock lock(injectionMutex);
+    injectedReadFailure = std::move(errorFor);
+}
+
+void WriteLater(const FilePath& path, Bytes content, WriteDone done) {
+    TheWriter().Add(path, std::move(content), std::move(done));
+}
+
+void WaitForWrites(const FilePath& path) { TheWriter().Await(path); }
 
 }  // namespace Files
 

@@ -1,6 +1,7 @@
 #include "engine/platform/preferences.h"
 
 #include <algorithm>
+#include <atomic>
 #include <limits>
 #include <nlohmann/json.hpp>
 
@@ -14,6 +15,10 @@ using Json = nlohmann::json;
 
 Json values = Json::object();
 bool changed = false;
+// A file that could not be read holds what this run does not know, and is not written over.
+bool unread = false;
+// Set on the writer's thread, so that the next save tries again.
+std::atomic<bool> lastWriteFailed = false;
 
 FilePath File() { return DataFolder::Path() / "prefs.json"; }
 
@@ -41,7 +46,14 @@ void Store(std::string_view key, Json value) {
 void Load() {
     values = Json::object();
     changed = false;
-    const auto text = Files::ReadText(File());
+    unread = false;
+    std::optional<std::string> text;
+    try {
+        text = Files::ReadTextIfThere(File());
+    } catch (const ReadError& error) {
+        unread = true;
+        return Log::Error(fmt::format("{}. It is left as it is, and no preference of this run is kept.", error.what()));
+    }
     if (!text) return;
     Json read = Json::parse(*text, nullptr, false);
     if (read.is_object() && std::none_of(read.begin(), read.end(), std::mem_fn(&Json::is_structured))) {
@@ -53,14 +65,16 @@ void Load() {
 }
 
 bool Save() {
-    if (!changed) return true;
-    try {
-        Files::WriteSafely(File(), values.dump(1, ' ', false, Json::error_handler_t::replace) + "\n");
-    } catch (const std::system_error& error) {
-        Log::Error(error.what());
-        return false;
-    }
+    if (!changed && !lastWriteFailed) return true;
+    if (unread) return false;
+    const std::string text = values.dump(1, ' ', false, Json::error_handler_t::replace) + "\n";
     changed = false;
+    lastWriteFailed = false;
+    Files::WriteLater(File(), Bytes(text.begin(), text.end()), [](const std::system_error* failure) {
+        if (!failure) return;
+        Log::Error(failure->what());
+        lastWriteFailed = true;
+    });
     return true;
 }
 

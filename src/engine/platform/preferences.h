@@ -7,9 +7,11 @@
 // only.
 namespace kb::Preferences {
 
-// Replaces what is in memory. A damaged file is moved aside and logged.
+// Replaces what is in memory. A damaged file is moved aside and logged. One that cannot be read is logged, and then
+// never written over: the run starts from no preferences, and keeps none.
 void Load();
-// Writes the file when something has changed; logs and returns false on failure. The app also saves on pause and quit.
+// Writes the file on another thread when something has changed, or the last write failed, which is logged. False
+// when the file is not to be written. The app also saves on pause and quit.
 bool Save();
 
 bool HasKey(std::string_view key);

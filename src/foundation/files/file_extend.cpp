@@ -16,10 +16,12 @@ namespace {
 
 constexpr const char* kRecordExtension = ".gd";
 
-// Unreadable record files that could not be moved aside yet, and so must not be written over.
+// Damaged record files that could not be moved aside yet, and so must not be written over.
 std::set<FilePath> stranded;
+// Record files that were there but could not be read: they are never written over while they are there.
+std::set<FilePath> unread;
 
-const ResetWithScene reset(stranded, FileExtend::isConnected, FileExtend::network);
+const ResetWithScene reset(stranded, unread, FileExtend::isConnected, FileExtend::network);
 
 bool Exists(const FilePath& path) {
     std::error_code unknown;
@@ -52,29 +54,44 @@ std::string FileExtend::NetworkType() {
 
 std::string FileExtend::FileNameToPath(const std::string& fileName) { return DataFolder::Path() / fileName; }
 
-bool FileExtend::SaveRecord(const std::string& fileName, ValueRef data) {
-    return Attempt("[SaveData] Exception: " + fileName + " ", [&] {
+bool FileExtend::SaveRecord(const std::string& fileName, ValueRef data, std::function<void(bool)> written) {
+    const std::string failed = "[SaveData] Exception: " + fileName + " ";
+    return Attempt(failed, [&] {
         const auto path = DataFolder::Resolve(fileName + kRecordExtension);
         if (!path) throw std::runtime_error("the name leaves the data folder");
         if (stranded.contains(*path) && Exists(*path) && !Rescue(*path)) {
             throw std::runtime_error("an unreadable file is in the way");
         }
+        if (unread.contains(*path) && Exists(*path)) throw std::runtime_error("it could not be read, and is kept");
         stranded.erase(*path);
-        const std::string when = Exists(*path) ? " " + WallClock::Now().ToText() : "";
-        Files::WriteSafely(*path, Nrbf::Write(data));
-        Log::Info(fmt::format("[SaveData] Done: {}{}\n{}", fileName, when, path->string()));
+        const std::string done = fmt::format("[SaveData] Done: {}{}\n{}", fileName,
+                                             Exists(*path) ? " " + WallClock::Now().ToText() : "", path->string());
+        Files::WriteLater(*path, Nrbf::Write(data), [failed, done, written](const std::system_error* failure) {
+            if (failure) {
+                Log::Error(failed + failure->what());
+            } else {
+                Log::Info(done);
+            }
+            if (written) written(!failure);
+        });
     });
 }
 
 bool FileExtend::LoadRecord(const std::string& fileName, ValueRef data) {
     const std::string path = FileNameToPath(fileName + kRecordExtension);
-    if (!Exists(path)) {
+    std::optional<Bytes> stream;
+    try {
+        stream = Files::ReadIfThere(path);
+    } catch (const ReadError& failure) {
+        Log::Error(fmt::format("[LoadData]: Exception: {} {}", fileName, failure.what()));
+        unread.insert(path);
+        throw;
+    }
+    if (!stream) {
         Log::Warning("[LoadData] Error " + fileName + " NOT found");
         return false;
     }
     try {
-        const auto stream = Files::Read(path);
-        if (!stream) throw std::runtime_error("the file cannot be read");
         Nrbf::Read(*stream, data);
         Log::Info("[LoadData] Done: " + fileName);
         return true;
@@ -91,6 +108,7 @@ void FileExtend::Delete(const std::string& path) {
     Attempt("[WWWWHeper] + Delete: ", [&] {
         const auto inside = DataFolder::Resolve(FilePath(path).lexically_relative(DataFolder::Path()).string());
         if (!inside) throw std::runtime_error(path + " is outside the data folder");
+        Files::WaitForWrites(*inside);
         if (std::filesystem::is_regular_file(*inside)) std::filesystem::remove(*inside);
     });
 }

@@ -29,12 +29,15 @@ public:
     // In the data folder, unless the name is rooted.
     static std::string FileNameToPath(const std::string& fileName);
 
-    // The record file "<fileName>.gd". A failure is logged, and leaves the earlier file as it was.
+    // The record file "<fileName>.gd": the record is copied at once and written on another thread, after the writes
+    // asked for before it. False when it is refused at once. `written` hears on that thread whether it reached the
+    // disk; a failure is logged, and leaves the earlier file as it was.
     template <class T>
-    static bool SaveData(const std::string& fileName, T& data) {
-        return SaveRecord(fileName, ValueRef::To(data));
+    static bool SaveData(const std::string& fileName, T& data, std::function<void(bool)> written = {}) {
+        return SaveRecord(fileName, ValueRef::To(data), std::move(written));
     }
-    // None for a missing file, and for an unreadable one, which is moved aside.
+    // None for a missing file, and for a damaged one, which is moved aside. A file that is there but cannot be read
+    // is not damage: it throws ReadError, and the file is left where it is and never written over.
     template <class T>
     static std::shared_ptr<T> LoadData(const std::string& fileName) {
         std::shared_ptr<T> data;
@@ -124,7 +127,7 @@ private:
         };
     }
 
-    static bool SaveRecord(const std::string& fileName, ValueRef data);
+    static bool SaveRecord(const std::string& fileName, ValueRef data, std::function<void(bool)> written);
     static bool LoadRecord(const std::string& fileName, ValueRef data);
     static void SaveJson(ValueRef data, const std::string& path);
     static std::shared_ptr<void> Decode(Kind kind, const Bytes& content, const std::string& fileName);

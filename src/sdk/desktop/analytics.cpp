@@ -1,6 +1,5 @@
 #include "sdk/analytics.h"
 
-#include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/format.h"
@@ -18,33 +17,31 @@ using Json = nlohmann::ordered_json;
 class Journal {
 public:
     void Append(const std::string& line) {
-        if (!file.is_open()) Open();
-        if (size + line.size() > kLargestFile) Rotate();
-        file << line << std::flush;
-        size += line.size();
-        if (!file && !std::exchange(complained, true)) Log::Error("analytics.jsonl cannot be written.");
+        if (!file.IsOpen()) Open();
+        if (file.Size() + line.size() > kLargestFile) Rotate();
+        if (!file.Add(line) && !std::exchange(complained, true)) Log::Error("analytics.jsonl cannot be written.");
     }
 
 private:
     static constexpr std::uintmax_t kLargestFile = 1024 * 1024;
 
     void Open() {
-        std::error_code error;
-        size = std::filesystem::file_size(path, error);
-        if (error) size = 0;
-        file.open(path, std::ios::app);
+        try {
+            file = Files::AppendFile(path);
+        } catch (const std::system_error&) {
+            file = {};
+        }
     }
 
     void Rotate() {
-        file.close();
+        file = {};
         std::error_code ignored;
         std::filesystem::rename(path, path.string() + ".1", ignored);
         Open();
     }
 
     const FilePath path = DataFolder::Path() / "analytics.jsonl";
-    std::ofstream file;
-    std::uintmax_t size = 0;
+    Files::AppendFile file;
     bool complained = false;
 };
 

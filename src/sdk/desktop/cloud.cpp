@@ -112,7 +112,15 @@ private:
     }
 
     bool LoadCache(const std::string& url, TimeSpan cacheExpiry) {
-        const std::optional<std::string> text = Files::ReadText(cachePath);
+        std::optional<std::string> text;
+        cacheUnread = false;
+        try {
+            text = Files::ReadTextIfThere(cachePath);
+        } catch (const ReadError& error) {
+            cacheUnread = true;
+            Log::Warning(
+                fmt::format("{}. It is left as it is, and the remote configuration is not cached.", error.what()));
+        }
         if (!text) return false;
         try {
             const Json cache = ParseShallow(*text);
@@ -128,6 +136,7 @@ private:
     }
 
     void SaveCache(const std::string& url, const Json& document) const {
+        if (cacheUnread) return;
         const Json cache = {
             {"source", Fingerprint(url)}, {"fetchedAt", WallClock::UtcNow().UnixSeconds()}, {"values", document}};
         try {
@@ -165,6 +174,8 @@ private:
 
     const FilePath cachePath = DataFolder::Path() / "remote_config.json";
     std::atomic<bool> fetching = false;
+    // The cache was there but could not be read, and is not written over.
+    std::atomic<bool> cacheUnread = false;
     mutable std::mutex mutex;
     Texts defaults, fetched, active;
     FetchInfo info;

@@ -31,8 +31,9 @@ constexpr const char* kWriteFailed = "Game services could not write: ";
 
 FilePath BoardsPath() { return DataFolder::Path() / "leaderboard.json"; }
 
+// Throws ReadError for a file that cannot be read, which is then never written over.
 Boards LoadBoards() {
-    const std::optional<std::string> text = Files::ReadText(BoardsPath());
+    const std::optional<std::string> text = Files::ReadTextIfThere(BoardsPath());
     if (!text) return {};
     if (auto boards = StoredLists::ReadBoards(*text)) {
         for (auto& [id, scores] : *boards) StoredLists::Rank(scores, kScoresKept);
@@ -51,7 +52,10 @@ void AddScore(std::int64_t score, const std::string& leaderboardId) {
     if (mine != scores.end() && mine->score >= score) return;
     scores.push_back({kUserName, score, WallClock::Now().ToText("yyyy-MM-dd")});
     StoredLists::Rank(scores, kScoresKept);
-    Files::WriteSafely(BoardsPath(), StoredLists::Write(boards));
+    const std::string text = StoredLists::Write(boards);
+    Files::WriteLater(BoardsPath(), Bytes(text.begin(), text.end()), [](const std::system_error* failure) {
+        if (failure) Log::Error(kWriteFailed + std::string(failure->what()));
+    });
 }
 
 void AddScoreRow(RectTransform& body, std::size_t place, const Score* score) {

@@ -33,7 +33,13 @@ class DesktopNotifications final : public NotificationPlugin,
                                    public std::enable_shared_from_this<DesktopNotifications> {
 public:
     DesktopNotifications() {
-        const std::optional<std::string> text = Files::ReadText(path);
+        std::optional<std::string> text;
+        try {
+            text = Files::ReadTextIfThere(path);
+        } catch (const ReadError& error) {
+            unread = true;
+            Log::Error(fmt::format("{}. It is left as it is, and no reminder of this run is kept.", error.what()));
+        }
         if (!text) return;
         if (auto stored = StoredLists::ReadNotifications(*text)) {
             records = std::move(*stored);
@@ -103,15 +109,17 @@ private:
     }
 
     void Save() const {
-        try {
-            Files::WriteSafely(path, StoredLists::Write(records));
-        } catch (const std::system_error& error) {
-            Log::Error(fmt::format("The notifications were not stored: {}", error.what()));
-        }
+        if (unread) return;
+        const std::string text = StoredLists::Write(records);
+        Files::WriteLater(path, Bytes(text.begin(), text.end()), [](const std::system_error* failure) {
+            if (failure) Log::Error(fmt::format("The notifications were not stored: {}", failure->what()));
+        });
     }
 
     const FilePath path = DataFolder::Path() / "notifications.json";
     std::vector<StoredNotification> records;
+    // A file that could not be read is never written over.
+    bool unread = false;
 };
 
 // No store installed this copy, so the only referrer is one that a test gave.
