@@ -23,6 +23,9 @@ using scenery::Outline;
 using scenery::Shape;
 
 constexpr int kRimSides = 48;
+// A shadow map is coarser than the screen, and the backdrop and clouds are never near: both do with fewer sides.
+constexpr float kCasterDetail = 0.5f, kDistantDetail = 0.6f;
+constexpr int kFewestCasterSides = 4;
 constexpr float kFenceInset = 0.2f, kFenceSpacing = 1.15f;
 // The trees say most about a theme, and a picture is small.
 constexpr float kPictureTreeScale = 1.5f;
@@ -325,12 +328,27 @@ void ArenaModel::MakeIsland() {
     glow = Dressed(*design, design->glow);
 }
 
+void ArenaModel::GiveCoarseShadows() {
+    if (std::exchange(hasCoarseShadows, true)) return;
+    const MeshBuilder::Coarsening fewerSides(kCasterDetail, kFewestCasterSides);
+    const ArenaDesign coarse = makeDesign();
+    if (fixtures) fixtures->SetCaster(Dressed(coarse, coarse.fixtures, Fences(coarse)));
+    for (std::size_t i = 0; i < design->trees.size(); ++i) {
+        const TreeLook &look = design->trees[i].look, &coarseLook = coarse.trees[i].look;
+        for (const auto part : {&TreeLook::bottom, &TreeLook::middle, &TreeLook::top}) {
+            if (look.*part && coarseLook.*part) (look.*part)->SetCaster(coarseLook.*part);
+        }
+    }
+    if (design->box.model && coarse.box.model) design->box.model->SetCaster(coarse.box.model);
+}
+
 void ArenaModel::MakeSurroundings() {
     if (std::exchange(hasSurroundings, true)) return;
     if (const auto& around = design->expanse) {
         expanse = ExpanseMesh(*around);
         if (around->flow != Vec2(0)) expanse = Streaked(*expanse, around->streakWidth);
     }
+    const MeshBuilder::Coarsening fewerSides(kDistantDetail);
     backdrop = Dressed(*design, design->backdrop);
     clouds = Dressed(*design, design->clouds);
 }
@@ -338,6 +356,7 @@ void ArenaModel::MakeSurroundings() {
 void ArenaModel::BuildGround(SceneObject& ground) {
     MakeIsland();
     MakeSurroundings();
+    GiveCoarseShadows();
     ground.Add<Atmosphere>(*design);
     AddFloor(ground, *design, floor);
     if (body) AddScenery(ground, "Island", body);
@@ -417,7 +436,7 @@ void ArenaModel::FreeUnreferenced() {
     if (std::ranges::any_of(made, [](const Shape* shape) { return shape->use_count() > 1; })) return;
     for (Shape* shape : made) *shape = nullptr;
     design.reset();
-    hasSurroundings = false;
+    hasSurroundings = hasCoarseShadows = false;
 }
 
 SceneObject& AddScenery(SceneObject& parent, std::string name, scenery::Shape mesh) {

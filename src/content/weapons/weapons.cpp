@@ -172,12 +172,32 @@ const WeaponDesign& DesignOf(const std::string& id) {
     return *design;
 }
 
-Template TemplateOf(const WeaponDesign& design) {
-    const auto pieces = design.model();
+std::shared_ptr<Mesh> Merged(const WeaponDesign::Pieces& pieces) {
     MeshBuilder merged;
     for (const auto& piece : pieces) merged.Add(*piece);
-    return {design.id,
-            [&design, pieces, whole = merged.Build()](SceneObject& root) { BuildWeapon(root, design, pieces, whole); }};
+    return merged.Build();
+}
+
+// Held or lying, a weapon is small on the screen: half its sides look the same there, and its shadow needs fewer.
+std::shared_ptr<Mesh> WholeModel(const WeaponDesign& design, const WeaponDesign::Pieces& pieces) {
+    constexpr float kCoarseBelow = 0.1f;  // Of the picture's height, by the radius of its bounds.
+    const auto whole = Merged(pieces);
+    std::shared_ptr<Mesh> coarse;
+    {
+        const MeshBuilder::Coarsening fewerSides(0.5f);
+        coarse = Merged(design.model());
+    }
+    const MeshBuilder::Coarsening fewestSides(0.35f, 4);
+    coarse->SetCaster(Merged(design.model()));
+    whole->SetCoarser(std::move(coarse), kCoarseBelow);
+    return whole;
+}
+
+Template TemplateOf(const WeaponDesign& design) {
+    const auto pieces = design.model();
+    return {design.id, [&design, pieces, whole = WholeModel(design, pieces)](SceneObject& root) {
+                BuildWeapon(root, design, pieces, whole);
+            }};
 }
 
 // Bobs and turns the child "Model", to be noticed.

@@ -43,6 +43,17 @@ public:
     int TriangleCount() const { return static_cast<int>(indices.size() / 3); }
     const Bounds& LocalBounds() const { return bounds; }
 
+    // The same thing with fewer sides, drawn in its place where the radius of its bounds covers less than
+    // `screenShare` of the picture's height. It also casts this one's shadow, unless a caster is set.
+    void SetCoarser(std::shared_ptr<const Mesh> mesh, float screenShare);
+    const Mesh* Coarser() const { return coarser.get(); }
+    float CoarserBelow() const { return coarserBelow; }
+    // Drawn in its place in the shadow pass: a shadow map is coarser than the screen. One without triangles casts none.
+    void SetCaster(std::shared_ptr<const Mesh> mesh) { caster = std::move(mesh); }
+    const Mesh& CastingShadow() const { return caster ? *caster : coarser ? coarser->CastingShadow() : *this; }
+    // What stands for it where it covers that share of the picture's height.
+    const Mesh& SeenAt(float screenShare) const;
+
 private:
     friend class Gpu;
     struct Resident;
@@ -50,6 +61,8 @@ private:
     std::vector<MeshVertex> vertices;
     std::vector<std::uint32_t> indices;
     Bounds bounds;
+    std::shared_ptr<const Mesh> coarser, caster;
+    float coarserBelow = 0;
     mutable std::shared_ptr<Resident> resident;
 };
 
