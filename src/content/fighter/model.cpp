@@ -249,7 +249,8 @@ void DressFighter(SceneObject& model, const Costume& costume) {
         Hang(bone(name), "Limb", Shared().limb, tint, -kUp * inset, {width, 1 - 1.7f * inset / kLimbLength, width});
     };
     const Vec3 build{look.girth, 1, look.girth};
-    Hang(bone("Hips"), "Pelvis", Shared().pelvis, look.trousers, {}, build);
+    // The thighs and the trunk cover its shadow.
+    Hang(bone("Hips"), "Pelvis", Shared().pelvis, look.trousers, {}, build).castsShadows = false;
     Hang(bone("Chest"), "Trunk", own.chest, kWhite, kChestCenter, build);
     // A little glow of its own keeps a face from going grey on its shaded side.
     Hang(bone("Head"), "Skull", own.head, kWhite, kHeadCenter).sharedMaterial->emission =

@@ -184,7 +184,8 @@ MeshBuilder& MeshBuilder::Limb(Vec3 from, Vec3 to, float fromRadius, float toRad
     // The latitude at which the tapering side touches both balls.
     const float touch =
         length > 0 ? std::asin(std::clamp((fromRadius - toRadius) / length, -1.0f, 1.0f)) * kRadToDeg : 0;
-    const int steps = std::max(2, (SidesNow() + 2) / 4);
+    // A coarse copy of four sides is for a shadow, where a ball's end need only be a point.
+    const int steps = std::max(detail < 1 && SidesNow() <= 4 ? 1 : 2, (SidesNow() + 2) / 4);
     std::vector<RimPoint> profile;
     const auto addArc = [&](float y, float radius, float start, float end, int firstStep) {
         for (int step = firstStep; step <= steps; ++step) {
