@@ -47,6 +47,20 @@ public:
     void AfterFrame() override { ring->SetActive(weapon->IsFree()); }
 };
 
+// A weapon that lies on the floor hides its own shadow, so it casts one only off the ground: held, or in flight.
+class ShadowOffTheGround final : public Component {
+public:
+    explicit ShadowOffTheGround(MeshRenderer& model) : renderer(model) {}
+
+    void AfterFrame() override {
+        constexpr float kLying = 0.3f;  // Metres. A dropped weapon rests with its origin at 0.1.
+        renderer->castsShadows = transform.Position().y > kLying;
+    }
+
+private:
+    Handle<MeshRenderer> renderer;
+};
+
 SceneObject& AddModel(SceneObject& parent, const char* name, std::shared_ptr<const Mesh> mesh) {
     SceneObject& model = parent.AddChild(name);
     model.Add<MeshRenderer>(std::move(mesh));
@@ -158,7 +172,9 @@ void BuildWeapon(SceneObject& root, const WeaponDesign& design, const WeaponDesi
     weapon.PickUpCollider = AddWeaponTrigger(root, "PickUp", {0.6f, 0.8f, length}, middle + kUp * 0.3f);
     weapon.AttackCollider = AddWeaponTrigger(root, "Strike", {0.5f, 0.5f, length + 0.1f}, middle);
     weapon.AttackCollider->SetEnabled(false);
-    weapon.breaker = AddBreaker(root, pieces, AddModel(root, "Model", whole), whole->LocalBounds().Center());
+    SceneObject& model = AddModel(root, "Model", whole);
+    model.Add<ShadowOffTheGround>(*model.Get<MeshRenderer>());
+    weapon.breaker = AddBreaker(root, pieces, model, whole->LocalBounds().Center());
     Tune(weapon, TuningOf(design.id));
 
     auto& halo = root.Add<WeaponHalo>();
