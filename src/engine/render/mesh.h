@@ -46,8 +46,6 @@ public:
     // The same thing with fewer sides, drawn in its place where the radius of its bounds covers less than
     // `screenShare` of the picture's height. It also casts this one's shadow, unless a caster is set.
     void SetCoarser(std::shared_ptr<const Mesh> mesh, float screenShare);
-    const Mesh* Coarser() const { return coarser.get(); }
-    float CoarserBelow() const { return coarserBelow; }
     // Drawn in its place in the shadow pass: a shadow map is coarser than the screen. One without triangles casts none.
     void SetCaster(std::shared_ptr<const Mesh> mesh) { caster = std::move(mesh); }
     const Mesh& CastingShadow() const { return caster ? *caster : coarser ? coarser->CastingShadow() : *this; }
