@@ -4,6 +4,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <ctime>
+
 #include <chrono>
 #include <filesystem>
 
@@ -68,13 +70,23 @@ double MillisecondsOf(const std::function<void()>& work) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
+// Of every thread of the process, the software renderer's among them: on a busy machine it says more than the time
+// that passes.
+double ProcessCpuMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
 void DrawMatchFrame(benchmark::State& state) {
     MatchInPlay match;
     Graphics::DrawFrame();  // The first also makes the programs and textures.
-    double longest = 0;
+    double longest = 0, cpu = 0;
     for (auto _ : state) {
         match.stage.RunFrame();
+        const double cpuBefore = ProcessCpuMilliseconds();
         const double milliseconds = MillisecondsOf(Graphics::DrawFrame);
+        cpu += ProcessCpuMilliseconds() - cpuBefore;
         longest = std::max(longest, milliseconds);
         state.SetIterationTime(milliseconds / 1000);
         if (!match.InPlay()) state.SkipWithError("the match ended");
@@ -82,6 +94,7 @@ void DrawMatchFrame(benchmark::State& state) {
     state.counters["triangles"] = Graphics::TrianglesDrawn();
     state.counters["drawCalls"] = Graphics::DrawCalls();
     state.counters["longestMs"] = longest;
+    state.counters["cpuMsAFrame"] = cpu / static_cast<double>(state.iterations());
     state.counters["peakMiB"] = Device::PeakMemoryMiB();
 }
 // Twenty seconds of play.
@@ -89,10 +102,14 @@ BENCHMARK(DrawMatchFrame)->Iterations(1200)->UseManualTime()->Unit(benchmark::kM
 
 void MatchFrameLogic(benchmark::State& state) {
     MatchInPlay match;
+    double cpu = 0;
     for (auto _ : state) {
+        const double cpuBefore = ProcessCpuMilliseconds();
         state.SetIterationTime(MillisecondsOf([&] { match.stage.RunFrame(); }) / 1000);
+        cpu += ProcessCpuMilliseconds() - cpuBefore;
         if (!match.InPlay()) state.SkipWithError("the match ended");
     }
+    state.counters["cpuMsAFrame"] = cpu / static_cast<double>(state.iterations());
 }
 BENCHMARK(MatchFrameLogic)->Iterations(1800)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
