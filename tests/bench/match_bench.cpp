@@ -4,9 +4,8 @@
 
 #include <benchmark/benchmark.h>
 
-#include <ctime>
-
 #include <chrono>
+#include <ctime>
 #include <filesystem>
 
 #include "drive/bot.h"
