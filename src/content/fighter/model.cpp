@@ -22,10 +22,9 @@ constexpr float kMouthHeight = -0.135f;
 constexpr float kLimbLength = 0.24f;
 constexpr Color kInk = look::kInk;
 constexpr Color kShade = Color::Hex(0xB4B8D0);  // Darkens the tint of a shared mesh.
-// Up close, in the shop, a figure fills the screen; in a match or at home it is a tenth of its height or a fifth, where
-// half the sides look the same. The share is of the radius of a part's bounds: a head's is 0.06 to 0.08 in a match and
-// at home, and 0.2 in the shop. A shadow map is coarser still.
-constexpr float kCoarseDetail = 0.5f, kCoarseBelow = 0.1f, kCasterDetail = 0.35f;
+// A metre of a figure covers 0.07 of the picture's height in a match, where half the sides look the same, 0.1 at home,
+// 0.15 in the shop and more in its pictures. A shadow map is coarser still.
+constexpr float kCoarseDetail = 0.5f, kCoarseBelow = 0.09f, kCasterDetail = 0.35f;
 constexpr int kFewestCasterSides = 4;
 
 // `make` builds the mesh with the builder that it is given; the parts of a look that make builders of their own are

@@ -196,7 +196,7 @@ std::shared_ptr<Mesh> Merged(const WeaponDesign::Pieces& pieces) {
 
 // Held or lying, a weapon is small on the screen: half its sides look the same there, and its shadow needs fewer.
 std::shared_ptr<Mesh> WholeModel(const WeaponDesign& design, const WeaponDesign::Pieces& pieces) {
-    constexpr float kCoarseBelow = 0.1f;  // Of the picture's height, by the radius of its bounds.
+    constexpr float kCoarseBelow = 0.09f;  // Of the picture's height, by a metre: 0.07 in a match.
     const auto whole = Merged(pieces);
     std::shared_ptr<Mesh> coarse;
     {

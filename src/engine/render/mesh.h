@@ -43,13 +43,13 @@ public:
     int TriangleCount() const { return static_cast<int>(indices.size() / 3); }
     const Bounds& LocalBounds() const { return bounds; }
 
-    // The same thing with fewer sides, drawn in its place where the radius of its bounds covers less than
-    // `screenShare` of the picture's height. It also casts this one's shadow, unless a caster is set.
+    // The same thing with fewer sides, drawn in its place where a unit of it covers less than `screenShare` of the
+    // picture's height. It also casts this one's shadow, unless a caster is set.
     void SetCoarser(std::shared_ptr<const Mesh> mesh, float screenShare);
     // Drawn in its place in the shadow pass: a shadow map is coarser than the screen. One without triangles casts none.
     void SetCaster(std::shared_ptr<const Mesh> mesh) { caster = std::move(mesh); }
     const Mesh& CastingShadow() const { return caster ? *caster : coarser ? coarser->CastingShadow() : *this; }
-    // What stands for it where it covers that share of the picture's height.
+    // What stands for it where a unit of it covers that share of the picture's height.
     const Mesh& SeenAt(float screenShare) const;
 
 private:

@@ -16,15 +16,16 @@ struct Entry {
     float order = 0;
 };
 
-// The share of the picture's height that the radius of the bounds covers; more than any mesh needs when the camera is
-// inside them.
-float ScreenShare(const Mat4& worldToClip, const Bounds& bounds) {
+// The share of the picture's height that a unit of the mesh covers where it stands; more than any mesh needs when the
+// camera is inside its bounds.
+float ScreenShare(const Mat4& worldToClip, const MeshDraw& draw, const Bounds& bounds) {
     const float depth = (worldToClip * Vec4(bounds.Center(), 1)).w;
-    const float radius = glm::length(bounds.Size()) / 2;
-    if (depth <= radius) return std::numeric_limits<float>::max();
+    if (depth <= glm::length(bounds.Size()) / 2) return std::numeric_limits<float>::max();
+    const float unit = std::max(
+        {glm::length(Vec3(draw.matrix[0])), glm::length(Vec3(draw.matrix[1])), glm::length(Vec3(draw.matrix[2]))});
     // The second row of a projection times a turn: its length is how far up the picture a metre at depth 1 reaches.
     const float upPerMetre = glm::length(Vec3(worldToClip[0][1], worldToClip[1][1], worldToClip[2][1]));
-    return radius * upPerMetre / depth / 2;
+    return unit * upPerMetre / depth / 2;
 }
 
 bool Overlap(const Bounds& a, const Bounds& b) {
@@ -90,7 +91,7 @@ MeshBatches::MeshBatches(const Shot& shot, const std::optional<Mat4>& shadowView
             casting.push_back({&draw, state});
         if (!view.MaySee(bounds)) continue;
 
-        state.mesh = &draw.mesh->SeenAt(ScreenShare(shot.worldToClip, bounds));
+        state.mesh = &draw.mesh->SeenAt(ScreenShare(shot.worldToClip, draw, bounds));
 
         state.texture = material.texture.get();
         state.surface = {material.rim, material.gloss, !material.unlit, material.fogged && shot.fog};

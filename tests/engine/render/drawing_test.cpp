@@ -146,8 +146,8 @@ TEST_F(DrawingTest, ADistantNarrowCameraGetsACrispTintedShadow) {
     EXPECT_TRUE(Looks(Seen({0.5f, 0, 0}), sunlit.ToColor()));
 }
 
-// The camera is at z -10 with a field of view of 60: by the radius of its bounds, a ball of radius 0.5 covers 0.37 of
-// the picture's height at z -8, and 0.04 at z 10.
+// The camera is at z -10 with a field of view of 60: a metre covers 0.43 of the picture's height at z -8, and 0.04 at
+// z 10.
 TEST_F(DrawingTest, AMeshSmallOnTheScreenIsDrawnWithItsCoarserCopyAndCastsWithItsCaster) {
     const auto fine = MeshBuilder().Sides(24).Sphere(0.5f).Build();
     const auto coarse = MeshBuilder().Detail(0.5f).Sides(24).Sphere(0.5f).Build();
