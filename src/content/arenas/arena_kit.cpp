@@ -1,5 +1,7 @@
 #include "content/arenas/arena_kit.h"
 
+#include <map>
+
 #include "content/match/camera_rig.h"
 #include "content/weapons/weapons.h"
 #include "engine/core/random.h"
@@ -170,14 +172,17 @@ Shape HighestFirst(const Mesh& floor) {
 // Only the triangles whose shadow may be seen on the floor: the island's sides and what lies beyond take none, and
 // what is at the floor hides its own. A corner whose shadow lands within a margin of the edge counts, for the blur of
 // the shadow map.
-Shape OnlyShadingTheFloor(const Mesh& caster, const ArenaDesign& design) {
+Shape OnlyShadingTheFloor(const Mesh& caster, const ArenaDesign& design, const std::vector<Vec3>& places = {Vec3()}) {
     constexpr float kMargin = 0.3f, kLowest = 0.05f;
     const Vec3 sunward = -(FromEuler(kSunAngles.x, kSunAngles.y, kSunAngles.z) * kForward);
-    const auto shadesTheFloor = [&](Vec3 corner) {
+    const auto shadesTheFloorFrom = [&](Vec3 corner) {
         if (corner.y < kLowest) return false;
         const Vec3 shadow = corner - sunward * (corner.y / sunward.y);
         const float degrees = std::atan2(shadow.x, shadow.z) * kRadToDeg;
         return glm::length(Vec2(shadow.x, shadow.z)) < glm::length(design.Rim(degrees)) + kMargin;
+    };
+    const auto shadesTheFloor = [&](Vec3 corner) {
+        return std::ranges::any_of(places, [&](Vec3 place) { return shadesTheFloorFrom(corner + place); });
     };
     const auto& vertices = caster.Vertices();
     std::vector<std::uint32_t> indices;
@@ -389,10 +394,19 @@ void ArenaModel::GiveCoarseShadows() {
     const MeshBuilder::Coarsening fewerSides(kCasterDetail, kFewestCasterSides);
     const ArenaDesign coarse = makeDesign();
     if (fixtures) fixtures->SetCaster(OnlyShadingTheFloor(*Dressed(coarse, coarse.fixtures, Fences(coarse)), *design));
+    // A tree's look may grow in several places, which it casts from alike.
+    std::map<Mesh*, std::vector<Vec3>> placesOfParts;
+    for (const auto& tree : design->trees) {
+        for (const auto part : {&TreeLook::bottom, &TreeLook::middle, &TreeLook::top}) {
+            if (tree.look.*part) placesOfParts[(tree.look.*part).get()].push_back(tree.position);
+        }
+    }
     for (std::size_t i = 0; i < design->trees.size(); ++i) {
         const TreeLook &look = design->trees[i].look, &coarseLook = coarse.trees[i].look;
         for (const auto part : {&TreeLook::bottom, &TreeLook::middle, &TreeLook::top}) {
-            if (look.*part && coarseLook.*part) (look.*part)->SetCaster(coarseLook.*part);
+            if (!(look.*part) || !(coarseLook.*part)) continue;
+            (look.*part)
+                ->SetCaster(OnlyShadingTheFloor(*(coarseLook.*part), *design, placesOfParts[(look.*part).get()]));
         }
     }
     if (design->box.model && coarse.box.model) design->box.model->SetCaster(coarse.box.model);
