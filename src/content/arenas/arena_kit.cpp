@@ -1,5 +1,8 @@
 #include "content/arenas/arena_kit.h"
 
+#include <map>
+
+#include "content/match/camera_rig.h"
 #include "content/weapons/weapons.h"
 #include "engine/core/random.h"
 #include "engine/core/scene.h"
@@ -23,6 +26,9 @@ using scenery::Outline;
 using scenery::Shape;
 
 constexpr int kRimSides = 48;
+// A shadow map is coarser than the screen, and the backdrop and clouds are never near: both do with fewer sides.
+constexpr float kCasterDetail = 0.35f, kDistantDetail = 0.6f;
+constexpr int kFewestCasterSides = 4;
 constexpr float kFenceInset = 0.2f, kFenceSpacing = 1.15f;
 // The trees say most about a theme, and a picture is small.
 constexpr float kPictureTreeScale = 1.5f;
@@ -161,6 +167,62 @@ Shape HighestFirst(const Mesh& floor) {
     std::vector<std::uint32_t> indices;
     for (const auto corners : triangles) indices.insert(indices.end(), corners.begin(), corners.end());
     return std::make_shared<Mesh>(floor.Vertices(), std::move(indices));
+}
+
+// Only the triangles whose shadow may be seen on the floor: the island's sides and what lies beyond take none, and
+// what is at the floor hides its own. A corner whose shadow lands within a margin of the edge counts, for the blur of
+// the shadow map.
+Shape OnlyShadingTheFloor(const Mesh& caster, const ArenaDesign& design, const std::vector<Vec3>& places = {Vec3()}) {
+    constexpr float kMargin = 0.3f, kLowest = 0.05f;
+    const Vec3 sunward = -(FromEuler(kSunAngles.x, kSunAngles.y, kSunAngles.z) * kForward);
+    const auto shadesTheFloorFrom = [&](Vec3 corner) {
+        if (corner.y < kLowest) return false;
+        const Vec3 shadow = corner - sunward * (corner.y / sunward.y);
+        const float degrees = std::atan2(shadow.x, shadow.z) * kRadToDeg;
+        return glm::length(Vec2(shadow.x, shadow.z)) < glm::length(design.Rim(degrees)) + kMargin;
+    };
+    const auto shadesTheFloor = [&](Vec3 corner) {
+        return std::ranges::any_of(places, [&](Vec3 place) { return shadesTheFloorFrom(corner + place); });
+    };
+    const auto& vertices = caster.Vertices();
+    std::vector<std::uint32_t> indices;
+    for (std::size_t i = 0; i < caster.Indices().size(); i += 3) {
+        const auto corners = std::span(caster.Indices()).subspan(i, 3);
+        const Vec3 middle =
+            (vertices[corners[0]].position + vertices[corners[1]].position + vertices[corners[2]].position) / 3.0f;
+        if (shadesTheFloor(middle) || std::ranges::any_of(corners, [&](std::uint32_t corner) {
+                return shadesTheFloor(vertices[corner].position);
+            }))
+            indices.insert(indices.end(), corners.begin(), corners.end());
+    }
+    return std::make_shared<Mesh>(vertices, std::move(indices));
+}
+
+// Without the triangles that face away from every place a camera takes: each looks at the island from its near side,
+// -z, from 10 to 60 degrees up and 12 to 45 away, aimed at most 8 from the middle, and pictures turn it by up to 20
+// degrees. Those are never drawn, but each costs as much to send as one that is.
+Shape FacingTheCameras(const Mesh& mesh) {
+    std::vector<Vec3> eyes;
+    for (const float pitch : {10.0f, 60.0f}) {
+        for (const float distance : {12.0f, 45.0f}) {
+            for (const float yaw : {-20.0f, 20.0f}) {
+                const Vec3 back = FromEuler(pitch, yaw, 0) * (-kForward * distance);
+                for (const Vec3& aim : {Vec3(-8, 0, -8), Vec3(8, 0, -8), Vec3(-8, 0, 8), Vec3(8, 0, 8), Vec3(0, 3, 0)})
+                    eyes.push_back(aim + back);
+            }
+        }
+    }
+    const auto& vertices = mesh.Vertices();
+    std::vector<std::uint32_t> indices;
+    for (std::size_t i = 0; i < mesh.Indices().size(); i += 3) {
+        const auto corners = std::span(mesh.Indices()).subspan(i, 3);
+        const Vec3 a = vertices[corners[0]].position, b = vertices[corners[1]].position,
+                   c = vertices[corners[2]].position;
+        const Vec3 outwards = glm::cross(b - a, c - a);
+        if (std::ranges::any_of(eyes, [&](Vec3 eye) { return glm::dot(outwards, eye - a) >= 0; }))
+            indices.insert(indices.end(), corners.begin(), corners.end());
+    }
+    return std::make_shared<Mesh>(vertices, std::move(indices));
 }
 
 std::vector<Vec3> Posts(const ArenaDesign& design, Arc arc) {
@@ -321,8 +383,33 @@ void ArenaModel::MakeIsland() {
     floor = HighestFirst(*Dressed(*design, design->markings, std::move(tiles)));
     body = design->island ? Fitted(*scenery::IslandBody(*design->island, kRimSides), *design, design->radius)
                           : Dressed(*design, design->body);
+    if (body) body = FacingTheCameras(*body);
     fixtures = Dressed(*design, design->fixtures, Fences(*design));
+    if (fixtures) fixtures = FacingTheCameras(*fixtures);
     glow = Dressed(*design, design->glow);
+}
+
+void ArenaModel::GiveCoarseShadows() {
+    if (std::exchange(hasCoarseShadows, true)) return;
+    const MeshBuilder::Coarsening fewerSides(kCasterDetail, kFewestCasterSides);
+    const ArenaDesign coarse = makeDesign();
+    if (fixtures) fixtures->SetCaster(OnlyShadingTheFloor(*Dressed(coarse, coarse.fixtures, Fences(coarse)), *design));
+    // A tree's look may grow in several places, which it casts from alike.
+    std::map<Mesh*, std::vector<Vec3>> placesOfParts;
+    for (const auto& tree : design->trees) {
+        for (const auto part : {&TreeLook::bottom, &TreeLook::middle, &TreeLook::top}) {
+            if (tree.look.*part) placesOfParts[(tree.look.*part).get()].push_back(tree.position);
+        }
+    }
+    for (std::size_t i = 0; i < design->trees.size(); ++i) {
+        const TreeLook &look = design->trees[i].look, &coarseLook = coarse.trees[i].look;
+        for (const auto part : {&TreeLook::bottom, &TreeLook::middle, &TreeLook::top}) {
+            if (!(look.*part) || !(coarseLook.*part)) continue;
+            (look.*part)
+                ->SetCaster(OnlyShadingTheFloor(*(coarseLook.*part), *design, placesOfParts[(look.*part).get()]));
+        }
+    }
+    if (design->box.model && coarse.box.model) design->box.model->SetCaster(coarse.box.model);
 }
 
 void ArenaModel::MakeSurroundings() {
@@ -331,13 +418,18 @@ void ArenaModel::MakeSurroundings() {
         expanse = ExpanseMesh(*around);
         if (around->flow != Vec2(0)) expanse = Streaked(*expanse, around->streakWidth);
     }
+    const MeshBuilder::Coarsening fewerSides(kDistantDetail);
     backdrop = Dressed(*design, design->backdrop);
     clouds = Dressed(*design, design->clouds);
+    for (Shape* far : {&backdrop, &clouds}) {
+        if (*far) *far = FacingTheCameras(**far);
+    }
 }
 
 void ArenaModel::BuildGround(SceneObject& ground) {
     MakeIsland();
     MakeSurroundings();
+    GiveCoarseShadows();
     ground.Add<Atmosphere>(*design);
     AddFloor(ground, *design, floor);
     if (body) AddScenery(ground, "Island", body);
@@ -417,7 +509,7 @@ void ArenaModel::FreeUnreferenced() {
     if (std::ranges::any_of(made, [](const Shape* shape) { return shape->use_count() > 1; })) return;
     for (Shape* shape : made) *shape = nullptr;
     design.reset();
-    hasSurroundings = false;
+    hasSurroundings = hasCoarseShadows = false;
 }
 
 SceneObject& AddScenery(SceneObject& parent, std::string name, scenery::Shape mesh) {

@@ -112,12 +112,14 @@ public:
 
 private:
     void MakeIsland();
+    // Shadows are cast with fewer sides, by the meshes of a coarser copy of the design.
+    void GiveCoarseShadows();
     void MakeSurroundings();
 
     std::function<ArenaDesign()> makeDesign;
     std::optional<ArenaDesign> design;
     scenery::Shape floor, body, fixtures, glow;
-    bool hasSurroundings = false;
+    bool hasSurroundings = false, hasCoarseShadows = false;
     scenery::Shape expanse, backdrop, clouds;
 };
 

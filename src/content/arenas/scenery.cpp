@@ -72,7 +72,8 @@ Shape Patterned(const Mesh& mesh, const std::function<Color(Vec3)>& colorAt) {
 }
 
 Shape Gored(const std::vector<Vec2>& profile, int gores, const std::vector<Color>& colors, int sidesPerGore) {
-    return Patterned(*MeshBuilder().Sides(gores * sidesPerGore).Lathe(profile).Build(), [&](Vec3 p) {
+    // Its stripes follow its sides, so a coarser copy keeps them all.
+    return Patterned(*MeshBuilder().Detail(1).Sides(gores * sidesPerGore).Lathe(profile).Build(), [&](Vec3 p) {
         const float turns = Repeat(std::atan2(p.z, p.x) * kRadToDeg, 360) / 360;
         return colors[static_cast<std::size_t>(turns * static_cast<float>(gores)) % colors.size()];
     });

@@ -481,7 +481,9 @@ FighterLook Looks::Wizard() {
 FighterLook Looks::King() {
     const auto head = [](MeshBuilder& mesh, Look look) {
         MeshBuilder crown;
-        crown.Sides(12)
+        crown
+            .Detail(1)  // Every other side is a point.
+            .Sides(12)
             .Using(kGold)
             .Lathe({{0.24f, 0}, {0.27f, 0}, {0.33f, 0.2f}, {0.3f, 0.2f}, {0.24f, 0.02f}})
             .Warped([](Vec3 p) {

@@ -22,15 +22,34 @@ constexpr float kMouthHeight = -0.135f;
 constexpr float kLimbLength = 0.24f;
 constexpr Color kInk = look::kInk;
 constexpr Color kShade = Color::Hex(0xB4B8D0);  // Darkens the tint of a shared mesh.
+// A metre of a figure covers 0.07 of the picture's height in a match, where half the sides look the same, 0.1 at home,
+// 0.15 in the shop and more in its pictures. A shadow map is coarser still.
+constexpr float kCoarseDetail = 0.5f, kCoarseBelow = 0.09f, kCasterDetail = 0.35f;
+constexpr int kFewestCasterSides = 4;
+
+// `make` builds the mesh with the builder that it is given; the parts of a look that make builders of their own are
+// coarsened too.
+template <class Make>
+MeshRef Detailed(const Make& make) {
+    const std::shared_ptr<Mesh> full = make(MeshBuilder());
+    std::shared_ptr<Mesh> coarse;
+    {
+        const MeshBuilder::Coarsening fewerSides(kCoarseDetail);
+        coarse = make(MeshBuilder());
+    }
+    const MeshBuilder::Coarsening fewestSides(kCasterDetail, kFewestCasterSides);
+    coarse->SetCaster(make(MeshBuilder()));
+    full->SetCoarser(std::move(coarse), kCoarseBelow);
+    return full;
+}
 
 // Measured from the height of the eyes, so that scaling blinks them.
 void PasteEye(MeshBuilder& mesh, Vec2 offset, float lift) {
     Gear::Paste(mesh, Vec2{kEyeSpacing, kEyeHeight} + offset, lift).At(0, -kEyeHeight, 0).Mirrored();
 }
 
-MeshRef OpenEyes(FighterLook::Eyes style) {
+std::shared_ptr<Mesh> OpenEyes(MeshBuilder eyes, FighterLook::Eyes style) {
     using Eyes = FighterLook::Eyes;
-    MeshBuilder eyes;
     const auto oval = [&](Vec2 size, Vec2 offset, float lift, Color color) {
         eyes.Disc(1).Scaled(size.x, 1, size.y).Paint(color);
         if (style == Eyes::Sleepy) eyes.Warped([](Vec3 p) { return Vec3{p.x, p.y, std::max(p.z, -0.015f)}; });
@@ -44,6 +63,10 @@ MeshRef OpenEyes(FighterLook::Eyes style) {
     return eyes.Build();
 }
 
+MeshRef OpenEyes(FighterLook::Eyes style) {
+    return Detailed([style](MeshBuilder eyes) { return OpenEyes(std::move(eyes), style); });
+}
+
 MeshRef CrossedEyes() {
     MeshBuilder eyes;
     for (const float tilt : {-45.0f, 45.0f}) {
@@ -54,30 +77,37 @@ MeshRef CrossedEyes() {
 }
 
 // A grin about its upper lip: scaling opens it, and a negative scale turns it down.
-MeshRef Mouth() {
-    MeshBuilder mouth;
+std::shared_ptr<Mesh> Mouth(MeshBuilder mouth) {
     mouth.Sides(12).Disc(1).Warped([](Vec3 p) { return Vec3{p.x * 0.08f, 0, p.z > 0 ? p.z * 0.04f : p.z * -0.008f}; });
     Gear::Paste(mouth.Paint(Color::Hex(0x64182E)), {}, 0.006f - kRadius);
     return mouth.Build();
 }
 
 struct SharedMeshes {
-    MeshRef limb = MeshBuilder().Sides(8).Limb({}, {0, -kLimbLength, 0}, 1.0f / 11, 1.0f / 12.5f).Build();
-    MeshRef pelvis = MeshBuilder().Sides(10).Sphere(0.2f).Scaled(1.18f, 0.78f, 0.95f).At(0, -0.01f, 0).Build();
+    MeshRef limb = Detailed([](MeshBuilder limb) {
+        return limb.Sides(8).Limb({}, {0, -kLimbLength, 0}, 1.0f / 11, 1.0f / 12.5f).Build();
+    });
+    MeshRef pelvis = Detailed([](MeshBuilder pelvis) {
+        return pelvis.Sides(10).Sphere(0.2f).Scaled(1.18f, 0.78f, 0.95f).At(0, -0.01f, 0).Build();
+    });
     // clang-format off
-    MeshRef glove = MeshBuilder()
-        .Sides(12).Sphere(0.145f).Scaled(0.98f, 1.05f, 1).At(0, -0.01f, 0)
-        .Sides(6).Sphere(0.062f).Scaled(1, 1.3f, 1).At(0, 0.02f, 0.125f)
-        .Sides(8).Cone(0.095f, 0.07f, 0.11f).At(0, 0.135f, 0).Paint(kShade)
-        .Build();
-    MeshRef shoe = MeshBuilder()
-        .Sides(10).Lathe({{0, 0}, {0.112f, 0}, {0.12f, 0.04f}, {0.108f, 0.115f}, {0.06f, 0.16f}, {0, 0.17f}})
-            .Paint([](Vec3 p, Vec3) { return p.y < 0.02f ? kShade : kWhite; })
-            .Scaled(1, 1, 1.45f).At(0, -kAnkleHeight, 0.05f)
-        .Build();
+    MeshRef glove = Detailed([](MeshBuilder glove) {
+        return glove
+            .Sides(12).Sphere(0.145f).Scaled(0.98f, 1.05f, 1).At(0, -0.01f, 0)
+            .Sides(6).Sphere(0.062f).Scaled(1, 1.3f, 1).At(0, 0.02f, 0.125f)
+            .Sides(8).Cone(0.095f, 0.07f, 0.11f).At(0, 0.135f, 0).Paint(kShade)
+            .Build();
+    });
+    MeshRef shoe = Detailed([](MeshBuilder shoe) {
+        return shoe
+            .Sides(10).Lathe({{0, 0}, {0.112f, 0}, {0.12f, 0.04f}, {0.108f, 0.115f}, {0.06f, 0.16f}, {0, 0.17f}})
+                .Paint([](Vec3 p, Vec3) { return p.y < 0.02f ? kShade : kWhite; })
+                .Scaled(1, 1, 1.45f).At(0, -kAnkleHeight, 0.05f)
+            .Build();
+    });
     // clang-format on
     MeshRef brow = MeshBuilder().Box({0.13f, 0.034f, 0.03f}).Build();
-    MeshRef mouth = Mouth();
+    MeshRef mouth = Detailed(Mouth);
     MeshRef crossedEyes = CrossedEyes();
     std::array<MeshRef, 3> eyes{OpenEyes(FighterLook::Eyes::Round), OpenEyes(FighterLook::Eyes::Beady),
                                 OpenEyes(FighterLook::Eyes::Sleepy)};
@@ -88,8 +118,7 @@ const SharedMeshes& Shared() {
     return meshes;
 }
 
-MeshRef Head(const FighterLook& look) {
-    MeshBuilder head;
+std::shared_ptr<Mesh> Head(MeshBuilder head, const FighterLook& look) {
     head.Sides(18).Sphere(kRadius).Scaled(kHeadWidth, 1, 1).Paint(look.skin);
     if (look.blushes) {
         head.Sides(8).Disc(0.045f).Scaled(1.15f, 1, 0.7f).Paint(look.skin * Color::Hex(0xFFC2C2));
@@ -99,8 +128,11 @@ MeshRef Head(const FighterLook& look) {
     return head.Build();
 }
 
-MeshRef Chest(const FighterLook& look) {
-    MeshBuilder chest;
+MeshRef Head(const FighterLook& look) {
+    return Detailed([&](MeshBuilder head) { return Head(std::move(head), look); });
+}
+
+std::shared_ptr<Mesh> Chest(MeshBuilder chest, const FighterLook& look) {
     chest.Sides(12);
     chest.Lathe({{0.215f, -0.17f}, {0.245f, -0.04f}, {0.25f, 0.06f}, {0.21f, 0.16f}, {0.11f, 0.22f}, {0, 0.23f}})
         .Scaled(1, 1, 0.84f)
@@ -112,10 +144,15 @@ MeshRef Chest(const FighterLook& look) {
     return chest.Build();
 }
 
+MeshRef Chest(const FighterLook& look) {
+    return Detailed([&](MeshBuilder chest) { return Chest(std::move(chest), look); });
+}
+
 MeshRef Train(const FighterLook& look) {
-    MeshBuilder train;
-    look.train(train, look);
-    return train.Build();
+    return Detailed([&](MeshBuilder train) {
+        look.train(train, look);
+        return train.Build();
+    });
 }
 
 // Once the body has gone limp no clip will finish what it began: this crosses the eyes out and unswells the gloves.
@@ -211,7 +248,8 @@ void DressFighter(SceneObject& model, const Costume& costume) {
         Hang(bone(name), "Limb", Shared().limb, tint, -kUp * inset, {width, 1 - 1.7f * inset / kLimbLength, width});
     };
     const Vec3 build{look.girth, 1, look.girth};
-    Hang(bone("Hips"), "Pelvis", Shared().pelvis, look.trousers, {}, build);
+    // The thighs and the trunk cover its shadow.
+    Hang(bone("Hips"), "Pelvis", Shared().pelvis, look.trousers, {}, build).castsShadows = false;
     Hang(bone("Chest"), "Trunk", own.chest, kWhite, kChestCenter, build);
     // A little glow of its own keeps a face from going grey on its shaded side.
     Hang(bone("Head"), "Skull", own.head, kWhite, kHeadCenter).sharedMaterial->emission =

@@ -132,7 +132,7 @@ void BuildCameraRig() {
 
 void BuildSun() {
     SceneObject& sun = SceneObject::Create("Sun");
-    sun.transform.SetLocalEuler({52, 38, 0});
+    sun.transform.SetLocalEuler(kSunAngles);
     auto& light = sun.Add<Light>();
     light.shadowRegion = {{-8, -0.5f, -8}, {8, 3.5f, 8}};
     sun.Add<LightingManager>().directLight = light;

@@ -148,7 +148,8 @@ Pieces Melon() {
         {{0, 0.13f}, {0.195f, 0.13f}, {0.17f, 0.19f}, {0.1f, 0.26f}, {0, 0.29f}}};
     Pieces pieces;
     for (const auto& slice : slices) {
-        pieces.push_back(Shapes(12).Lathe(slice).Turned(90, 0, 0).Paint(rind).At(0, 0.12f, 0.18f).Build());
+        // The stripes take every side that it has.
+        pieces.push_back(Shapes(12).Detail(1).Lathe(slice).Turned(90, 0, 0).Paint(rind).At(0, 0.12f, 0.18f).Build());
     }
     return pieces;
 }

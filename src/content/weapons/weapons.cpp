@@ -46,6 +46,20 @@ public:
     void AfterFrame() override { ring->SetActive(weapon->IsFree()); }
 };
 
+// A weapon that lies on the floor hides its own shadow, so it casts one only off the ground: held, or in flight.
+class ShadowOffTheGround final : public Component {
+public:
+    explicit ShadowOffTheGround(MeshRenderer& model) : renderer(model) {}
+
+    void AfterFrame() override {
+        constexpr float kLying = 0.3f;  // Metres. A dropped weapon rests with its origin at 0.1.
+        renderer->castsShadows = transform.Position().y > kLying;
+    }
+
+private:
+    Handle<MeshRenderer> renderer;
+};
+
 SceneObject& AddModel(SceneObject& parent, const char* name, std::shared_ptr<const Mesh> mesh) {
     SceneObject& model = parent.AddChild(name);
     model.Add<MeshRenderer>(std::move(mesh));
@@ -127,7 +141,9 @@ void BuildWeapon(SceneObject& root, const WeaponDesign& design, const WeaponDesi
     weapon.PickUpCollider = AddWeaponTrigger(root, "PickUp", {0.6f, 0.8f, length}, middle + kUp * 0.3f);
     weapon.AttackCollider = AddWeaponTrigger(root, "Strike", {0.5f, 0.5f, length + 0.1f}, middle);
     weapon.AttackCollider->SetEnabled(false);
-    weapon.breaker = AddBreaker(root, pieces, AddModel(root, "Model", whole), whole->LocalBounds().Center());
+    SceneObject& model = AddModel(root, "Model", whole);
+    model.Add<ShadowOffTheGround>(*model.Get<MeshRenderer>());
+    weapon.breaker = AddBreaker(root, pieces, model, whole->LocalBounds().Center());
     static_cast<WeaponTuning&>(weapon) = TuningOf(design.id);
 
     auto& halo = root.Add<WeaponHalo>();
@@ -141,12 +157,32 @@ const WeaponDesign& DesignOf(const std::string& id) {
     return *design;
 }
 
-Template TemplateOf(const WeaponDesign& design) {
-    const auto pieces = design.model();
+std::shared_ptr<Mesh> Merged(const WeaponDesign::Pieces& pieces) {
     MeshBuilder merged;
     for (const auto& piece : pieces) merged.Add(*piece);
-    return {design.id,
-            [&design, pieces, whole = merged.Build()](SceneObject& root) { BuildWeapon(root, design, pieces, whole); }};
+    return merged.Build();
+}
+
+// Held or lying, a weapon is small on the screen: half its sides look the same there, and its shadow needs fewer.
+std::shared_ptr<Mesh> WholeModel(const WeaponDesign& design, const WeaponDesign::Pieces& pieces) {
+    constexpr float kCoarseBelow = 0.09f;  // Of the picture's height, by a metre: 0.07 in a match.
+    const auto whole = Merged(pieces);
+    std::shared_ptr<Mesh> coarse;
+    {
+        const MeshBuilder::Coarsening fewerSides(0.5f);
+        coarse = Merged(design.model());
+    }
+    const MeshBuilder::Coarsening fewestSides(0.35f, 4);
+    coarse->SetCaster(Merged(design.model()));
+    whole->SetCoarser(std::move(coarse), kCoarseBelow);
+    return whole;
+}
+
+Template TemplateOf(const WeaponDesign& design) {
+    const auto pieces = design.model();
+    return {design.id, [&design, pieces, whole = WholeModel(design, pieces)](SceneObject& root) {
+                BuildWeapon(root, design, pieces, whole);
+            }};
 }
 
 // Bobs and turns the child "Model", to be noticed.

@@ -35,4 +35,13 @@ Mesh::Mesh(std::vector<MeshVertex> meshVertices, std::vector<std::uint32_t> mesh
     }
 }
 
+void Mesh::SetCoarser(std::shared_ptr<const Mesh> mesh, float screenShare) {
+    coarser = std::move(mesh);
+    coarserBelow = screenShare;
+}
+
+const Mesh& Mesh::SeenAt(float screenShare) const {
+    return coarser && screenShare < coarserBelow ? coarser->SeenAt(screenShare) : *this;
+}
+
 }  // namespace kb

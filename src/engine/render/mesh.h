@@ -43,6 +43,15 @@ public:
     int TriangleCount() const { return static_cast<int>(indices.size() / 3); }
     const Bounds& LocalBounds() const { return bounds; }
 
+    // The same thing with fewer sides, drawn in its place where a unit of it covers less than `screenShare` of the
+    // picture's height. It also casts this one's shadow, unless a caster is set.
+    void SetCoarser(std::shared_ptr<const Mesh> mesh, float screenShare);
+    // Drawn in its place in the shadow pass: a shadow map is coarser than the screen. One without triangles casts none.
+    void SetCaster(std::shared_ptr<const Mesh> mesh) { caster = std::move(mesh); }
+    const Mesh& CastingShadow() const { return caster ? *caster : coarser ? coarser->CastingShadow() : *this; }
+    // What stands for it where a unit of it covers that share of the picture's height.
+    const Mesh& SeenAt(float screenShare) const;
+
 private:
     friend class Gpu;
     struct Resident;
@@ -50,6 +59,8 @@ private:
     std::vector<MeshVertex> vertices;
     std::vector<std::uint32_t> indices;
     Bounds bounds;
+    std::shared_ptr<const Mesh> coarser, caster;
+    float coarserBelow = 0;
     mutable std::shared_ptr<Resident> resident;
 };
 

@@ -1,5 +1,6 @@
 #include "engine/render/mesh_batches.h"
 
+#include <limits>
 #include <unordered_map>
 
 #include "engine/render/frustum.h"
@@ -14,6 +15,18 @@ struct Entry {
     MeshBatches::State state;
     float order = 0;
 };
+
+// The share of the picture's height that a unit of the mesh covers where it stands; more than any mesh needs when the
+// camera is inside its bounds.
+float ScreenShare(const Mat4& worldToClip, const MeshDraw& draw, const Bounds& bounds) {
+    const float depth = (worldToClip * Vec4(bounds.Center(), 1)).w;
+    if (depth <= glm::length(bounds.Size()) / 2) return std::numeric_limits<float>::max();
+    const float unit = std::max(
+        {glm::length(Vec3(draw.matrix[0])), glm::length(Vec3(draw.matrix[1])), glm::length(Vec3(draw.matrix[2]))});
+    // The second row of a projection times a turn: its length is how far up the picture a metre at depth 1 reaches.
+    const float upPerMetre = glm::length(Vec3(worldToClip[0][1], worldToClip[1][1], worldToClip[2][1]));
+    return unit * upPerMetre / depth / 2;
+}
 
 bool Overlap(const Bounds& a, const Bounds& b) {
     return glm::all(glm::lessThanEqual(a.min, b.max)) && glm::all(glm::lessThanEqual(b.min, a.max));
@@ -71,10 +84,14 @@ MeshBatches::MeshBatches(const Shot& shot, const std::optional<Mat4>& shadowView
         const float volume = glm::determinant(glm::mat3(draw.matrix));
         if (material.color.a <= 0 || !(std::abs(volume) > 0)) continue;
         const Bounds bounds = draw.WorldBounds();
-        State state{.mesh = draw.mesh.get(), .twoSided = material.twoSided, .mirrored = volume < 0};
+        const Mesh& caster = draw.mesh->CastingShadow();
+        State state{.mesh = &caster, .twoSided = material.twoSided, .mirrored = volume < 0};
         const bool casts = draw.castsShadows && material.blend == Blend::Opaque && material.color.a >= kFaintestCaster;
-        if (shadowView && casts && sunView.MaySee(bounds)) casting.push_back({&draw, state});
+        if (shadowView && casts && caster.TriangleCount() > 0 && sunView.MaySee(bounds))
+            casting.push_back({&draw, state});
         if (!view.MaySee(bounds)) continue;
+
+        state.mesh = &draw.mesh->SeenAt(ScreenShare(shot.worldToClip, draw, bounds));
 
         state.texture = material.texture.get();
         state.surface = {material.rim, material.gloss, !material.unlit, material.fogged && shot.fog};

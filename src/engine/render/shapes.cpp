@@ -4,6 +4,7 @@
 #include <map>
 #include <numeric>
 #include <optional>
+#include <utility>
 
 namespace kb {
 namespace {
@@ -78,6 +79,25 @@ MeshBuilder& MeshBuilder::Sides(int count) {
     return *this;
 }
 
+MeshBuilder& MeshBuilder::Detail(float share, int fewest) {
+    detail = std::clamp(share, 0.0f, 1.0f);
+    fewestScaled = std::max(fewest, 3);
+    return *this;
+}
+
+std::pair<float, int>& MeshBuilder::DetailOfNewBuilders() {
+    thread_local std::pair<float, int> detail{1, 6};
+    return detail;
+}
+
+MeshBuilder::Coarsening::Coarsening(float share, int fewest)
+    : before(std::exchange(DetailOfNewBuilders(), {std::clamp(share, 0.0f, 1.0f), std::max(fewest, 3)})) {}
+MeshBuilder::Coarsening::~Coarsening() { DetailOfNewBuilders() = before; }
+
+int MeshBuilder::SidesNow() const {
+    return std::max(std::min(sides, fewestScaled), RoundToInt(static_cast<float>(sides) * detail));
+}
+
 MeshBuilder& MeshBuilder::Using(Color color) {
     brush = color;
     return *this;
@@ -137,7 +157,7 @@ std::vector<MeshBuilder::RimPoint> MeshBuilder::WithNormals(const std::vector<Ve
 
 MeshBuilder& MeshBuilder::Spin(const std::vector<RimPoint>& profile, float degrees) {
     BeginShape();
-    const int steps = std::max(1, static_cast<int>(std::ceil(sides * std::abs(degrees) / 360)));
+    const int steps = std::max(1, static_cast<int>(std::ceil(SidesNow() * std::abs(degrees) / 360)));
     for (std::size_t row = 0; row < profile.size(); ++row) {
         const RimPoint& point = profile[row];
         for (int step = 0; step <= steps; ++step) {
@@ -164,7 +184,8 @@ MeshBuilder& MeshBuilder::Limb(Vec3 from, Vec3 to, float fromRadius, float toRad
     // The latitude at which the tapering side touches both balls.
     const float touch =
         length > 0 ? std::asin(std::clamp((fromRadius - toRadius) / length, -1.0f, 1.0f)) * kRadToDeg : 0;
-    const int steps = std::max(2, (sides + 2) / 4);
+    // A coarse copy of four sides is for a shadow, where a ball's end need only be a point.
+    const int steps = std::max(detail < 1 && SidesNow() <= 4 ? 1 : 2, (SidesNow() + 2) / 4);
     std::vector<RimPoint> profile;
     const auto addArc = [&](float y, float radius, float start, float end, int firstStep) {
         for (int step = firstStep; step <= steps; ++step) {
@@ -185,7 +206,7 @@ MeshBuilder& MeshBuilder::Box(Vec3 size, float bevel) {
 
     // A sphere whose eighths are pulled apart to the corners.
     BeginShape();
-    const int steps = sides > 16 ? 3 : 1;
+    const int steps = SidesNow() > 16 ? 3 : 1;
     const int perCorner = steps + 1;
     const int columns = 4 * perCorner + 1;
     const Vec3 inner = size / 2.0f - bevel;
@@ -226,7 +247,7 @@ MeshBuilder& MeshBuilder::Cone(float radius, float height, float topRadius) {
 }
 
 MeshBuilder& MeshBuilder::Torus(float ringRadius, float tubeRadius, float degrees) {
-    const int steps = std::clamp(sides / 2, 4, 10);
+    const int steps = std::clamp(SidesNow() / 2, 4, 10);
     std::vector<RimPoint> profile;
     for (int step = 0; step <= steps; ++step) {
         const Vec2 normal = Direction(360.0f * (step % steps) / steps);

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "engine/render/mesh.h"
@@ -18,6 +19,9 @@ class MeshBuilder {
 public:
     // For the shapes that follow: the sides of a full circle, 16 at first. A sphere has about sides^2 triangles.
     MeshBuilder& Sides(int count);
+    // For the shapes that follow: that share of each Sides count, for a coarser copy of the same thing, but never
+    // fewer than `fewest` unless asked for.
+    MeshBuilder& Detail(float share, int fewest = 6);
     // For the shapes that follow: their colour unless painted.
     MeshBuilder& Using(Color color);
 
@@ -66,7 +70,21 @@ public:
 
     std::shared_ptr<Mesh> Build() const;
 
+    // While one lives, the builders made on this thread begin with that Detail: a coarser copy of something whose
+    // parts come from builders of their own.
+    class Coarsening {
+    public:
+        explicit Coarsening(float share, int fewest = 6);
+        ~Coarsening();
+        Coarsening(const Coarsening&) = delete;
+        Coarsening& operator=(const Coarsening&) = delete;
+
+    private:
+        std::pair<float, int> before;
+    };
+
 private:
+    int SidesNow() const;
     void BeginShape();
     std::uint32_t AddVertex(Vec3 position, Vec3 normal, Vec2 uv = {});
     void AddTriangle(std::uint32_t a, std::uint32_t b, std::uint32_t c);
@@ -85,6 +103,9 @@ private:
     std::vector<std::uint32_t> indices;
     std::size_t firstVertex = 0, firstIndex = 0;  // Of the latest shape.
     int sides = 16;
+    float detail = DetailOfNewBuilders().first;
+    int fewestScaled = DetailOfNewBuilders().second;
+    static std::pair<float, int>& DetailOfNewBuilders();
     Color brush = kWhite;
 };
 

@@ -26,11 +26,11 @@ constexpr Rect kNothing{Vec2(std::numeric_limits<float>::max()), Vec2(std::numer
 bool IsNothing(const Rect& rect) { return rect.min.x > rect.max.x; }
 
 // On the screen, what shows of the display now, or nothing when it is behind the camera.
-Rect ScreenRect(HUDPlayer& display, const Camera& camera) {
+Rect ScreenRect(HUDPlayer& display, const std::vector<Handle<Graphic>>& graphics, const Camera& camera) {
     Rect rect = kNothing;
     if (!display.group || !display.group->IsActiveInHierarchy()) return rect;
-    for (Graphic* graphic : display.group->GetAllInChildren<Graphic>()) {
-        if (!graphic->IsActiveAndEnabled()) continue;
+    for (const Handle<Graphic>& graphic : graphics) {
+        if (!graphic || !graphic->IsActiveAndEnabled()) continue;
         const Rect local = graphic->rect.LocalRect();
         for (const Vec2& corner :
              {local.min, local.max, Vec2{local.min.x, local.max.y}, Vec2{local.max.x, local.min.y}}) {
@@ -89,7 +89,11 @@ void OverheadSpacing::KeepClearOf(MeshRenderer& mark) {
 // Where the display shows unlifted; false when nothing of it shows in front of the camera.
 bool OverheadSpacing::Measure(Entry& entry, const Camera& camera) {
     HUDPlayer& display = *entry.display;
-    entry.rect = ScreenRect(display, camera);
+    if (!entry.gathered && display.group && display.group->IsActiveInHierarchy()) {
+        entry.gathered = true;
+        for (Graphic* graphic : display.group->GetAllInChildren<Graphic>(true)) entry.graphics.emplace_back(*graphic);
+    }
+    entry.rect = ScreenRect(display, entry.graphics, camera);
     if (IsNothing(entry.rect)) return false;
     const Vec3 at = display.transform.Position();
     entry.pixelsPerMetre = camera.WorldToScreenPoint(at + camera.transform.Up()).y - camera.WorldToScreenPoint(at).y;

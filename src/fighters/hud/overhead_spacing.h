@@ -7,6 +7,7 @@
 namespace kb {
 
 class Camera;
+class Graphic;
 class HUDPlayer;
 class MeshRenderer;
 
@@ -39,6 +40,9 @@ private:
         // Of this frame: where it shows unlifted, in screen pixels, and how many of them a metre takes there.
         Rect rect;
         float pixelsPerMetre = 0;
+        // What it shows, gathered when it first shows: walking its children every frame costs more than all the rest.
+        std::vector<Handle<Graphic>> graphics;
+        bool gathered = false;
     };
 
     static std::vector<Entry>& Entries();

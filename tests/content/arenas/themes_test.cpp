@@ -175,8 +175,9 @@ TEST_F(Themes, AThemeThatIsOnlyPicturedKeepsNothingOfItsModelOnceThePictureIsTak
 
     SceneObject& ground = SceneObject::Create("Ground");
     model.BuildGround(ground);
+    EXPECT_EQ(designsMade, 4) << "a ground makes its model, and a coarser copy for the meshes of its shadows";
     Picture();
-    EXPECT_EQ(designsMade, 3) << "a standing ground shares its model with the picture";
+    EXPECT_EQ(designsMade, 4) << "a standing ground shares its model with the picture";
     ground.Destroy();
     RunFrames();
 }

@@ -146,6 +146,34 @@ TEST_F(DrawingTest, ADistantNarrowCameraGetsACrispTintedShadow) {
     EXPECT_TRUE(Looks(Seen({0.5f, 0, 0}), sunlit.ToColor()));
 }
 
+// The camera is at z -10 with a field of view of 60: a metre covers 0.43 of the picture's height at z -8, and 0.04 at
+// z 10.
+TEST_F(DrawingTest, AMeshSmallOnTheScreenIsDrawnWithItsCoarserCopyAndCastsWithItsCaster) {
+    const auto fine = MeshBuilder().Sides(24).Sphere(0.5f).Build();
+    const auto coarse = MeshBuilder().Detail(0.5f).Sides(24).Sphere(0.5f).Build();
+    const auto caster = MeshBuilder().Sides(6).Sphere(0.5f).Build();
+    ASSERT_LT(coarse->TriangleCount(), fine->TriangleCount());
+    ASSERT_LT(caster->TriangleCount(), coarse->TriangleCount());
+    fine->SetCoarser(coarse, 0.1f);
+    auto& ball = Place({0, 0, -8}, Material::Lit(kRed), fine);
+    ball.castsShadows = false;
+    const auto drawn = [] {
+        Graphics::DrawFrame();
+        return Graphics::TrianglesDrawn();
+    };
+    EXPECT_EQ(drawn(), fine->TriangleCount());
+    ball.transform.SetPosition({0, 0, 10});
+    EXPECT_EQ(drawn(), coarse->TriangleCount());
+
+    Spawn<Light>().shadows = LightShadows::Hard;
+    ball.castsShadows = true;
+    EXPECT_EQ(drawn(), 2 * coarse->TriangleCount()) << "the coarser copy casts, when there is no caster";
+    coarse->SetCaster(caster);
+    EXPECT_EQ(drawn(), coarse->TriangleCount() + caster->TriangleCount());
+    coarse->SetCaster(std::make_shared<Mesh>(std::vector<MeshVertex>{}, std::vector<std::uint32_t>{}));
+    EXPECT_EQ(drawn(), coarse->TriangleCount()) << "a caster without triangles casts nothing";
+}
+
 TEST_F(DrawingTest, TexturesStandUprightAndScroll) {
     const auto texture = Texture::Paint(8, 8, [](Vec2 uv) { return uv.y < 0.5f ? kRed : kBlue; });
     texture->repeats = true;

@@ -67,6 +67,29 @@ TEST(Shapes, AdjustmentsReachOnlyTheLatestShapeInTheOrderWritten) {
     for (const MeshVertex& vertex : mesh->Vertices()) EXPECT_EQ(vertex.color.r, vertex.position.x > 1 ? 255 : 0);
 }
 
+TEST(Shapes, ACoarserCopyHasAShareOfTheSidesButNoFewerThanItsFloorAndStaysClosed) {
+    const auto triangles = [](MeshBuilder builder, int sides = 24) {
+        return builder.Sides(sides).Sphere(1).Build()->TriangleCount();
+    };
+    EXPECT_EQ(triangles(MeshBuilder().Detail(0.5f)), triangles(MeshBuilder(), 12));
+    EXPECT_EQ(MeshBuilder().Detail(0.5f).Sides(6).Sphere(1).Build()->TriangleCount(),
+              MeshBuilder().Sides(6).Sphere(1).Build()->TriangleCount())
+        << "six sides are the fewest unless asked for fewer";
+    {
+        const MeshBuilder::Coarsening shadows(0.25f, 4);
+        EXPECT_EQ(triangles(MeshBuilder()), triangles(MeshBuilder().Detail(0.25f, 4)));
+        // Down to four sides a limb's ends are points; it still encloses its space.
+        for (const auto& mesh : {MeshBuilder().Sides(8).Limb({}, {0, 1, 0}, 0.2f, 0.15f).Build(),
+                                 MeshBuilder().Sides(16).Sphere(1).Box(Vec3(1), 0.1f).At(3, 0, 0).Build()}) {
+            const Measures measures = Measure(*mesh);
+            EXPECT_GT(measures.volume, 0);
+            EXPECT_LT(glm::length(measures.openings), 1e-3f);
+            EXPECT_EQ(measures.wrongNormals, 0);
+        }
+    }
+    EXPECT_EQ(triangles(MeshBuilder()), triangles(MeshBuilder().Detail(1))) << "the coarsening ended with its scope";
+}
+
 TEST(Shapes, UnsoundInputMakesNothingOrThrows) {
     EXPECT_EQ(MeshBuilder().Extrude({{0, 0}, {1, 0}}, 1).Lathe({}).Sphere(0).Build()->TriangleCount(), 0);
     EXPECT_THROW(Mesh(std::vector<MeshVertex>(3), {0, 1, 3}), std::invalid_argument);
