@@ -23,7 +23,8 @@ TEST_F(TextTest, EveryScriptHasGlyphs) {
 TEST_F(TextTest, EachScriptHasAHeavyFaceAndHanFollowsTheLanguage) {
     const auto faces = [](std::string_view words, Face preferred = Face::Display) {
         std::vector<Face> found;
-        for (const Paragraph::Glyph& glyph : Paragraph(words, false, preferred).Glyphs()) found.push_back(glyph.face);
+        const Paragraph paragraph(words, false, preferred);
+        for (const Paragraph::Glyph& glyph : paragraph.Glyphs()) found.push_back(glyph.face);
         return found;
     };
     EXPECT_EQ(faces("Aб直"), (std::vector{Face::Display, Face::Cyrillic, Face::Japanese}));
