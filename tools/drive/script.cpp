@@ -118,7 +118,8 @@ const std::vector<Script::Command>& Script::Commands() {
          [](Script& s, Words&) { s.remembered = DumpLine(); }},
         {"expect-fit",
          " (no visible text is clipped, leaves the screen, lacks a glyph or comes near another widget or the\n"
-         "   screen's edge, and no two visible controls overlap)",
+         "   screen's edge, and no two visible controls overlap; on a screen at least as tall as wide, no text is\n"
+         "   drawn under 12 px)",
          &Script::ExpectTextsFit},
         {"relaunch", " (quits, and starts again on the same data)",
          [](Script& s, Words&) {
@@ -287,6 +288,12 @@ void Script::ExpectTextsFit(Words&) {
         } else {
             faults += fmt::format(" {} \"{}\" comes within {:.0f} px of {};", crowding.path, crowding.text,
                                   crowding.gap, crowding.other);
+        }
+    }
+    // A wide screen still shows the tall interface whole, as a column at a smaller scale, so its type is small.
+    if (Screen::height >= Screen::width) {
+        for (const Inspect::SmallText& small : Inspect::SmallTexts(Inspect::kSmallestTypePixels)) {
+            faults += fmt::format(" {} \"{}\" is {:.1f} px high;", small.path, small.text, small.pixels);
         }
     }
     if (!faults.empty()) Fail(faults);

@@ -127,6 +127,7 @@ HUDPlayer& BuildOverheadDisplay(SceneObject& fighterRoot) {
     auto& hud = overhead.Add<HUDPlayer>();
     hud.canvas = overhead.Add<Canvas>();
     hud.canvas->space = CanvasSpace::World;
+    hud.canvas->keepOnScreen = true;
     hud.rotationConstraint = overhead.Add<RotationConstraint>();
     RectTransform& rect = hud.canvas->rect.SetPivot(Anchor::kBottom).SetSize({260, 100});
     overhead.transform.SetLocalPosition(kUp * kHeight);

@@ -22,6 +22,9 @@ public:
     Vec2 referenceSize{720, 1280};
     // For world space; the main camera when empty.
     Handle<Camera> worldCamera;
+    // For world space: a canvas that is partly beyond an edge of the screen is drawn moved back onto it, as a name
+    // over a fighter who stands at the edge. One wholly off the screen stays where it is.
+    bool keepOnScreen = false;
     // Higher orders are drawn later and touched first. A nested canvas has its parent's unless it overrides it.
     int sortingOrder = 0;
     bool overrideSorting = false;

@@ -130,7 +130,8 @@ public:
     // Some part of it takes a touch: it is not under a veil, a card or another widget.
     bool IsUncoveredSomewhere(const Placement& place, Rect shown) const {
         constexpr float kInset = 3;
-        const Vec2 low = glm::min(shown.min + kInset, shown.Center()), high = glm::max(shown.max - kInset, shown.Center());
+        const Vec2 low = glm::min(shown.min + kInset, shown.Center()),
+                   high = glm::max(shown.max - kInset, shown.Center());
         for (const Vec2& point : {shown.Center(), low, high, Vec2(low.x, high.y), Vec2(high.x, low.y)}) {
             if (!IsCoveredAt(place, point)) return true;
         }
@@ -229,13 +230,13 @@ std::vector<Crowding> Crowdings(float margin) {
         for (std::size_t other = 0; other < places.size(); ++other) {
             const Placement& near = places[other];
             if (other == at || !alive(near) || !near.onScreenCanvas) continue;
-            const bool solid = near.control || (near.graphic && (IsSolid(*near.graphic) ||
-                                                                 dynamic_cast<const Text*>(near.graphic)));
+            const bool solid =
+                near.control || (near.graphic && (IsSolid(*near.graphic) || dynamic_cast<const Text*>(near.graphic)));
             if (!solid || dynamic_cast<ScrollView*>(near.control)) continue;
             const Transform& node = near.rect->transform;
             if ((widget && IsWithin(node, *widget)) || IsWithin(text->transform, OwnerOf(node))) continue;
-            const Rect shown = Shown(near, near.control ? near.control->rect.LocalRect()
-                                                        : near.graphic->rect.LocalRect());
+            const Rect shown =
+                Shown(near, near.control ? near.control->rect.LocalRect() : near.graphic->rect.LocalRect());
             if (IsEmpty(shown) || (other < at && shown.Contains(drawn.Center()))) continue;
             if (near.control ? !layers.IsUncoveredSomewhere(near, shown) : layers.IsCoveredAt(near, shown.Center()))
                 continue;
@@ -244,6 +245,16 @@ std::vector<Crowding> Crowdings(float margin) {
         }
         if (nearest.gap < room) found.push_back(std::move(nearest));
     }
+    return found;
+}
+
+std::vector<SmallText> SmallTexts(float pixels) {
+    std::vector<SmallText> found;
+    ForEachVisibleText([&](Text& text, const Placement& place, Rect /*shown*/) {
+        if (!place.onScreenCanvas || dynamic_cast<WorldText*>(&text) || IsOnlyIcons(text.PlainText())) return;
+        const float size = SizeOnScreen(text, place);
+        if (size < pixels) found.push_back({PathOf(text.transform), text.PlainText(), size});
+    });
     return found;
 }
 

@@ -65,6 +65,16 @@ inline constexpr float kTextRoom = 8;
 // text's parent, and not behind the text (a card that it is written on). Texts and controls that a scrolling list
 // clips are left out.
 std::vector<Crowding> Crowdings(float margin);
+// A text on a screen canvas whose type is drawn smaller than asked, in screen pixels of its fitted size.
+struct SmallText {
+    std::string path;
+    std::string text;
+    float pixels = 0;
+};
+// The smallest type that the driver's fit check lets a screen canvas draw, in screen pixels.
+inline constexpr float kSmallestTypePixels = 12;
+// Visible texts on screen canvases drawn smaller than `pixels`, icons left out.
+std::vector<SmallText> SmallTexts(float pixels);
 // Where a touch would land; nullptr for the playing field.
 SceneObject* ObjectAt(Vec2 screenPosition);
 

@@ -138,6 +138,37 @@ TEST_F(ControlsTest, OnAWorldCanvasOnlyLiveControlsTakeTouches) {
     EXPECT_EQ(Inspect::ObjectAt(onFlag), nullptr);
 }
 
+TEST_F(ControlsTest, ANameOverSomeoneAtTheEdgeOfTheScreenIsDrawnWhollyOnIt) {
+    Camera& camera = Spawn<Camera>();
+    camera.transform.SetPosition({0, 4, -8});
+    camera.transform.LookAt({});
+    Canvas& tag = Spawn<Canvas>([](Canvas& made) { made.space = CanvasSpace::World; });
+    tag.transform.SetLocalScale(Vec3(0.01f));
+    tag.rect.SetSize({200, 50});
+    Text& name = Put<Text>(tag.rect, "Name", {}, {200, 50});
+    name.SetText("FuzzyMuffin");
+    const auto shown = [] {
+        const auto texts = Inspect::Texts();
+        return texts.empty() ? Rect{} : texts[0].screenRect;
+    };
+    const float width = shown().Size().x;
+    ASSERT_GT(width, 20);
+    // Its middle on the left edge, then wholly beyond it.
+    float x = 0;
+    while (camera.WorldToScreenPoint({x, 0, 0}).x > 0 && x > -100) x -= 0.01f;
+    for (const auto& [keepOnScreen, at, seen] :
+         {std::tuple{false, x, width / 2}, {true, x, width}, {true, x - 3, 0.0f}}) {
+        tag.keepOnScreen = keepOnScreen;
+        tag.transform.SetPosition({at, 0, 0});
+        // Nearer the edge, the perspective draws it a little wider.
+        EXPECT_NEAR(shown().Size().x, seen, width * 0.05f) << keepOnScreen << " " << at;
+    }
+    // The canvas comes to the edge, and the name in the middle of it a little way in.
+    tag.transform.SetPosition({x, 0, 0});
+    EXPECT_GT(shown().min.x, 1);
+    EXPECT_LT(shown().min.x, 20);
+}
+
 TEST_F(ControlsTest, AGroupKeepsOneToggleOn) {
     ToggleGroup& group = root.object.Add<ToggleGroup>();
     Toggle &a = Put<Toggle>(root, "A", {0, 200}), &b = Put<Toggle>(root, "B");

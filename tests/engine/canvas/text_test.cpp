@@ -150,5 +150,30 @@ TEST_F(TextTest, InspectionListsWhatCanBeReadAndWhatIsWrongWithIt) {
     EXPECT_FALSE(faults[1].overflows);
 }
 
+// The canvas keeps 720 x 1280 units in view, so a wide screen draws the same type smaller than a tall one.
+TEST_F(TextTest, TheFitCheckFindsTypeSmallerThanTwelvePixelsOnTheScreen) {
+    Text& small = Label("Continue");
+    small.fontSize = 20;
+    Label(Icon("home")).fontSize = 20;
+    Label("Title").fontSize = 48;
+    const Vec2 before = Screen::Size();
+    const struct {
+        Vec2 screen;
+        float pixels;  // Of the small label; 0 when it passes.
+    } cases[] = {{{540, 960}, 0}, {{720, 1560}, 0}, {{1080, 1920}, 0}, {{960, 540}, 8.44f}};
+    for (const auto& [screen, pixels] : cases) {
+        Screen::width = static_cast<int>(screen.x);
+        Screen::height = static_cast<int>(screen.y);
+        canvas.FitToScreen();
+        const auto found = Inspect::SmallTexts(Inspect::kSmallestTypePixels);
+        ASSERT_EQ(found.size(), pixels > 0 ? 1u : 0u) << screen.x << "x" << screen.y;
+        if (found.empty()) continue;
+        EXPECT_EQ(found[0].text, "Continue");
+        EXPECT_NEAR(found[0].pixels, pixels, 0.01f);
+    }
+    Screen::width = static_cast<int>(before.x);
+    Screen::height = static_cast<int>(before.y);
+}
+
 }  // namespace
 }  // namespace kb

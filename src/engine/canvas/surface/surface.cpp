@@ -27,6 +27,21 @@ Mat4 WorldToPixels(const Camera& camera) {
            camera.ViewMatrix();
 }
 
+// The pixels that move a world canvas wholly onto the screen, when some of it is on it already.
+Vec2 BackOntoTheScreen(const Canvas& canvas, const Mat4& worldToPixels) {
+    const Rect drawn = Projection(worldToPixels * canvas.transform.WorldMatrix()).Bounds(canvas.rect.LocalRect());
+    const Rect screen{{}, Screen::Size()};
+    const bool measured = std::isfinite(drawn.min.x + drawn.min.y + drawn.max.x + drawn.max.y);
+    if (!measured || IsEmpty(Intersection(drawn, screen))) return {};
+    const Vec2 low = glm::max(screen.min - drawn.min, Vec2(0)), high = glm::min(screen.max - drawn.max, Vec2(0));
+    Vec2 shift = low + high;
+    // One larger than the screen loses as much at either edge.
+    for (int axis = 0; axis < 2; ++axis) {
+        if (low[axis] > 0 && high[axis] < 0) shift[axis] *= 0.5f;
+    }
+    return shift;
+}
+
 std::optional<Mat4> WorldToPixels(const Canvas& root) {
     if (root.space == CanvasSpace::Screen) {
         Mat4 perspective;
@@ -35,7 +50,10 @@ std::optional<Mat4> WorldToPixels(const Canvas& root) {
     }
     const Camera* camera = root.space == CanvasSpace::World ? CameraFor(root.worldCamera, root.object) : nullptr;
     if (!camera) return {};
-    return WorldToPixels(*camera);
+    const Mat4 worldToPixels = WorldToPixels(*camera);
+    if (!root.keepOnScreen) return worldToPixels;
+    const Vec2 shift = BackOntoTheScreen(root, worldToPixels);
+    return ComposeMatrix(Vec3(shift, 0), Quat(), Vec3(1)) * worldToPixels;
 }
 
 // Gathers the placements under one root canvas.
