@@ -127,7 +127,8 @@ void BuildHomeScreens(const Interface& interface, GameUIManager& router) {
     home.anim.timeAnimationIn = 0.05f;
     UsableOnlyAtRest(home.anim);
     router.mainScreen = home.anim;
-    RectTransform& rail = AddHeader(SlidingPanel(home.rect, "Header", Edge::TopScreenEdge).rect, home.anim, settings.anim);
+    RectTransform& rail =
+        AddHeader(SlidingPanel(home.rect, "Header", Edge::TopScreenEdge).rect, home.anim, settings.anim);
     router.updateScreen = BuildLevelUp(home.rect, rail);
     AddMainButtons(SlidingPanel(home.rect, "Footer", Edge::BottomScreenEdge).rect, router, characters, themes);
     home.anim.OnShowCompleted.Subscribe(&router, [&anim = home.anim] { anim.StartRoutine(PointOutNews()); });

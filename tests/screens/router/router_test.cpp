@@ -200,7 +200,8 @@ TEST_F(Reward, AGrantOnPauseLeavesNothingOnScreenWithoutAWayOut) {
         bool behindTheBox;
         int frames;
     };
-    for (const auto& [behindTheBox, frames] : {Moment{true, 0}, {true, 1}, {true, 4}, {false, 30}, {false, 45}, {false, 60}}) {
+    for (const auto& [behindTheBox, frames] :
+         {Moment{true, 0}, {true, 1}, {true, 4}, {false, 30}, {false, 45}, {false, 60}}) {
         SCOPED_TRACE(testing::Message() << behindTheBox << " " << frames);
         granted.clear();
         if (behindTheBox) PopupMes::Show("First", "in the way", "Ok", nullptr, "");
