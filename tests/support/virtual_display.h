@@ -34,6 +34,9 @@ public:
         if (name == ":") throw std::runtime_error("Xvfb did not start");
         for (const char* rival : {"WAYLAND_DISPLAY", "SDL_VIDEODRIVER"}) unsetenv(rival);
         setenv("DISPLAY", name.c_str(), 1);
+        // With no session bus, the window library's bus client forks to start one, and a child forked while another
+        // thread holds the sanitizers' allocator waits for it for ever.
+        setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 0);
     }
     ~VirtualDisplay() {
         unsetenv("DISPLAY");
