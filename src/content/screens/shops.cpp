@@ -14,7 +14,7 @@ using namespace look;
 
 constexpr float kSheetWidth = 696;
 constexpr Vec2 kActionSize{320, 104};
-// How much a chosen cell grows (Parts 6.140 and 6.141), and how far its halo stands out of it.
+// How much a chosen cell grows in either shop, and how far its halo stands out of it.
 constexpr float kChosenScale = 1.25f, kHalo = 6;
 
 // A cell's buttons show in one place above the sheet, where there is room for them.
