@@ -13,6 +13,7 @@
 #include "foundation/records/record_json.h"
 #include "match/game_state_manager.h"
 #include "match/progress/coin_manager.h"
+#include "support/most_values.h"
 
 namespace kb {
 namespace {
@@ -174,21 +175,7 @@ public:
         }
     }
     // The most that its type can hold.
-    void SetToMost() const {
-        switch (value.type->kind) {
-            case ValueType::Kind::Long:
-                value.As<std::int64_t>() = std::numeric_limits<std::int64_t>::max();
-                break;
-            case ValueType::Kind::Float:
-                value.As<float>() = std::numeric_limits<float>::max();
-                break;
-            case ValueType::Kind::Double:
-                value.As<double>() = std::numeric_limits<double>::max();
-                break;
-            default:
-                value.As<int>() = std::numeric_limits<int>::max();
-        }
-    }
+    void SetToMost() const { SetToItsMost(value); }
 
 private:
     ValueRef value;

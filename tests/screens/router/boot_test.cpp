@@ -8,6 +8,7 @@
 #include "screens/home/update_ui_manager.h"
 #include "services/notifi_helper.h"
 #include "support/loopback_server.h"
+#include "support/most_values.h"
 #include "support/whole_game.h"
 
 namespace kb {
@@ -114,23 +115,7 @@ void SetEveryNumberToItsMost(Record& record) {
     Members members;
     record.ListMembers(members);
     for (const auto& member : members.all) {
-        const ValueRef& value = member.value;
-        switch (value.type->kind) {
-            case ValueType::Kind::Int:
-                value.As<int>() = std::numeric_limits<int>::max();
-                break;
-            case ValueType::Kind::Long:
-                value.As<std::int64_t>() = std::numeric_limits<std::int64_t>::max();
-                break;
-            case ValueType::Kind::Float:
-                value.As<float>() = std::numeric_limits<float>::max();
-                break;
-            case ValueType::Kind::Double:
-                value.As<double>() = std::numeric_limits<double>::max();
-                break;
-            default:
-                break;
-        }
+        SetToItsMost(member.value);
     }
 }
 
