@@ -82,6 +82,7 @@ MusicManager& BuildMusic() {
 Interface BuildInterface() {
     auto& canvas = SceneObject::Create("Canvas").Add<Canvas>();
     canvas.referenceSize = kCanvasSize;
+    canvas.wideReferenceSize = kWideCanvasSize;
     canvas.FitToScreen();
     RectTransform& root = canvas.rect;
     auto& manager = root.object.Add<UIManager>();

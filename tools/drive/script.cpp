@@ -290,11 +290,8 @@ void Script::ExpectTextsFit(Words&) {
                                   crowding.gap, crowding.other);
         }
     }
-    // A wide screen still shows the tall interface whole, as a column at a smaller scale, so its type is small.
-    if (Screen::height >= Screen::width) {
-        for (const Inspect::SmallText& small : Inspect::SmallTexts(Inspect::kSmallestTypePixels)) {
-            faults += fmt::format(" {} \"{}\" is {:.1f} px high;", small.path, small.text, small.pixels);
-        }
+    for (const Inspect::SmallText& small : Inspect::SmallTexts(Inspect::kSmallestTypePixels)) {
+        faults += fmt::format(" {} \"{}\" is {:.1f} px high;", small.path, small.text, small.pixels);
     }
     if (!faults.empty()) Fail(faults);
 }

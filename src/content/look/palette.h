@@ -33,6 +33,8 @@ inline constexpr Color kSmoke = kInk.WithAlpha(0.6f);
 inline constexpr Color kDim = Color::Hex(0x171238, 0.72f);
 
 inline constexpr Vec2 kCanvasSize{720, 1280};
+// What a screen wider than tall is fitted to: at 960x540 a unit is 0.625 px, so the smallest type is still 12 px.
+inline constexpr Vec2 kWideCanvasSize{1536, 864};
 inline constexpr float kGap = 16;
 inline constexpr float kMargin = 24;
 inline constexpr float kSmallestTarget = 72;

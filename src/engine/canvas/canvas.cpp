@@ -12,8 +12,13 @@ Canvas& Canvas::RootCanvas() {
     return above ? above->RootCanvas() : *this;
 }
 
+bool Canvas::Wide() const {
+    const Vec2 screen = Screen::Size();
+    return screen.x > screen.y && wideReferenceSize.x > 0 && wideReferenceSize.y > 0;
+}
+
 float Canvas::ScaleFactor() const {
-    const Vec2 ratio = glm::max(Screen::Size(), Vec2(1)) / referenceSize;
+    const Vec2 ratio = glm::max(Screen::Size(), Vec2(1)) / (Wide() ? wideReferenceSize : referenceSize);
     return std::min(ratio.x, ratio.y);
 }
 
@@ -23,6 +28,9 @@ void Canvas::FitToScreen() {
     rect.SetPivot(Anchor::kCenter).SetSize(Screen::Size() / scale);
     transform.SetLocalScale(Vec3(scale));
     transform.SetPosition(Vec3(Screen::Size() * 0.5f, 0));
+    if (fittedWide == Wide()) return;
+    fittedWide = Wide();
+    OnShapeChanged.Raise(fittedWide);
 }
 
 void Canvas::WhenEnabled() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/canvas/rect_transform.h"
+#include "engine/core/event.h"
 
 namespace kb {
 
@@ -20,6 +21,9 @@ public:
 
     CanvasSpace space = CanvasSpace::Screen;
     Vec2 referenceSize{720, 1280};
+    // For a screen wider than it is tall, when given: fitted in place of `referenceSize`, so that a wide screen shows
+    // an arrangement made for it rather than the tall one at a smaller scale.
+    Vec2 wideReferenceSize{0, 0};
     // For world space; the main camera when empty.
     Handle<Camera> worldCamera;
     // For world space: a canvas that is partly beyond an edge of the screen is drawn moved back onto it, as a name
@@ -33,12 +37,20 @@ public:
     Canvas& RootCanvas();
     // Screen pixels to one unit of a screen canvas.
     float ScaleFactor() const;
+    // Whether the screen is fitted to `wideReferenceSize`.
+    bool Wide() const;
+    // Raised by a fit that finds the screen turned between tall and wide (the orientation setting, a resized
+    // window), with `Wide()`, so that an arrangement made for one shape can change to the other's.
+    Event<bool> OnShapeChanged;
     // Sizes a root screen canvas for the screen. Activation and a change of the screen do so too.
     void FitToScreen();
 
     void WhenCreated() override { FitToScreen(); }
     void WhenEnabled() override;
     void WhenDisabled() override;
+
+private:
+    bool fittedWide = false;
 };
 
 // Fades, disables or makes untouchable everything from its object down.
