@@ -235,5 +235,36 @@ TEST_F(Home, TheFitCheckFindsAControlPutOverTheLeaderboardButNotOneAddedToItsRai
     EXPECT_TRUE(IsCrowded("Leaderboard", "Dropped"));
 }
 
+// Everything that the driver's fit check reports, one line each.
+std::string FitFaults() {
+    std::string faults;
+    for (const Inspect::TextFault& fault : Inspect::TextFaults()) faults += fault.path + " \"" + fault.text + "\"\n";
+    for (const Inspect::Crowding& crowding : Inspect::Crowdings(Inspect::kTextRoom)) {
+        faults += crowding.path + " near " + crowding.other + "\n";
+    }
+    for (const Inspect::SmallText& small : Inspect::SmallTexts(Inspect::kSmallestTypePixels)) {
+        faults += fmt::format("{} \"{}\" {:.1f} px\n", small.path, small.text, small.pixels);
+    }
+    return faults;
+}
+
+// The settings stand in two columns on a wide screen, which the tall column would overflow, and in one again when the
+// window turns back; each way they are whole, crowd nothing, read at 12 px and close.
+TEST_F(Home, TheSettingsFitAWideScreenAndATallOneWhileOpenAcrossTurns) {
+    const Vec2 before = Screen::Size();
+    stage.Press("Settings");
+    for (const Vec2& screen : {Vec2(960, 540), before, Vec2(1280, 720)}) {
+        Screen::width = static_cast<int>(screen.x);
+        Screen::height = static_cast<int>(screen.y);
+        stage.Wait(0.5);
+        EXPECT_EQ(FitFaults(), "") << screen.x << "x" << screen.y;
+        const auto close = Stage::FindControl("Close");
+        EXPECT_TRUE(close && close->reachable) << screen.x << "x" << screen.y;
+    }
+    stage.Press("Close");
+    Screen::width = static_cast<int>(before.x);
+    Screen::height = static_cast<int>(before.y);
+}
+
 }  // namespace
 }  // namespace kb
