@@ -1,9 +1,9 @@
 #pragma once
 
+#include <functional>
+
 #include "content/look/palette.h"
 #include "engine/canvas/layout.h"
-
-#include <functional>
 
 namespace kb::look {
 

@@ -16,8 +16,8 @@ using namespace look;
 
 constexpr float kWidth = 624;
 constexpr float kLogHeight = 360, kLogText = 18;
-// Around the column of the card's contents.
-constexpr Vec2 kCardMargins{48, 78};
+// The card on a tall screen, and around the column of its contents.
+constexpr Vec2 kTallCard{kWidth + 48, 1064}, kCardMargins{48, 78};
 
 RectTransform& AddLog(RectTransform& card, DebugMode& debug) {
     RectTransform& well = Plate(card, {kWidth, kLogHeight}, kInk, 20).rect;
@@ -77,7 +77,6 @@ void BuildDebugConsole(RectTransform& overlays, Button& hiddenButton, GameUIMana
 
     RectTransform& panel = Area(console, "Panel");
     Dimmer(panel);
-    const Vec2 kTallCard{kWidth + 48, 1064};
     RectTransform& card = Card(panel, kTallCard, kNight).rect;
     RectTransform& column = Over(Anchor::kCenter, {0, kLip / 2}, Column(card, 10));
     RectTransform& log = AddLog(column, debug);
@@ -87,7 +86,7 @@ void BuildDebugConsole(RectTransform& overlays, Button& hiddenButton, GameUIMana
     // pixels high as on a tall one. The card is lifted clear of the banner and has room at its top for the close
     // button, which would otherwise be over a command.
     SideBySide(column, 1);
-    FollowShape(card, [&card, &column, &log, &text = *debug.textLog, kTallCard](bool wide) {
+    FollowShape(card, [&card, &column, &log, &text = *debug.textLog](bool wide) {
         // The close button stands out 30 above the card, and the banner 68 into the screen's 864.
         constexpr float kCloseRoom = 56, kLift = 18;
         // The screen's units are smaller there.

@@ -149,7 +149,7 @@ PopupFlag& BuildFlagPicker(RectTransform& popups) {
     picker.backButton = CloseButton(dialog.rect, "Close").button;
     picker.contentRect = list.content;
     auto& group = list.content.object.Add<ToggleGroup>();
-    // Twice the columns and some half the rows on a wide screen.
+    // On a wide screen, twice the columns and some four rows in view.
     FollowShape(dialog.rect, [&card = dialog.rect, list](bool wide) {
         auto& grid = *list.content.object.Get<GridLayoutGroup>();
         grid.columns = wide ? 8 : 4;
