@@ -1,5 +1,7 @@
 #include "content/look/arrange.h"
 
+#include "engine/canvas/canvas.h"
+
 namespace kb::look {
 namespace {
 
@@ -42,5 +44,44 @@ RectTransform& Grid(RectTransform& parent, int columns, Vec2 cellSize, float gap
 }
 
 void Spacer(RectTransform& parent, float length) { Box(parent, "Spacer", Vec2(length)); }
+
+void FollowShape(RectTransform& rect, std::function<void(bool wide)> arrange) {
+    Canvas& canvas = rect.object.GetInParent<Canvas>()->RootCanvas();
+    arrange(canvas.Wide());
+    canvas.OnShapeChanged.Subscribe(&rect, std::move(arrange));
+}
+
+void SideBySide(RectTransform& column, int split) {
+    struct Placed {
+        Transform* row;
+        int index;
+    };
+    std::vector<Placed> rows;
+    for (Transform* child : column.transform.Children()) {
+        const auto* element = child->object.Get<LayoutElement>();
+        if (!element || !element->ignoreLayout) rows.push_back({child, child->SiblingIndex()});
+    }
+    if (rows.empty()) return;
+    const float gap = column.object.Get<VerticalLayoutGroup>()->spacing;
+    RectTransform& sides = Row(column, kGap, "Sides");
+    sides.object.Get<HorizontalLayoutGroup>()->childAlignment = Anchor::kTop;
+    RectTransform& first = Column(sides, gap, "First");
+    RectTransform& second = Column(sides, gap, "Second");
+    auto& fitter = column.object.GetOrAdd<ContentSizeFitter>();
+    const float tallWidth = column.Width();
+    const bool fitsWidth = fitter.fitWidth;
+    FollowShape(column, [=, &column, &sides, &first, &second, &fitter](bool wide) {
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            RectTransform& side = static_cast<int>(i) < split ? first : second;
+            rows[i].row->SetParent(wide ? &side.transform : &column.transform, false);
+            if (!wide) rows[i].row->SetSiblingIndex(rows[i].index);
+        }
+        sides.object.SetActive(wide);
+        sides.transform.SetSiblingIndex(wide ? rows.front().index : column.transform.ChildCount());
+        fitter.fitWidth = wide || fitsWidth;
+        if (!fitter.fitWidth) column.SetSize({tallWidth, column.Height()});
+        column.MarkLayoutDirty();
+    });
+}
 
 }  // namespace kb::look

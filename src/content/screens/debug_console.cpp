@@ -15,15 +15,19 @@ namespace {
 using namespace look;
 
 constexpr float kWidth = 624;
+constexpr float kLogHeight = 360, kLogText = 18;
+// The card on a tall screen, and around the column of its contents.
+constexpr Vec2 kTallCard{kWidth + 48, 1064}, kCardMargins{48, 78};
 
-void AddLog(RectTransform& card, DebugMode& debug) {
-    RectTransform& well = Plate(card, {kWidth, 360}, kInk, 20).rect;
+RectTransform& AddLog(RectTransform& card, DebugMode& debug) {
+    RectTransform& well = Plate(card, {kWidth, kLogHeight}, kInk, 20).rect;
     const ListParts list = Stretched(Padding::All(6), ScrollList(well, "Log", {}));
-    Text& log = Aligned(Anchor::kTopLeft, Tinted(kWhite, Paragraph(list.content, "", 18, kWidth - 36)));
+    Text& log = Aligned(Anchor::kTopLeft, Tinted(kWhite, Paragraph(list.content, "", kLogText, kWidth - 36)));
     log.font = Font::Sans;
     log.richText = false;
     log.object.Get<LayoutElement>()->maxSize.y = -1;
     debug.textLog = log;
+    return well;
 }
 
 void AddCommands(RectTransform& card, DebugMode& debug) {
@@ -73,11 +77,28 @@ void BuildDebugConsole(RectTransform& overlays, Button& hiddenButton, GameUIMana
 
     RectTransform& panel = Area(console, "Panel");
     Dimmer(panel);
-    RectTransform& card = Card(panel, {kWidth + 48, 1064}, kNight).rect;
+    RectTransform& card = Card(panel, kTallCard, kNight).rect;
     RectTransform& column = Over(Anchor::kCenter, {0, kLip / 2}, Column(card, 10));
-    AddLog(column, debug);
+    RectTransform& log = AddLog(column, debug);
     AddCommands(column, debug);
     AddSwitches(column, debug, router);
+    // On a wide screen the log stands beside the commands and switches, as tall as they are, and its type is as many
+    // pixels high as on a tall one. The card is lifted clear of the banner and has room at its top for the close
+    // button, which would otherwise be over a command.
+    SideBySide(column, 1);
+    FollowShape(card, [&card, &column, &log, &text = *debug.textLog](bool wide) {
+        // The close button stands out 30 above the card, and the banner 68 into the screen's 864.
+        constexpr float kCloseRoom = 56, kLift = 18;
+        // The screen's units are smaller there.
+        text.fontSize = wide ? 20 : kLogText;
+        Layout::Rebuild(column);
+        const RectTransform& beside = RectTransform::Of(column.transform.Find("Sides/Second")->object);
+        log.SetSize({kWidth, wide ? beside.Height() : kLogHeight});
+        Layout::Rebuild(column);
+        card.SetSize(wide ? column.Size() + kCardMargins + Vec2(0, kCloseRoom) : kTallCard);
+        card.SetAnchoredPosition({0, wide ? kLift : 0});
+        column.SetAnchoredPosition({0, kLip / 2 - (wide ? kCloseRoom / 2 : 0)});
+    });
     debug.logPanel = panel.object;
     panel.object.SetActive(false);
 

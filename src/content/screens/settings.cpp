@@ -132,7 +132,13 @@ SettingsPopup BuildSettings(RectTransform& popups) {
     AddLanguage(dialog.rect);
     SwitchRow<LandscapeSetting>(dialog.rect, "Landscape", "screen_rotation", Tr("base_Landscape"), false);
     AddAccount(dialog.rect);
-    return {dialog.anim, AddVersion(dialog.rect)};
+    Button& version = AddVersion(dialog.rect);
+    // The switches and sliders beside the rest, and the version under the rest.
+    SideBySide(dialog.rect, 4);
+    FollowShape(version.rect, [&rect = version.rect](bool wide) {
+        rect.SetAnchoredPosition({wide ? (kRowWidth + kGap) / 2 : 0, rect.AnchoredPosition().y});
+    });
+    return {dialog.anim, version};
 }
 
 PopupFlag& BuildFlagPicker(RectTransform& popups) {
@@ -143,6 +149,14 @@ PopupFlag& BuildFlagPicker(RectTransform& popups) {
     picker.backButton = CloseButton(dialog.rect, "Close").button;
     picker.contentRect = list.content;
     auto& group = list.content.object.Add<ToggleGroup>();
+    // On a wide screen, twice the columns and some four rows in view.
+    FollowShape(dialog.rect, [&card = dialog.rect, list](bool wide) {
+        auto& grid = *list.content.object.Get<GridLayoutGroup>();
+        grid.columns = wide ? 8 : 4;
+        list.rect.SetSize(wide ? Vec2{1080, 540} : Vec2{556, 820});
+        card.SetSize({list.rect.Width() + 2 * kMargin, card.Height()});
+        list.content.MarkLayoutDirty();
+    });
     picker.item = Template("Flag", [&group](SceneObject& root) { AuthorFlag(root, group); });
 
     // Among some 250, the player's own would be hard to find.

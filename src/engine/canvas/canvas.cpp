@@ -12,10 +12,12 @@ Canvas& Canvas::RootCanvas() {
     return above ? above->RootCanvas() : *this;
 }
 
-bool Canvas::Wide() const {
+bool Canvas::ScreenIsWide() {
     const Vec2 screen = Screen::Size();
-    return screen.x > screen.y && wideReferenceSize.x > 0 && wideReferenceSize.y > 0;
+    return screen.x > screen.y;
 }
+
+bool Canvas::Wide() const { return ScreenIsWide() && wideReferenceSize.x > 0 && wideReferenceSize.y > 0; }
 
 float Canvas::ScaleFactor() const {
     const Vec2 ratio = glm::max(Screen::Size(), Vec2(1)) / (Wide() ? wideReferenceSize : referenceSize);
@@ -28,9 +30,11 @@ void Canvas::FitToScreen() {
     rect.SetPivot(Anchor::kCenter).SetSize(Screen::Size() / scale);
     transform.SetLocalScale(Vec3(scale));
     transform.SetPosition(Vec3(Screen::Size() * 0.5f, 0));
-    if (fittedWide == Wide()) return;
+    // The first fit is no change: whatever is built on a canvas is built for the screen it finds.
+    const bool turned = fitted && fittedWide != Wide();
+    fitted = true;
     fittedWide = Wide();
-    OnShapeChanged.Raise(fittedWide);
+    if (turned) OnShapeChanged.Raise(fittedWide);
 }
 
 void Canvas::WhenEnabled() {

@@ -39,6 +39,8 @@ public:
     float ScaleFactor() const;
     // Whether the screen is fitted to `wideReferenceSize`.
     bool Wide() const;
+    // Whether a screen canvas that has a wide reference size is fitted to it now.
+    static bool ScreenIsWide();
     // Raised by a fit that finds the screen turned between tall and wide (the orientation setting, a resized
     // window), with `Wide()`, so that an arrangement made for one shape can change to the other's.
     Event<bool> OnShapeChanged;
@@ -50,7 +52,7 @@ public:
     void WhenDisabled() override;
 
 private:
-    bool fittedWide = false;
+    bool fitted = false, fittedWide = false;
 };
 
 // Fades, disables or makes untouchable everything from its object down.

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "engine/canvas/button.h"
+#include "engine/canvas/canvas.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/text.h"
 #include "engine/core/frame_time.h"
@@ -53,6 +54,13 @@ Color PaintRays(Vec2 uv) {
 Transform& Tilt(Graphic& graphic, float degrees) {
     graphic.transform.SetLocalEuler({0, 0, degrees});
     return graphic.transform;
+}
+
+// Arranges for the canvas's shape now, and again whenever the screen turns, while the owner lives.
+void FollowShape(RectTransform& canvas, const Mortal& owner, const std::function<void(bool wide)>& arrange) {
+    Canvas& screen = *canvas.object.Get<Canvas>();
+    arrange(screen.Wide());
+    screen.OnShapeChanged.Subscribe(&owner, arrange);
 }
 
 Tween Forever(const Tween& tween) { return tween.SetLoops(-1, LoopType::Yoyo).SetRealTime(); }
@@ -142,9 +150,10 @@ void AdvertCard::BuildPoster(RectTransform& canvas) {
     DrawFighter(stage, edition.fighter);
     DrawSparkles(stage);
 
-    PopIn(Tilt(Outlined(Label(canvas, {0, 390}, {640, 140}, Application::ProductName(), 104, kWhite), 7), 3));
+    Text& title = Outlined(Label(canvas, {0, 390}, {640, 140}, Application::ProductName(), 104, kWhite), 7);
+    PopIn(Tilt(title, 3));
 
-    Box(canvas, {0, -440}, {620, 200}, kInk.WithAlpha(0.25f), 40);
+    RectTransform& shadow = Box(canvas, {0, -440}, {620, 200}, kInk.WithAlpha(0.25f), 40).rect;
     RectTransform& tip = Box(canvas, {0, -430}, {620, 200}, kPaper, 40).rect;
     Disc(tip, {-218, 0}, 128, edition.top);
     Glyph(tip, {-218, 0}, edition.icon, 76, kWhite);
@@ -152,6 +161,16 @@ void AdvertCard::BuildPoster(RectTransform& canvas) {
     Label(tip, {76, -32}, {410, 92}, edition.tip, 28, kFaintInk).alignment = Anchor::kLeft;
     tip.object.name = "AdvertTip";
     tip.object.Add<Button>().onClick.Subscribe(this, [this] { CallIfSet(options.onClicked); });
+
+    // Stacked on a tall screen; on a wide one the fighter stands beside the name and the tip.
+    const auto arrange = [&stage, &title = title.rect, &shadow, &tip](bool wide) {
+        const Vec2 side = wide ? Vec2{350, 0} : Vec2{};
+        stage.SetAnchoredPosition(wide ? Vec2{-450, -10} : Vec2{0, 30});
+        title.SetAnchoredPosition(side + (wide ? Vec2{0, 230} : Vec2{0, 390}));
+        tip.SetAnchoredPosition(side + (wide ? Vec2{0, -150} : Vec2{0, -430}));
+        shadow.SetAnchoredPosition(tip.AnchoredPosition() - Vec2{0, 10});
+    };
+    FollowShape(canvas, *this, arrange);
 }
 
 void AdvertCard::BuildControls(RectTransform& canvas) {
@@ -220,7 +239,14 @@ SceneObject& ShowHouseBanner(bool atTop) {
     Glyph(strip, {-310, 0}, "sports_mma", 34, kInk);
     Text& slogan = Label(strip, {-10, 0}, {520, 52}, "", 30, kWhite);
     slogan.shadowOffset = {0, -2};
-    Text& mark = Label(Box(strip, {306, 0}, {84, 34}, kWhite.WithAlpha(0.9f), 10).rect, {}, {76, 32}, "", 20, kInk);
+    RectTransform& tag = Box(strip, {306, 0}, {84, 34}, kWhite.WithAlpha(0.9f), 10).rect;
+    Text& mark = Label(tag, {}, {76, 32}, "", 20, kInk);
+    // A wide screen's units are smaller, so the longest words would shrink below the smallest type; there is room.
+    const auto arrange = [&tag, &label = mark.rect](bool wide) {
+        tag.SetSize({wide ? 128 : 84, 34}).SetAnchoredPosition({wide ? 328 : 306, 0});
+        label.SetSize({tag.Width() - 8, 32});
+    };
+    FollowShape(canvas, tag, arrange);
     const auto write = [&slogan, &mark] {
         slogan.SetText(Wording::Of("New fighters await in the shop!"));
         mark.SetText(Wording::Of("Ad"));

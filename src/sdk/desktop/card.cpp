@@ -15,6 +15,7 @@ namespace {
 
 constexpr float kCornerPixels = 48;
 constexpr float kLip = 8;
+constexpr Vec2 kWideScreen{1536, 864};
 
 // Nine-sliced, one disc makes every rounded box.
 struct RoundSprite {
@@ -40,6 +41,7 @@ RectTransform& NewCanvas(std::string name, Order order) {
     root.SetActive(false);
     Canvas& canvas = root.Add<Canvas>();
     canvas.sortingOrder = order;
+    canvas.wideReferenceSize = kWideScreen;
     return canvas.rect;
 }
 
@@ -103,19 +105,19 @@ void PopIn(Transform& transform) {
 
 using namespace CardLook;
 
-Card& Card::Create(std::string name, std::string title, std::string_view icon, Color color, float height) {
+Card& Card::Create(std::string name, std::string title, std::string_view icon, Color color, float height, float width) {
     RectTransform& canvas = NewCanvas(std::move(name), kCardOrder);
     canvas.AddChild("Shade").Stretch().object.Add<Image>().color = kInk.WithAlpha(0.7f);
 
-    RectTransform& body = Child(canvas, "Body", {}, {kWidth, height});
+    RectTransform& body = Child(canvas, "Body", {}, {width, height});
     const float top = height / 2;
-    Box(body, {0, -12}, {kWidth, height}, Color::Hex(0xc3cbe8), 44);
-    Box(body, {}, {kWidth, height}, kPaper, 44);
-    Box(body, {0, top - 84}, {kWidth - 32, 136}, color, 32);
+    Box(body, {0, -12}, {width, height}, Color::Hex(0xc3cbe8), 44);
+    Box(body, {}, {width, height}, kPaper, 44);
+    Box(body, {0, top - 84}, {width - 32, 136}, color, 32);
     Disc(body, {0, top}, 124, kPaper);
     Disc(body, {0, top}, 104, Shade(color));
     Glyph(body, {0, top}, icon, 64, kWhite);
-    Text& heading = Label(body, {0, top - 106}, {kWidth - 80, 68}, std::move(title), 46, kWhite);
+    Text& heading = Label(body, {0, top - 106}, {width - 80, 68}, std::move(title), 46, kWhite);
     heading.shadowOffset = {0, -3};
     heading.shadowColor = Shade(color);
 

@@ -22,7 +22,8 @@ inline constexpr Color kCoral = Color::Hex(0xff5a5f), kViolet = Color::Hex(0x8b5
 // Sorting orders, above every canvas of the game.
 enum Order { kBannerOrder = 30000, kCardOrder, kAdvertOrder };
 
-// An inactive canvas to build on.
+// An inactive canvas to build on. Like the game's own, it is fitted to more units on a wide screen, so that its type is
+// as many pixels high there as on a tall one.
 RectTransform& NewCanvas(std::string name, Order order);
 // These are placed by their middles, from the middle of the parent. Only a button takes touches.
 Image& Box(RectTransform& parent, Vec2 position, Vec2 size, Color color, float radius);
@@ -42,7 +43,8 @@ public:
     static constexpr float kWidth = 600;
 
     // Build on `body`, then Open.
-    static Card& Create(std::string name, std::string title, std::string_view icon, Color color, float height);
+    static Card& Create(std::string name, std::string title, std::string_view icon, Color color, float height,
+                        float width = kWidth);
     void Open();
     void Close();
     // Along the bottom edge; every one of them closes the card.

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "engine/canvas/button.h"
+#include "engine/canvas/canvas.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/text.h"
 #include "engine/core/attempt.h"
@@ -25,6 +26,7 @@ using StoredLists::Boards;
 using StoredLists::Score;
 
 constexpr std::size_t kScoresKept = 5;
+constexpr float kRowWidth = 536;
 constexpr float kSignInSeconds = 0.3f;
 constexpr const char* kUserName = "Player";
 constexpr const char* kWriteFailed = "Game services could not write: ";
@@ -58,10 +60,10 @@ void AddScore(std::int64_t score, const std::string& leaderboardId) {
     });
 }
 
-void AddScoreRow(RectTransform& body, std::size_t place, const Score* score) {
+void AddScoreRow(RectTransform& body, std::size_t place, const Score* score, Vec2 at) {
     constexpr Color kMedals[] = {kGold, Color::Hex(0xaab6d3), Color::Hex(0xe0915a)};
     const Color back = !score ? kWell.WithAlpha(0.5f) : place == 0 ? Color::Hex(0xfff0bf) : kWell;
-    RectTransform& row = Box(body, {0, 186 - 96 * static_cast<float>(place)}, {536, 84}, back, 24).rect;
+    RectTransform& row = Box(body, at, {kRowWidth, 84}, back, 24).rect;
     Disc(row, {-222, 0}, 58, !score ? Color::Hex(0xd5dbf0) : place < std::size(kMedals) ? kMedals[place] : kFaintInk);
     Label(row, {-222, 0}, {48, 48}, std::to_string(place + 1), 32, kWhite);
     if (!score) {
@@ -74,12 +76,25 @@ void AddScoreRow(RectTransform& body, std::size_t place, const Score* score) {
     Label(row, {176, 0}, {136, 60}, std::to_string(score->score), 44, kViolet).alignment = Anchor::kRight;
 }
 
+// One column of places on a tall screen; on a wide one, where that card would be taller than the screen, three places
+// and then the rest beside them. A change of shape while it is open builds it again for the new one.
 void ShowLeaderboardCard(const std::vector<Score>& scores) {
-    Card& card = Card::Create("LeaderboardCard", Wording::Of("Leaderboard"), "emoji_events", kViolet, 810);
+    constexpr float kRowStep = 96, kUnderTop = 219, kColumnGap = 24;
+    const bool wide = Canvas::ScreenIsWide();
+    const std::size_t perColumn = wide ? 3 : kScoresKept;
+    const float height = wide ? 618 : 810, width = wide ? 2 * kRowWidth + kColumnGap + 64 : Card::kWidth;
+    Card& card = Card::Create("LeaderboardCard", Wording::Of("Leaderboard"), "emoji_events", kViolet, height, width);
     for (std::size_t place = 0; place < kScoresKept; ++place) {
-        AddScoreRow(*card.body, place, place < scores.size() ? &scores[place] : nullptr);
+        const std::size_t column = place / perColumn, row = place % perColumn;
+        const float x = wide ? (column == 0 ? -1.0f : 1.0f) * (kRowWidth + kColumnGap) / 2 : 0;
+        const Vec2 at{x, height / 2 - kUnderTop - kRowStep * static_cast<float>(row)};
+        AddScoreRow(*card.body, place, place < scores.size() ? &scores[place] : nullptr, at);
     }
     card.AddButton("Cancel", 0, 280, kGreen, "check", Wording::Of("Done"));
+    card.object.Get<Canvas>()->OnShapeChanged.Subscribe(&card, [&card, scores](bool) {
+        card.object.Destroy();
+        ShowLeaderboardCard(scores);
+    });
     card.Open();
 }
 

@@ -24,6 +24,32 @@ TEST_F(LayoutTest, TheWholeDesignFitsEveryScreenAndAnchorsFollowItsCorners) {
     }
 }
 
+// What is built on a canvas is built for the screen that it first finds; after that a turn between tall and wide is
+// told once, and a resize that keeps the shape not at all.
+TEST_F(LayoutTest, AWideScreenIsFittedToTheWideDesignAndATurnIsToldOnce) {
+    const Vec2 before = Screen::Size();
+    Screen::width = 960;
+    Screen::height = 540;
+    SceneObject& later = SceneObject::Create("Later");
+    later.SetActive(false);
+    Canvas& wide = later.Add<Canvas>();
+    wide.wideReferenceSize = {1536, 864};
+    std::vector<bool> told;
+    wide.OnShapeChanged.Subscribe(&wide, [&told](bool isWide) { told.push_back(isWide); });
+    later.SetActive(true);
+    EXPECT_TRUE(wide.Wide());
+    EXPECT_NEAR(wide.ScaleFactor(), 0.625f, 1e-4);
+    for (const Vec2& screen : {Vec2(1280, 720), Vec2(540, 960), Vec2(600, 1000), Vec2(960, 540)}) {
+        Screen::width = int(screen.x);
+        Screen::height = int(screen.y);
+        RunFrames();
+    }
+    EXPECT_EQ(told, (std::vector{false, true}));
+    EXPECT_FALSE(canvas.Wide());
+    Screen::width = int(before.x);
+    Screen::height = int(before.y);
+}
+
 TEST_F(LayoutTest, TransformAndAnchoredPositionAreOneValue) {
     RectTransform& rect = root.AddChild("Rect").Place(Anchor::kBottomLeft, {0.1f, 7}, {50, 50});
     EXPECT_EQ(rect.AnchoredPosition(), Vec2(0.1f, 7));

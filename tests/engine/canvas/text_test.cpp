@@ -150,26 +150,36 @@ TEST_F(TextTest, InspectionListsWhatCanBeReadAndWhatIsWrongWithIt) {
     EXPECT_FALSE(faults[1].overflows);
 }
 
-// The canvas keeps 720 x 1280 units in view, so a wide screen draws the same type smaller than a tall one.
+// A tall screen keeps 720 x 1280 units in view, and a wide one the wide design's 1536 x 864, so that type reads at
+// much the same height on both; without a wide design a wide screen shows the tall one small.
 TEST_F(TextTest, TheFitCheckFindsTypeSmallerThanTwelvePixelsOnTheScreen) {
-    Text& small = Label("Continue");
-    small.fontSize = 20;
-    Label(Icon("home")).fontSize = 20;
+    Label("Continue").fontSize = 20;
+    Label("Fine print").fontSize = 18;
+    Label(Icon("home")).fontSize = 12;
     Label("Title").fontSize = 48;
     const Vec2 before = Screen::Size();
     const struct {
         Vec2 screen;
-        float pixels;  // Of the small label; 0 when it passes.
-    } cases[] = {{{540, 960}, 0}, {{720, 1560}, 0}, {{1080, 1920}, 0}, {{960, 540}, 8.44f}};
-    for (const auto& [screen, pixels] : cases) {
+        bool wideDesign;
+        std::vector<std::pair<std::string, float>> small;  // And their height in pixels.
+    } cases[] = {
+        {{540, 960}, true, {}},
+        {{720, 1560}, true, {}},
+        {{1080, 1920}, true, {}},
+        {{960, 540}, true, {{"Fine print", 11.25f}}},
+        {{960, 540}, false, {{"Continue", 8.44f}, {"Fine print", 7.59f}}},
+    };
+    for (const auto& [screen, wideDesign, small] : cases) {
         Screen::width = static_cast<int>(screen.x);
         Screen::height = static_cast<int>(screen.y);
+        canvas.wideReferenceSize = wideDesign ? Vec2(1536, 864) : Vec2(0);
         canvas.FitToScreen();
         const auto found = Inspect::SmallTexts(Inspect::kSmallestTypePixels);
-        ASSERT_EQ(found.size(), pixels > 0 ? 1u : 0u) << screen.x << "x" << screen.y;
-        if (found.empty()) continue;
-        EXPECT_EQ(found[0].text, "Continue");
-        EXPECT_NEAR(found[0].pixels, pixels, 0.01f);
+        ASSERT_EQ(found.size(), small.size()) << screen.x << "x" << screen.y << (wideDesign ? " wide" : "");
+        for (std::size_t i = 0; i < found.size(); ++i) {
+            EXPECT_EQ(found[i].text, small[i].first);
+            EXPECT_NEAR(found[i].pixels, small[i].second, 0.01f);
+        }
     }
     Screen::width = static_cast<int>(before.x);
     Screen::height = static_cast<int>(before.y);

@@ -8,6 +8,7 @@
 #include "engine/canvas/toggle.h"
 #include "engine/platform/resources.h"
 #include "engine/platform/screen.h"
+#include "foundation/debug_mode.h"
 #include "foundation/files/file_extend.h"
 #include "foundation/quality_manager.h"
 #include "match/progress/coin_manager.h"
@@ -233,6 +234,44 @@ TEST_F(Home, TheFitCheckFindsAControlPutOverTheLeaderboardButNotOneAddedToItsRai
     dropped.transform.SetPosition(board.transform.Position() + Vec3(20, -20, 0));
     stage.Wait(0.1);
     EXPECT_TRUE(IsCrowded("Leaderboard", "Dropped"));
+}
+
+// Everything that the driver's fit check reports, one line each.
+std::string FitFaults() {
+    std::string faults;
+    for (const Inspect::TextFault& fault : Inspect::TextFaults()) faults += fault.path + " \"" + fault.text + "\"\n";
+    for (const Inspect::Crowding& crowding : Inspect::Crowdings(Inspect::kTextRoom)) {
+        faults += crowding.path + " near " + crowding.other + "\n";
+    }
+    for (const Inspect::SmallText& small : Inspect::SmallTexts(Inspect::kSmallestTypePixels)) {
+        faults += fmt::format("{} \"{}\" {:.1f} px\n", small.path, small.text, small.pixels);
+    }
+    return faults;
+}
+
+// The settings stand in two columns on a wide screen, which the tall column would overflow, and in one again when the
+// window turns back; each way they are whole, crowd nothing, read at 12 px and close. So do the others made for both.
+TEST_F(Home, PopupsFitAWideScreenAndATallOneWhileOpenAcrossTurns) {
+    DataManager::UserUpdateData()->winCount = 1;
+    UpdateUIManager::instance->UpdateDisplay();
+    DebugMode::SetIsDebugMode(true);
+    const Vec2 before = Screen::Size();
+    for (const char* popup : {"Settings", "EditFlag", "ShowConsole", "Leaderboard"}) {
+        stage.Press(popup);
+        const std::string close = popup == std::string("Leaderboard") ? "Cancel" : "Close";
+        for (const Vec2& screen : {Vec2(960, 540), before, Vec2(1280, 720)}) {
+            Screen::width = static_cast<int>(screen.x);
+            Screen::height = static_cast<int>(screen.y);
+            stage.Wait(0.5);
+            EXPECT_EQ(FitFaults(), "") << popup << " " << screen.x << "x" << screen.y;
+            const auto button = Stage::FindControl(close);
+            EXPECT_TRUE(button && button->reachable) << popup << " " << screen.x << "x" << screen.y;
+        }
+        stage.Press(close);
+        Screen::width = static_cast<int>(before.x);
+        Screen::height = static_cast<int>(before.y);
+        stage.Wait(0.5);
+    }
 }
 
 }  // namespace
