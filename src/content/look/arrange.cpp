@@ -1,5 +1,7 @@
 #include "content/look/arrange.h"
 
+#include "engine/canvas/canvas.h"
+
 namespace kb::look {
 namespace {
 
@@ -42,5 +44,11 @@ RectTransform& Grid(RectTransform& parent, int columns, Vec2 cellSize, float gap
 }
 
 void Spacer(RectTransform& parent, float length) { Box(parent, "Spacer", Vec2(length)); }
+
+void ByShape(RectTransform& rect, std::function<void(bool wide)> arrange) {
+    Canvas& screen = rect.object.GetInParent<Canvas>()->RootCanvas();
+    arrange(screen.Wide());
+    screen.OnShapeChanged.Subscribe(&rect, std::move(arrange));
+}
 
 }  // namespace kb::look

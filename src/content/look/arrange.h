@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "content/look/palette.h"
 #include "engine/canvas/layout.h"
 
@@ -14,6 +16,10 @@ RectTransform& Row(RectTransform& parent, float gap = kGap, std::string name = "
 RectTransform& Column(RectTransform& parent, float gap = kGap, std::string name = "Column");
 RectTransform& Grid(RectTransform& parent, int columns, Vec2 cellSize, float gap = kGap, std::string name = "Grid");
 void Spacer(RectTransform& parent, float length);
+
+// Calls `arrange` with whether the screen is fitted wide, now and again each time it turns between tall and wide, for
+// as long as `rect` lives: a tall arrangement too tall for a wide screen can then be laid out anew across it.
+void ByShape(RectTransform& rect, std::function<void(bool wide)> arrange);
 
 inline RectTransform& RectOf(RectTransform& rect) { return rect; }
 template <class Widget>
