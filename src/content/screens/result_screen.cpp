@@ -133,13 +133,16 @@ void BuildResultPanel(RectTransform& root, UIGameOver& screen) {
 
     // The winner stands in the middle. A tall screen has the ranking above them and the prizes below, each on its
     // shade; a wide one, too short for that, has both on the lower shade, which no text may cross the edge of: the
-    // ranking down its left, clear of the debug tab, and the prizes at its right.
+    // ranking at its left, clear of the debug tab, and the prizes at its right, each from the foot up.
     ByShape(panel.rect, [&top, &bottom, &ranking, &prizes](bool wide) {
         top.SetAnchors({0, wide ? 0.675f : 0.56f}, {1, 1});
         bottom.SetAnchors({0, 0}, {1, wide ? 0.62f : 0.44f});
         ranking.object.Get<GridLayoutGroup>()->columns = wide ? 1 : 2;
-        At(wide ? Anchor::kTopLeft : Anchor::kTop, {wide ? kSmallestTarget + 2 * kMargin : 0, wide ? -346 : -284},
-           ranking);
+        if (wide) {
+            At(Anchor::kBottomLeft, {kSmallestTarget + 2 * kMargin, kAboveBanner}, ranking);
+        } else {
+            At(Anchor::kTop, {0, -284}, ranking);
+        }
         At(wide ? Anchor::kBottomRight : Anchor::kBottom, {wide ? -kMargin : 0, kAboveBanner}, prizes);
     });
 }
