@@ -116,7 +116,9 @@ UIAnimation& BuildSplash(RectTransform& parent) {
     Backdrop(splash.rect);
     // Small enough that the big letters keep their distance from the screen's edges and the debug tab.
     Over(Anchor::kCenter, {0, -10}, Logo(splash.rect)).transform.SetLocalScale(Vec3(0.8f));
-    At(Anchor::kBottom, {0, 120}, Label(splash.rect, Tr("base_Tagline"), 36, 640));
+    // Nearer the foot on a wide screen, which is too short for the tall one's gap under the logo.
+    Text& tagline = Label(splash.rect, Tr("base_Tagline"), 36, 640);
+    ByShape(tagline.rect, [&tagline](bool wide) { At(Anchor::kBottom, {0, wide ? 40 : 120}, tagline); });
     splash.anim.OnStatusChanged.Subscribe(
         &splash.anim, [](UIAnimStatus status) { AdMediation::SetBannerHidden(status != UIAnimStatus::IsHide); });
     return splash.anim;
