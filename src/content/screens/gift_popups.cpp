@@ -89,18 +89,18 @@ void BuildRewardPopup(RectTransform& parent, GameUIManager& router) {
     panel.rect.object.GetInChildren<Image>()->color.a = 0.95f;
     router.SetBackAction(panel.anim, [&popup] { popup.Close(); });
 
-    RectTransform& stage = Box(panel.rect, "Stage", {kCanvasSize.x, 1000});
-    BuildGift(popup, Over(Anchor::kCenter, {0, -80}, Box(stage, "Present", Vec2(kCanvasSize.x))));
+    RectTransform& stage = Box(panel.rect, "Stage", {});
+    RectTransform& present = Box(stage, "Present", Vec2(kCanvasSize.x));
+    BuildGift(popup, present);
 
-    // Low enough to be read under a toast.
-    RectTransform& words = At(Anchor::kTop, {0, -150}, Box(stage, "Words", {640, 200}));
+    RectTransform& words = Box(stage, "Words", {640, 200});
     popup.titleDesGroup = words.object;
     popup.titleReward = Tinted(kYellow.light, At(Anchor::kTop, {}, Label(words, "", 64, 640)));
     popup.descriptionReward = At(Anchor::kTop, {0, -84}, Sized({620, 84}, Label(words, "", 34)));
     // A push message chooses these words.
     popup.titleReward->richText = popup.descriptionReward->richText = false;
 
-    RectTransform& choices = At(Anchor::kTop, {0, -750}, Column(stage));
+    RectTransform& choices = Column(stage);
     popup.claimButton =
         Pulsing(PushButton(choices, "Claim", kGreen, Art::Gift, Tr("base_OpenGift"), kWideButtonSize)).button;
     popup.claimByAdsButton =
@@ -108,6 +108,16 @@ void BuildRewardPopup(RectTransform& parent, GameUIManager& router) {
     popup.selectButton = LinkButton(choices, "Select", Tr("base_CarryOn")).button;
     popup.closeButton =
         At(Anchor::kTopRight, {-kMargin, -kMargin}, IconButton(panel.rect, "Close", kRed, Art::Cross, 76)).button;
+
+    // The words are low enough to be read under a toast. A tall screen has them over the present and the choices
+    // under it; a wide one, too short for that, has the present beside the words with the choices under them.
+    FollowShape(stage, [&stage, &present, &words, &choices](bool wide) {
+        const float side = wide ? 290 : 0;
+        stage.SetSize(wide ? Vec2{1400, 720} : Vec2{kCanvasSize.x, 1000});
+        Over(Anchor::kCenter, {-side, wide ? -160 : -80}, present);
+        At(Anchor::kTop, {side, wide ? -200 : -150}, words);
+        At(Anchor::kTop, {side, wide ? -420 : -750}, choices);
+    });
 }
 
 void BuildRatingPopup(RectTransform& parent, GameUIManager& router) {

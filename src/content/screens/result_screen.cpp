@@ -31,11 +31,12 @@ Panel OwnPanel(RectTransform& screen, std::string name) {
     return panel;
 }
 
-// Darkens one end of the screen, and leaves the winner in the middle in daylight.
-void Shade(RectTransform& panel, bool top) {
+// Darkens one end of the screen, and leaves the winner in the middle in daylight. Placed by the panel's arrangement.
+RectTransform& Shade(RectTransform& panel, bool top) {
     constexpr Color kDark = kDim.WithAlpha(0.85f), kNone = kDim.WithAlpha(0);
-    auto& shade = Area(panel, "Shade").SetAnchors({0, top ? 0.56f : 0}, {1, top ? 1 : 0.44f}).object.Add<Image>();
-    shade.sprite = top ? GradientSprite(kDark, kNone) : GradientSprite(kNone, kDark);
+    RectTransform& rect = Area(panel, "Shade");
+    rect.object.Add<Image>().sprite = top ? GradientSprite(kDark, kNone) : GradientSprite(kNone, kDark);
+    return rect;
 }
 
 Image& Ring(RectTransform& dial, float size, Color color) {
@@ -60,14 +61,15 @@ SceneObject& Verdict(RectTransform& panel, std::string name, const Words& words,
     return verdict.object;
 }
 
-void BuildRanking(RectTransform& panel, UIGameOver& screen) {
+RectTransform& BuildRanking(RectTransform& panel, UIGameOver& screen) {
     constexpr Vec2 kRow{332, 47};
-    RectTransform& list = At(Anchor::kTop, {0, -284}, Grid(panel, 2, kRow, 6, "Ranking"));
+    RectTransform& list = Grid(panel, 2, kRow, 6, "Ranking");
     for (int place = 1; place <= kRankRows; ++place) {
         RankUIItem& row = RankRow(list, place, kRow);
         row.object.Get<Image>()->color = kNight.dark;  // Solid, to be read over any scenery.
         screen.rankItems.emplace_back(row);
     }
+    return list;
 }
 
 UIReward& BuildOutfitBar(RectTransform& parent) {
@@ -117,29 +119,44 @@ void BuildWaysOn(RectTransform& parent, UIGameOver& screen) {
 void BuildResultPanel(RectTransform& root, UIGameOver& screen) {
     const Panel panel = OwnPanel(root, "Result");
     screen.animResult = panel.anim;
-    Shade(panel.rect, true);
-    Shade(panel.rect, false);
+    RectTransform& top = Shade(panel.rect, true);
+    RectTransform& bottom = Shade(panel.rect, false);
     screen.winTxt = Verdict(panel.rect, "Won", Tr("base_Victory"), kYellow, Art::Trophy);
     screen.loseTxt = Verdict(panel.rect, "Lost", Tr("base_Defeat"), kRed, Art::Skull);
     screen.stageName = At(Anchor::kTop, {0, -228}, Label(panel.rect, "", 38));
-    BuildRanking(panel.rect, screen);
+    RectTransform& ranking = BuildRanking(panel.rect, screen);
 
-    RectTransform& prizes = At(Anchor::kBottom, {0, kAboveBanner}, Column(panel.rect, 22, "Prizes"));
+    RectTransform& prizes = Column(panel.rect, 22, "Prizes");
     screen.uiReward = BuildOutfitBar(prizes);
     BuildCoins(prizes, screen);
     BuildWaysOn(prizes, screen);
+
+    // The winner stands in the middle. A tall screen has the ranking above them and the prizes below, each on its
+    // shade; a wide one, too short for that, has both on the lower shade, which no text may cross the edge of: the
+    // ranking at its left, clear of the debug tab, and the prizes at its right, each from the foot up.
+    FollowShape(panel.rect, [&top, &bottom, &ranking, &prizes](bool wide) {
+        top.SetAnchors({0, wide ? 0.675f : 0.56f}, {1, 1});
+        bottom.SetAnchors({0, 0}, {1, wide ? 0.62f : 0.44f});
+        ranking.object.Get<GridLayoutGroup>()->columns = wide ? 1 : 2;
+        if (wide) {
+            At(Anchor::kBottomLeft, {kSmallestTarget + 2 * kMargin, kAboveBanner}, ranking);
+        } else {
+            At(Anchor::kTop, {0, -284}, ranking);
+        }
+        At(wide ? Anchor::kBottomRight : Anchor::kBottom, {wide ? -kMargin : 0, kAboveBanner}, prizes);
+    });
 }
 
 void BuildContinuePanel(RectTransform& root, UIGameOver& screen) {
     const Panel panel = OwnPanel(root, "Continue");
     screen.animContinue = panel.anim;
     Dimmer(panel.rect);
-    RectTransform& page = Popping(Box(panel.rect, "Offer", {640, 900}));
-    At(Anchor::kTop, {}, Banner(page, Tr("base_Continue"), kRed, 480));
-    screen.rebornByDes = At(Anchor::kTop, {0, -128}, Tinted(kYellow.light, Label(page, "", kTitleText, 480)));
-    screen.rebornByInfo = At(Anchor::kTop, {0, -204}, Label(page, "", 28, 640));
+    RectTransform& page = Popping(Box(panel.rect, "Offer", {}));
+    RectTransform& banner = Banner(page, Tr("base_Continue"), kRed, 480).rect;
+    screen.rebornByDes = Tinted(kYellow.light, Label(page, "", kTitleText, 480));
+    screen.rebornByInfo = Label(page, "", 28, 640);
 
-    RectTransform& dial = Over(Anchor::kTop, {0, -440}, Box(page, "SkipCountdown", Vec2(320)));
+    RectTransform& dial = Box(page, "SkipCountdown", Vec2(320));
     screen.rebornBySkipButton = Pressable(dial);
     Tinted(kInk, Picture(dial, Art::Circle, 336));
     Ring(dial, 312, kNight.light);
@@ -149,9 +166,22 @@ void BuildContinuePanel(RectTransform& root, UIGameOver& screen) {
     screen.rebornByCountDownText = Label(dial, "", 170, 200);
 
     const ButtonParts revive = PushButton(page, "Revive", kGreen, Art::Video, Tr("base_Revive"), kWideButtonSize);
-    screen.rebornByAdsButton = Popping(Over(Anchor::kBottom, {0, 180}, revive)).button;
+    screen.rebornByAdsButton = Popping(revive).button;
     Pulsing(Over(Anchor::kTopRight, {-16, -6}, Picture(revive.face, Art::Heart, 84)), 0.12f);
-    screen.noThanksButton = At(Anchor::kBottom, {0, 16}, LinkButton(page, "NoThanks", Tr("base_NoThanks"))).button;
+    const ButtonParts noThanks = LinkButton(page, "NoThanks", Tr("base_NoThanks"));
+    screen.noThanksButton = noThanks.button;
+
+    // A tall screen has the dial between the words and the buttons; a wide one, too short for that, has it beside them.
+    FollowShape(page, [&page, &banner, &screen, &dial, &revive = revive.rect, &noThanks = noThanks.rect](bool wide) {
+        const float side = wide ? 300 : 0;
+        page.SetSize(wide ? Vec2{1240, 620} : Vec2{640, 900});
+        At(Anchor::kTop, {side, 0}, banner);
+        At(Anchor::kTop, {side, -128}, screen.rebornByDes->rect);
+        At(Anchor::kTop, {side, -204}, screen.rebornByInfo->rect);
+        Over(wide ? Anchor::kCenter : Anchor::kTop, {-side, wide ? 0 : -440}, dial);
+        Over(Anchor::kBottom, {side, 180}, revive);
+        At(Anchor::kBottom, {side, 16}, noThanks);
+    });
 }
 
 void BuildRespawnPanel(RectTransform& root, UIGameOver& screen) {

@@ -149,8 +149,12 @@ Shop& BuildShop(RectTransform& popups, const char* name, const Swatch& swatch, c
     const Vec2 gaps = look.size - look.card;
     const float rows = static_cast<float>(look.rows);
     const float height = rows * look.card.y + (rows - 1) * gaps.y + 2 * rim + 2 * kOutline + kLip;
-    RectTransform& sheet =
-        At(Anchor::kBottom, {0, kBannerRoom + 12}, Card(panel.rect, {kSheetWidth, height}, swatch)).rect;
+    RectTransform& sheet = Card(panel.rect, {kSheetWidth, height}, swatch).rect;
+    // Under what is shown, which stands in the middle of the screen: on a wide screen the sheet keeps to its right,
+    // with its buttons clear of the coin button above.
+    FollowShape(sheet, [&sheet](bool wide) {
+        At(wide ? Anchor::kBottomRight : Anchor::kBottom, {wide ? -2 * kMargin : 0, kBannerRoom + 12}, sheet);
+    });
     const ListParts list = ScrollGrid(sheet, "Items", {}, look.columns, look.card, 0);
     auto& grid = *list.content.object.Get<GridLayoutGroup>();
     grid.spacing = gaps;

@@ -116,7 +116,9 @@ UIAnimation& BuildSplash(RectTransform& parent) {
     Backdrop(splash.rect);
     // Small enough that the big letters keep their distance from the screen's edges and the debug tab.
     Over(Anchor::kCenter, {0, -10}, Logo(splash.rect)).transform.SetLocalScale(Vec3(0.8f));
-    At(Anchor::kBottom, {0, 120}, Label(splash.rect, Tr("base_Tagline"), 36, 640));
+    // Nearer the foot on a wide screen, which is too short for the tall one's gap under the logo.
+    Text& tagline = Label(splash.rect, Tr("base_Tagline"), 36, 640);
+    FollowShape(tagline.rect, [&tagline](bool wide) { At(Anchor::kBottom, {0, wide ? 40 : 120}, tagline); });
     splash.anim.OnStatusChanged.Subscribe(
         &splash.anim, [](UIAnimStatus status) { AdMediation::SetBannerHidden(status != UIAnimStatus::IsHide); });
     return splash.anim;
@@ -129,19 +131,31 @@ void BuildLoadingScreen(RectTransform& parent) {
     RectTransform& curtain = Area(panel.rect, "Curtain");
     curtain.object.Add<Curtain>();
     Backdrop(curtain);
-    Over(Anchor::kCenter, {0, 190}, Sunburst(curtain, 900, kWhite.WithAlpha(0.25f)));
-    Over(Anchor::kCenter, {0, 190}, Crest(curtain, BurstSprite(), 340));
+    RectTransform& sunburst = Sunburst(curtain, 900, kWhite.WithAlpha(0.25f)).rect;
+    RectTransform& crest = Crest(curtain, BurstSprite(), 340);
 
-    const BarParts bar = Over(Anchor::kCenter, {0, -70}, Bar(curtain, "Progress", kYellow, {560, 60}));
+    const BarParts bar = Bar(curtain, "Progress", kYellow, {560, 60});
     screen.processSlider = bar.slider;
     RectTransform& percent = Over(Anchor::kCenter, {}, Row(bar.rect, 2));
     screen.percentLabel = Snug(Label(percent, "0", 36, 100));
     Snug(Label(percent, "%", 28, 60));
-    screen.statusLabel = Over(Anchor::kCenter, {0, -142}, Label(curtain, "", 30, 640));
+    Text& status = Label(curtain, "", 30, 640);
+    screen.statusLabel = status;
 
-    RectTransform& hints = Over(Anchor::kCenter, {0, -350}, Row(curtain));
+    RectTransform& hints = Row(curtain);
     Hint(hints, Art::Hand, Tr("base_DragToMove"));
     Hint(hints, Art::Glove, Tr("base_TapToAttack"));
+
+    // Under the tip, which comes in at the top. A tall screen has the crest over the rest; a wide one, too short for
+    // that, has it beside them.
+    FollowShape(curtain, [&sunburst, &crest, &bar = bar.rect, &status = status.rect, &hints](bool wide) {
+        const Vec2 left = wide ? Vec2{-340, -10} : Vec2{0, 190}, right = wide ? Vec2{340, 220} : Vec2{0, 0};
+        Over(Anchor::kCenter, left, sunburst);
+        Over(Anchor::kCenter, left, crest);
+        Over(Anchor::kCenter, right + Vec2{0, -70}, bar);
+        Over(Anchor::kCenter, right + Vec2{0, -142}, status);
+        Over(Anchor::kCenter, right + Vec2{0, -350}, hints);
+    });
 }
 
 }  // namespace kb

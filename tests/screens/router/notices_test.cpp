@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/canvas/inspect.h"
+#include "engine/platform/screen.h"
 #include "engine/render/particle_system.h"
 #include "match/progress/coin_manager.h"
 #include "screens/popup_reward.h"
@@ -84,6 +85,36 @@ TEST_F(Notices, CoinsInTheAirLandOrClearBeforeTheNextPopupComesIn) {
     ASSERT_TRUE(stage.WaitUntil(1, [] { return PopupMes::Status() == IsAnimationShow; }));
     EXPECT_FALSE(CoinsFlying());
     EXPECT_EQ(Coins(), 150);
+}
+
+// A wide screen is too short for the tall arrangement of a gift, whose last choice would be below its foot. The popup
+// follows each turn of the screen while it is up, and every text and choice of it then fits, at type large enough.
+TEST_F(Notices, TheGiftFitsTheScreenEachTimeItTurns) {
+    const auto faults = [] {
+        std::vector<std::string> found;
+        const auto mine = [](const std::string& path) { return path.find("PopupReward") != std::string::npos; };
+        for (const auto& fault : Inspect::TextFaults())
+            if (mine(fault.path)) found.push_back(fault.path + " does not fit");
+        for (const auto& crowding : Inspect::Crowdings(Inspect::kTextRoom))
+            if (mine(crowding.path) || mine(crowding.other)) found.push_back(crowding.path + " near " + crowding.other);
+        for (const auto& small : Inspect::SmallTexts(Inspect::kSmallestTypePixels))
+            if (mine(small.path)) found.push_back(small.path + " is small");
+        for (const char* choice : {"Claim", "Select", "Close"}) {
+            const auto control = Stage::FindControl(choice);
+            if (!control || !control->reachable) found.push_back(std::string(choice) + " cannot be pressed");
+        }
+        return found;
+    };
+    PopupReward::Show(
+        nullptr, [] {}, "A GIFT", "Spend it well", nullptr, nullptr, false);
+    ASSERT_TRUE(ComesToShow("A GIFT"));
+    stage.Wait(1);
+    for (const auto& [width, height] : {std::pair{960, 540}, {540, 960}, {1280, 720}}) {
+        Screen::width = width;
+        Screen::height = height;
+        stage.Wait(0.5);
+        EXPECT_THAT(faults(), testing::IsEmpty()) << width << "x" << height;
+    }
 }
 
 // Offline, the message box says so, and a toast of the same would cover the continue panel's title.
