@@ -28,6 +28,8 @@ using scenery::Shape;
 constexpr int kRimSides = 48;
 // A shadow map is coarser than the screen, and the backdrop and clouds are never near: both do with fewer sides.
 constexpr float kCasterDetail = 0.35f, kDistantDetail = 0.6f;
+// What goes all the way round is drawn in wedges: the cameras see the far side and a little of either side.
+constexpr int kSectors = 12;
 constexpr int kFewestCasterSides = 4;
 constexpr float kFenceInset = 0.2f, kFenceSpacing = 1.15f;
 // The trees say most about a theme, and a picture is small.
@@ -233,14 +235,15 @@ std::vector<Vec3> Posts(const ArenaDesign& design, Arc arc) {
     return posts;
 }
 
-MeshBuilder Fences(const ArenaDesign& design) {
+MeshBuilder Fences(const ArenaDesign& design, bool casting = false) {
     MeshBuilder mesh;
+    const Shape& panel = casting && design.fence.panelShadow ? design.fence.panelShadow : design.fence.panel;
     for (const Arc arc : design.fences) {
         const auto posts = Posts(design, arc);
         for (const Vec3& post : posts) mesh.Add(*design.fence.post).At(post);
         for (std::size_t i = 1; i < posts.size(); ++i) {
             const Vec3 along = posts[i] - posts[i - 1];
-            mesh.Add(*design.fence.panel).Scaled(1, 1, glm::length(along)).Turned(LookRotation(along));
+            mesh.Add(*panel).Scaled(1, 1, glm::length(along)).Turned(LookRotation(along));
             mesh.At(posts[i] - along / 2.0f);
         }
     }
@@ -384,8 +387,10 @@ void ArenaModel::MakeIsland() {
     body = design->island ? Fitted(*scenery::IslandBody(*design->island, kRimSides), *design, design->radius)
                           : Dressed(*design, design->body);
     if (body) body = FacingTheCameras(*body);
+    bodyParts = body ? Sectors(*body, kSectors) : std::vector<Shape>{};
     fixtures = Dressed(*design, design->fixtures, Fences(*design));
     if (fixtures) fixtures = FacingTheCameras(*fixtures);
+    fixtureParts = fixtures ? Sectors(*fixtures, kSectors) : std::vector<Shape>{};
     glow = Dressed(*design, design->glow);
 }
 
@@ -393,7 +398,15 @@ void ArenaModel::GiveCoarseShadows() {
     if (std::exchange(hasCoarseShadows, true)) return;
     const MeshBuilder::Coarsening fewerSides(kCasterDetail, kFewestCasterSides);
     const ArenaDesign coarse = makeDesign();
-    if (fixtures) fixtures->SetCaster(OnlyShadingTheFloor(*Dressed(coarse, coarse.fixtures, Fences(coarse)), *design));
+    if (fixtures) {
+        // Cut as the fixtures are, so that each sector casts its own.
+        const auto casters =
+            Sectors(*OnlyShadingTheFloor(*Dressed(coarse, coarse.fixtures, Fences(coarse, true)), *design), kSectors);
+        const auto none = std::make_shared<Mesh>(std::vector<MeshVertex>{}, std::vector<std::uint32_t>{});
+        for (int i = 0; i < kSectors; ++i) {
+            if (fixtureParts[i]) fixtureParts[i]->SetCaster(casters[i] ? casters[i] : none);
+        }
+    }
     // A tree's look may grow in several places, which it casts from alike.
     std::map<Mesh*, std::vector<Vec3>> placesOfParts;
     for (const auto& tree : design->trees) {
@@ -419,11 +432,12 @@ void ArenaModel::MakeSurroundings() {
         if (around->flow != Vec2(0)) expanse = Streaked(*expanse, around->streakWidth);
     }
     const MeshBuilder::Coarsening fewerSides(kDistantDetail);
-    backdrop = Dressed(*design, design->backdrop);
-    clouds = Dressed(*design, design->clouds);
-    for (Shape* far : {&backdrop, &clouds}) {
-        if (*far) *far = FacingTheCameras(**far);
-    }
+    const auto distant = [&](const auto& dress) {
+        const Shape whole = Dressed(*design, dress);
+        return whole ? Sectors(*FacingTheCameras(*whole), kSectors) : std::vector<Shape>{};
+    };
+    backdrop = distant(design->backdrop);
+    clouds = distant(design->clouds);
 }
 
 void ArenaModel::BuildGround(SceneObject& ground) {
@@ -432,14 +446,29 @@ void ArenaModel::BuildGround(SceneObject& ground) {
     GiveCoarseShadows();
     ground.Add<Atmosphere>(*design);
     AddFloor(ground, *design, floor);
-    if (body) AddScenery(ground, "Island", body);
-    if (fixtures) ground.AddChild("Fixtures").Add<MeshRenderer>(fixtures);
+    if (!bodyParts.empty()) {
+        SceneObject& island = ground.AddChild("Island");
+        for (const Shape& part : bodyParts)
+            if (part) AddScenery(island, "Part", part);
+    }
+    if (!fixtureParts.empty()) {
+        SceneObject& layer = ground.AddChild("Fixtures");
+        for (const Shape& part : fixtureParts)
+            if (part) layer.AddChild("Part").Add<MeshRenderer>(part);
+    }
     if (glow) AddUnlit(ground, "Glow", glow);
-    if (backdrop) {
-        SceneObject& layer = AddScenery(ground, "Backdrop", backdrop);
+    if (!backdrop.empty()) {
+        SceneObject& layer = ground.AddChild("Backdrop");
+        for (const Shape& part : backdrop)
+            if (part) AddScenery(layer, "Part", part);
         if (!expanse) Bob(layer, 0.3f, 4);
     }
-    if (clouds) Bob(AddUnlit(ground, "Clouds", clouds), 0.3f, 5.5f);
+    if (!clouds.empty()) {
+        SceneObject& layer = ground.AddChild("Clouds");
+        for (const Shape& part : clouds)
+            if (part) AddUnlit(layer, "Part", part);
+        Bob(layer, 0.3f, 5.5f);
+    }
     if (expanse) AddExpanse(ground, *design->expanse, expanse);
     if (design->flight) ground.AddChild("Flyby").Add<Flyby>(*design->flight);
     if (design->extras) design->extras(ground);
@@ -483,6 +512,8 @@ std::shared_ptr<Texture> ArenaModel::TakePicture(int size) {
     // A theme that is only pictured keeps nothing of its model.
     if (madeForThePicture) {
         for (Shape* shape : {&floor, &body, &fixtures, &glow}) *shape = nullptr;
+        bodyParts.clear();
+        fixtureParts.clear();
         design.reset();
     }
     // Taking it needs as much again as the picture itself, for a moment.
@@ -505,11 +536,41 @@ Flight Skein(scenery::Shape flier, int count, const ArenaDesign& arena) {
 }
 
 void ArenaModel::FreeUnreferenced() {
-    Shape* const made[] = {&floor, &body, &fixtures, &glow, &expanse, &backdrop, &clouds};
-    if (std::ranges::any_of(made, [](const Shape* shape) { return shape->use_count() > 1; })) return;
+    Shape* const made[] = {&floor, &body, &fixtures, &glow, &expanse};
+    std::vector<Shape>* const madeInParts[] = {&bodyParts, &fixtureParts, &backdrop, &clouds};
+    const auto inUse = [](const Shape& shape) { return shape.use_count() > 1; };
+    if (std::ranges::any_of(made, [&](const Shape* shape) { return inUse(*shape); }) ||
+        std::ranges::any_of(madeInParts, [&](const auto* parts) { return std::ranges::any_of(*parts, inUse); }))
+        return;
     for (Shape* shape : made) *shape = nullptr;
+    for (auto* parts : madeInParts) parts->clear();
     design.reset();
     hasSurroundings = hasCoarseShadows = false;
+}
+
+std::vector<Shape> Sectors(const Mesh& mesh, int count) {
+    std::vector<std::vector<MeshVertex>> vertices(count);
+    std::vector<std::vector<std::uint32_t>> indices(count);
+    std::vector<std::map<std::uint32_t, std::uint32_t>> renumbered(count);
+    const auto& all = mesh.Vertices();
+    for (std::size_t i = 0; i < mesh.Indices().size(); i += 3) {
+        const auto corners = std::span(mesh.Indices()).subspan(i, 3);
+        const Vec3 middle = (all[corners[0]].position + all[corners[1]].position + all[corners[2]].position) / 3.0f;
+        const float turn = Repeat(std::atan2(middle.x, middle.z) * kRadToDeg, 360) / 360;
+        const auto sector =
+            std::min(static_cast<std::size_t>(turn * static_cast<float>(count)), static_cast<std::size_t>(count - 1));
+        for (const std::uint32_t corner : corners) {
+            const auto [at, added] =
+                renumbered[sector].try_emplace(corner, static_cast<std::uint32_t>(vertices[sector].size()));
+            if (added) vertices[sector].push_back(all[corner]);
+            indices[sector].push_back(at->second);
+        }
+    }
+    std::vector<Shape> sectors(count);
+    for (int i = 0; i < count; ++i) {
+        if (!indices[i].empty()) sectors[i] = std::make_shared<Mesh>(std::move(vertices[i]), std::move(indices[i]));
+    }
+    return sectors;
 }
 
 SceneObject& AddScenery(SceneObject& parent, std::string name, scenery::Shape mesh) {

@@ -119,12 +119,19 @@ private:
     std::function<ArenaDesign()> makeDesign;
     std::optional<ArenaDesign> design;
     scenery::Shape floor, body, fixtures, glow;
+    // The body and fixtures in sectors, so that those out of sight are not sent; one may be missing.
+    std::vector<scenery::Shape> bodyParts, fixtureParts;
     bool hasSurroundings = false, hasCoarseShadows = false;
-    scenery::Shape expanse, backdrop, clouds;
+    scenery::Shape expanse;
+    std::vector<scenery::Shape> backdrop, clouds;  // In sectors too.
 };
 
 // `count` fliers in a V, on paths that cross the sky beyond the island's far side, clear of its expanse.
 Flight Skein(scenery::Shape flier, int count, const ArenaDesign& arena);
+
+// The mesh's triangles in `count` wedges about the y axis, each with only its own vertices: a wedge out of sight is
+// left undrawn, where the whole would be drawn for its one corner in sight.
+std::vector<scenery::Shape> Sectors(const Mesh& mesh, int count);
 
 // A mesh that neither casts nor takes shadows.
 SceneObject& AddScenery(SceneObject& parent, std::string name, scenery::Shape mesh);

@@ -18,6 +18,8 @@ struct BoxLook {
 // A panel runs along z from -0.5 to 0.5, and is stretched from post to post.
 struct FenceLook {
     scenery::Shape post, panel;
+    // Casts the panel's shadow where set: something simpler whose shadow looks the same in a coarse shadow map.
+    scenery::Shape panelShadow;
 
     static FenceLook Rails(Color posts, Color rails);
 };

@@ -92,18 +92,23 @@ void Glow(MeshBuilder& mesh, const ArenaDesign& arena) {
             .At(Around(degrees, 2.2f, 0.01f));
 }
 
+// In the shadow map a link is a few texels across, and an upright ring casts as a slab of about its own area.
 FenceLook Chains() {
-    MeshBuilder post, panel;
+    MeshBuilder post, panel, shadow;
     post.Sides(5).Lathe({{0.21f, 0}, {0.16f, 0.7f}, {0, 0.95f}}).Faceted().Paint(kBlackRock, kAsh);
     for (int link = -2; link <= 2; ++link) {
         const float z = 0.19f * static_cast<float>(link);
-        if (link % 2)
+        if (link % 2) {
             panel.Sides(6).Torus(0.09f, 0.032f).Scaled(1, 1, 1.45f).Turned(0, 0, 90);
-        else
+            shadow.Box({0.064f, 0.19f, 0.28f});
+        } else {
             panel.Box({0.07f, 0.06f, 0.2f});
-        panel.Turned(-70 * z, 0, 0).At(0, 0.42f + 0.75f * z * z, z).Paint(kSteel);
+            shadow.Box({0.07f, 0.06f, 0.2f});
+        }
+        for (MeshBuilder* mesh : {&panel, &shadow}) mesh->Turned(-70 * z, 0, 0).At(0, 0.42f + 0.75f * z * z, z);
+        panel.Paint(kSteel);
     }
-    return {post.Build(), panel.Build()};
+    return {post.Build(), panel.Build(), shadow.Build()};
 }
 
 TreeLook Idol(float turn, Color gem) {
@@ -228,9 +233,12 @@ Shape Serpent() {
 }
 
 void Extras(SceneObject& ground) {
-    static const Shape crust = Crust(), eruption = Eruption(), flame = Flame(), serpent = Serpent();
+    static const Shape eruption = Eruption(), flame = Flame(), serpent = Serpent();
     static const Shape puff = MeshBuilder().Sides(10).Sphere(0.5f).Build();
-    Spin(At(AddUnlit(ground, "Crust", crust), {0, kLake.level + 0.03f, 0}), {0, -0.8f, 0});
+    static const std::vector<Shape> crust = Sectors(*Crust(), 12);
+    SceneObject& drift = At(ground.AddChild("Crust"), {0, kLake.level + 0.03f, 0});
+    for (const Shape& part : crust) AddUnlit(drift, "Part", part);
+    Spin(drift, {0, -0.8f, 0});
     SceneObject& swimmer = At(AddScenery(ground, "Serpent", serpent), {0, kLake.level, 0});
     swimmer.transform.SetLocalEuler({0, 100, 0});
     Spin(swimmer, {0, 9, 0});

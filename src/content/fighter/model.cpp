@@ -22,10 +22,11 @@ constexpr float kMouthHeight = -0.135f;
 constexpr float kLimbLength = 0.24f;
 constexpr Color kInk = look::kInk;
 constexpr Color kShade = Color::Hex(0xB4B8D0);  // Darkens the tint of a shared mesh.
-// A metre of a figure covers 0.07 of the picture's height in a match, where half the sides look the same, 0.1 at home,
-// 0.15 in the shop and more in its pictures. A shadow map is coarser still.
+// A metre of a figure covers 0.07 of the picture's height in a match, where half the sides look the same, and five
+// make the thinnest part as round as six; 0.1 at home, 0.15 in the shop and more in its pictures. A shadow map is
+// coarser still.
 constexpr float kCoarseDetail = 0.5f, kCoarseBelow = 0.09f, kCasterDetail = 0.35f;
-constexpr int kFewestCasterSides = 4;
+constexpr int kFewestCoarseSides = 5, kFewestCasterSides = 4;
 
 // `make` builds the mesh with the builder that it is given; the parts of a look that make builders of their own are
 // coarsened too.
@@ -34,7 +35,7 @@ MeshRef Detailed(const Make& make) {
     const std::shared_ptr<Mesh> full = make(MeshBuilder());
     std::shared_ptr<Mesh> coarse;
     {
-        const MeshBuilder::Coarsening fewerSides(kCoarseDetail);
+        const MeshBuilder::Coarsening fewerSides(kCoarseDetail, kFewestCoarseSides);
         coarse = make(MeshBuilder());
     }
     const MeshBuilder::Coarsening fewestSides(kCasterDetail, kFewestCasterSides);

@@ -1,3 +1,4 @@
+#include <array>
 #include <set>
 
 #include "content/arenas/arena_kit.h"
@@ -10,6 +11,7 @@
 #include "engine/physics/physics.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/shapes.h"
 #include "foundation/layers.h"
 #include "match/arena/decorations.h"
 #include "match/arena/zones.h"
@@ -180,6 +182,44 @@ TEST_F(Themes, AThemeThatIsOnlyPicturedKeepsNothingOfItsModelOnceThePictureIsTak
     EXPECT_EQ(designsMade, 4) << "a standing ground shares its model with the picture";
     ground.Destroy();
     RunFrames();
+}
+
+// Three corners, x, y and z of each.
+using Corners = std::array<float, 9>;
+
+std::multiset<Corners> CornersOf(const Mesh& mesh) {
+    std::multiset<Corners> all;
+    for (std::size_t i = 0; i < mesh.Indices().size(); i += 3) {
+        Corners corners;
+        for (int k = 0; k < 3; ++k) {
+            const Vec3 p = mesh.Vertices()[mesh.Indices()[i + k]].position;
+            for (int axis = 0; axis < 3; ++axis) corners[3 * k + axis] = p[axis];
+        }
+        all.insert(corners);
+    }
+    return all;
+}
+
+TEST(Sectors, EveryTriangleIsKeptOnceInTheWedgeOfItsMiddle) {
+    const auto ring = MeshBuilder().Sides(40).Disc(8, 6).Box({1, 1, 1}).At(0, 0, 7).Build();
+    const auto sectors = Sectors(*ring, 12);
+    ASSERT_EQ(sectors.size(), 12u);
+    std::multiset<Corners> kept;
+    for (std::size_t i = 0; i < sectors.size(); ++i) {
+        SCOPED_TRACE(i);
+        ASSERT_TRUE(sectors[i]);
+        for (const Corners& c : CornersOf(*sectors[i])) {
+            const float degrees = Repeat(std::atan2(c[0] + c[3] + c[6], c[2] + c[5] + c[8]) * kRadToDeg, 360);
+            EXPECT_GE(degrees, 30.0f * static_cast<float>(i) - 0.01f);
+            EXPECT_LE(degrees, 30.0f * static_cast<float>(i + 1) + 0.01f);
+            kept.insert(c);
+        }
+        EXPECT_LT(sectors[i]->Vertices().size(), ring->Vertices().size() / 4) << "it holds only its own vertices";
+    }
+    EXPECT_EQ(kept, CornersOf(*ring));
+
+    const auto aside = Sectors(*MeshBuilder().Box({1, 1, 1}).At(5, 0, 5).Build(), 12);
+    EXPECT_EQ(std::ranges::count(aside, nullptr), 11) << "a wedge without a triangle has no mesh";
 }
 
 TEST_F(Themes, EveryPictureShowsAnIslandOnAClearBackground) {
