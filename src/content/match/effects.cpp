@@ -93,7 +93,8 @@ void Shockwave(SceneObject& effect, float radius, Color color, float delay = 0) 
 }
 
 ParticleSystem& Puffs(SceneObject& effect, int count, float speed) {
-    static const auto ball = MeshBuilder().Sides(7).Sphere(0.5f).Build();
+    // A puff is a few dozen pixels across at most, and a scuffle raises a score of them at once: six sides read round.
+    static const auto ball = MeshBuilder().Sides(6).Sphere(0.5f).Build();
     auto& puffs = Burst(effect, "Puffs", count, {0, 0.15f, 0});
     puffs.mesh = ball;
     puffs.material = Material::Lit();
