@@ -4,7 +4,6 @@
 #include <cmath>
 #include <limits>
 #include <numeric>
-#include <ranges>
 
 namespace kb {
 namespace {
@@ -106,10 +105,12 @@ std::shared_ptr<RingHull> RingHull::Of(const btVector3* corners, int count) {
             ring.around = std::max(ring.around, std::hypot(corners[i].x(), corners[i].z()));
         }
         const auto size = static_cast<int>(ring.corners.size());
-        ring.start.resize(static_cast<std::size_t>(size * kSectorsPerCorner));
+        ring.start.resize(static_cast<std::size_t>(size) * kSectorsPerCorner);
         for (std::size_t sector = 0; sector < ring.start.size(); ++sector) {
-            const auto [x, z] = Heading(4 * static_cast<float>(sector) / static_cast<float>(ring.start.size()) - 2);
-            const auto along = [&](int at) { return ring.seen[at].first * x + ring.seen[at].second * z; };
+            const auto heading = Heading(4 * static_cast<float>(sector) / static_cast<float>(ring.start.size()) - 2);
+            const auto along = [&](int at) {
+                return ring.seen[at].first * heading.first + ring.seen[at].second * heading.second;
+            };
             int best = 0;
             for (int at = 1; at < size; ++at) {
                 if (along(at) > along(best)) best = at;
@@ -188,7 +189,7 @@ int RingHull::Farthest(const btVector3& direction) const {
     if (dy >= 0) {
         for (const Ring& ring : rings) search(ring);
     } else {
-        for (const Ring& ring : rings | std::views::reverse) search(ring);
+        for (auto ring = rings.rbegin(); ring != rings.rend(); ++ring) search(*ring);
     }
     for (const int index : strays) consider(index);
     return best;
