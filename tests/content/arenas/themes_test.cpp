@@ -129,16 +129,19 @@ TEST_F(Themes, EveryGroundHasRoomToPlayAndWaysToFallOut) {
 TEST_F(Themes, EachFloorEndsAtItsOutline) {
     Layers::ApplyMeetingRules();
     constexpr float kRadius = 0.02f, kStep = 0.02f, kRimScale = 0.97f, kFlat = 0.035f, kRounded = 0.015f;
-    for (ArenaDesign design :
-         {MeadowDesign(), BeachDesign(), CandyDesign(), SnowDesign(), DesertDesign(), VolcanoDesign()}) {
+    for (const auto designed : {MeadowDesign, BeachDesign, CandyDesign, SnowDesign, DesertDesign, VolcanoDesign}) {
+        // Only the floor: nothing in the probes' way. Each design is made afresh, as the kit expects.
+        ArenaModel model([designed] {
+            ArenaDesign design = designed();
+            design.fences.clear();
+            design.trees.clear();
+            design.boxes.clear();
+            design.weaponCrates.clear();
+            design.extras = nullptr;
+            return design;
+        });
+        const ArenaDesign design = designed();
         SCOPED_TRACE(::testing::Message() << design.radius << " m, " << design.corners << " corners");
-        // Only the floor: nothing in the probes' way.
-        design.fences.clear();
-        design.trees.clear();
-        design.boxes.clear();
-        design.weaponCrates.clear();
-        design.extras = nullptr;
-        ArenaModel model([design] { return design; });
         SceneObject& ground = SceneObject::Create("Ground");
         model.BuildGround(ground);
         RunFrames();
