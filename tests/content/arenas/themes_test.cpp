@@ -123,6 +123,82 @@ TEST_F(Themes, EveryGroundHasRoomToPlayAndWaysToFallOut) {
     }
 }
 
+// Where a fighter stands, steps down and goes over: the top at y 0 out to 0.97 of the outline, then a slick rim 2 cm
+// lower out to the outline itself. The rim lets go of whatever stands on its rounded skin, which begins 2.4 cm inside
+// the outline where the side leans in and up to 3 cm where the outline is nearly straight; probes 5 mm either side of
+// that band pin the edge to the outline within a centimetre. Resting heights within 2 mm, more than the solver leaves,
+// pin the top and the step. A side holds nobody.
+TEST_F(Themes, EachFloorEndsAtItsOutline) {
+    Layers::ApplyMeetingRules();
+    constexpr float kRadius = 0.02f, kStep = 0.02f, kRimScale = 0.97f, kFlat = 0.035f, kRounded = 0.015f;
+    for (const auto designed : {MeadowDesign, BeachDesign, CandyDesign, SnowDesign, DesertDesign, VolcanoDesign}) {
+        // Only the floor: nothing in the probes' way. Each design is made afresh, as the kit expects.
+        ArenaModel model([designed] {
+            ArenaDesign design = designed();
+            design.fences.clear();
+            design.trees.clear();
+            design.boxes.clear();
+            design.weaponCrates.clear();
+            design.extras = nullptr;
+            return design;
+        });
+        const ArenaDesign design = designed();
+        SCOPED_TRACE(::testing::Message() << design.radius << " m, " << design.corners << " corners");
+        SceneObject& ground = SceneObject::Create("Ground");
+        model.BuildGround(ground);
+        RunFrames();
+
+        struct Probe {
+            RigidBody* body;
+            std::string where;
+            std::optional<float> restsAt;  // Else it falls off.
+        };
+        std::vector<Probe> probes;
+        const auto drop = [&](Vec2 at, std::string where, std::optional<float> restsAt, Vec3 push = {}) {
+            SceneObject& probe = SceneObject::Create("Probe");
+            probe.SetLayer(Layers::Foot);  // Meets the ground alone.
+            probe.transform.SetPosition({at.x, restsAt.value_or(kRadius - kStep) + 0.005f + push.y, at.y});
+            probe.Add<SphereCollider>(kRadius);
+            probes.push_back({&probe.Add<RigidBody>(), std::move(where), restsAt});
+            probes.back().body->SetRotationFrozen(true);  // Like a fighter's feet, which do not roll.
+            probes.back().body->SetVelocity({push.x, 0, push.z});
+        };
+        const auto edge = design.Edge();
+        const std::size_t every = std::max<std::size_t>(1, edge.size() / 12);
+        for (std::size_t i = 0; i < edge.size(); i += every) {
+            const Vec2 from = edge[i], to = edge[(i + 1) % edge.size()], middle = (from + to) / 2.0f;
+            Vec2 inwards = Normalized(Vec2(to.y - from.y, from.x - to.x));
+            if (glm::dot(inwards, middle) > 0) inwards = -inwards;
+            const std::string side = "side " + std::to_string(i) + ", ";
+            drop(middle * kRimScale + inwards * kFlat, side + "on the top", kRadius);
+            drop(middle * kRimScale - inwards * kFlat, side + "on the rim", kRadius - kStep);
+            drop(middle + inwards * kFlat, side + "at the rim's edge", kRadius - kStep);
+            drop(middle + inwards * kRounded, side + "on the rim's rounded edge", std::nullopt);
+            drop(middle - inwards * (kRadius + 0.01f), side + "against the side", std::nullopt,
+                 Vec3(inwards.x, -0.3f, inwards.y));
+        }
+        for (int frame = 0; frame < 120; ++frame, RunFrames()) {
+            for (Probe& probe : probes) {
+                if (probe.where.ends_with("side") && probe.body->transform.Position().y > -1) {
+                    const Vec3 inwards = Normalized(probe.body->transform.Position() * Vec3(-1, 0, -1));
+                    probe.body->SetVelocity(inwards + kUp * probe.body->Velocity().y);
+                }
+            }
+        }
+        for (const Probe& probe : probes) {
+            const float y = probe.body->transform.Position().y;
+            if (probe.restsAt) {
+                EXPECT_NEAR(y, *probe.restsAt, 0.002f) << probe.where;
+            } else {
+                EXPECT_LT(y, -1) << probe.where;
+            }
+            probe.body->object.Destroy();
+        }
+        ground.Destroy();
+        RunFrames();
+    }
+}
+
 TEST_F(Themes, EveryArenaMovesWithAtLeastTwoKindsOfDecoration) {
     for (const auto& theme : Catalog()) {
         SCOPED_TRACE(theme->id);

@@ -7,6 +7,7 @@
 #include <btBulletCollisionCommon.h>
 
 #include "engine/physics/world/conversions.h"
+#include "engine/physics/world/ring_hull.h"
 
 namespace kb {
 namespace {
@@ -28,19 +29,6 @@ std::shared_ptr<btConvexShape> MakeBox(Vec3 size) {
     auto box = std::make_shared<btBoxShape>(ToBullet(half));
     box->setMargin(std::min({kSkin, half.x / 2, half.y / 2, half.z / 2}));
     return box;
-}
-
-std::shared_ptr<btConvexShape> MakeHull(std::vector<Vec3> points, Vec3 scale) {
-    if (points.empty()) return MakeRound(kSmallest, {});
-    for (Vec3& point : points) point *= scale;
-    btConvexHullComputer core;
-    const float skin = core.compute(&points[0].x, sizeof(Vec3), static_cast<int>(points.size()), kSkin, 0.5f);
-    if (core.vertices.size() == 0) return MakeRound(kSmallest, {});
-    auto hull = std::make_shared<btConvexHullShape>(&core.vertices[0].x(), core.vertices.size());
-    hull->setMargin(std::max(skin, kSmallest));
-    hull->recalcLocalAabb();
-    hull->initializePolyhedralFeatures();  // Lets a box lie on it with all four corners.
-    return hull;
 }
 
 // Each segment is a middle and half of its span; `offset` leads from the second middle to the first.
@@ -69,6 +57,20 @@ std::vector<Vec3> RoundCorners(float radius, Vec3 halfSpine) {
 }
 
 }  // namespace
+
+std::shared_ptr<btConvexShape> MakeHull(std::vector<Vec3> points, Vec3 scale) {
+    if (points.empty()) return MakeRound(kSmallest, {});
+    for (Vec3& point : points) point *= scale;
+    btConvexHullComputer core;
+    const float skin = core.compute(&points[0].x, sizeof(Vec3), static_cast<int>(points.size()), kSkin, 0.5f);
+    if (core.vertices.size() == 0) return MakeRound(kSmallest, {});
+    std::shared_ptr<btConvexHullShape> hull = RingHull::Of(&core.vertices[0], core.vertices.size());
+    if (!hull) hull = std::make_shared<btConvexHullShape>(&core.vertices[0].x(), core.vertices.size());
+    hull->setMargin(std::max(skin, kSmallest));
+    hull->recalcLocalAabb();
+    hull->initializePolyhedralFeatures();  // Lets a box lie on it with all four corners.
+    return hull;
+}
 
 ColliderRecord::ColliderRecord(Collider& owner) : id(owner.Life().Serial()), collider(owner), form(owner.form) {}
 ColliderRecord::~ColliderRecord() = default;

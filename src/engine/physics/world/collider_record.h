@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
@@ -12,6 +13,9 @@ class btConvexShape;
 namespace kb {
 
 struct BodyRecord;
+
+// The hull of the points, each multiplied by `scale`, with a rounded skin that lies inside it.
+std::shared_ptr<btConvexShape> MakeHull(std::vector<Vec3> points, Vec3 scale);
 
 // The world's view of one collider: its shape, and where that is.
 struct ColliderRecord {
