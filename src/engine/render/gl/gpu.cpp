@@ -67,6 +67,7 @@ void UploadMipmaps(int width, int height, const std::vector<Pixel>& pixels) {
     // The first level is halved two rows at a time, so that no premultiplied copy of the whole picture is made.
     const int pair = std::min(height, 2);
     std::vector<Pixel> rows(static_cast<std::size_t>(width * pair)), level;
+    level.reserve(static_cast<std::size_t>(std::max(width / 2, 1) * std::max(height / 2, 1)));
     for (int top = 0; top + pair <= height; top += 2) {
         std::transform(pixels.begin() + top * width, pixels.begin() + (top + pair) * width, rows.begin(),
                        Premultiplied);
