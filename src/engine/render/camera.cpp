@@ -39,15 +39,19 @@ Mat4 Camera::ProjectionMatrix(float aspect) const {
     return glm::perspectiveLH_NO(fieldOfView * kDegToRad, aspect, nearClip, farClip);
 }
 
-Vec3 Camera::WorldToViewportPoint(Vec3 world) const {
-    const Vec3 local(ViewMatrix() * Vec4(world, 1));
+Vec3 Camera::WorldToViewportPoint(Vec3 world) const { return WorldToViewportPoint(world, ViewMatrix()); }
+
+Vec3 Camera::WorldToScreenPoint(Vec3 world) const { return WorldToScreenPoint(world, ViewMatrix()); }
+
+Vec3 Camera::WorldToViewportPoint(Vec3 world, const Mat4& view) const {
+    const Vec3 local(view * Vec4(world, 1));
     const Vec2 halfView = HalfView(*this, local.z);
     if (halfView.y == 0) return {0.5f, 0.5f, local.z};
     return {Vec2(local) / halfView * 0.5f + 0.5f, local.z};
 }
 
-Vec3 Camera::WorldToScreenPoint(Vec3 world) const {
-    return WorldToViewportPoint(world) * Vec3(PixelWidth(), PixelHeight(), 1);
+Vec3 Camera::WorldToScreenPoint(Vec3 world, const Mat4& view) const {
+    return WorldToViewportPoint(world, view) * Vec3(PixelWidth(), PixelHeight(), 1);
 }
 
 std::shared_ptr<Texture> Camera::RenderToTexture(int width, int height, bool transparentBackground) const {

@@ -46,6 +46,9 @@ public:
     Vec3 WorldToScreenPoint(Vec3 world) const;
     // The viewport runs from (0, 0) to (1, 1).
     Vec3 WorldToViewportPoint(Vec3 world) const;
+    // The same, for many points while the camera stands still: `view` is its ViewMatrix().
+    Vec3 WorldToScreenPoint(Vec3 world, const Mat4& view) const;
+    Vec3 WorldToViewportPoint(Vec3 world, const Mat4& view) const;
 
     // What it sees now, enabled or not, without the screen's interface. The drawing waits until the texture is used.
     std::shared_ptr<Texture> RenderToTexture(int width, int height, bool transparentBackground = false) const;

@@ -26,7 +26,8 @@ constexpr Rect kNothing{Vec2(std::numeric_limits<float>::max()), Vec2(std::numer
 bool IsNothing(const Rect& rect) { return rect.min.x > rect.max.x; }
 
 // On the screen, what shows of the display now, or nothing when it is behind the camera.
-Rect ScreenRect(HUDPlayer& display, const std::vector<Handle<Graphic>>& graphics, const Camera& camera) {
+Rect ScreenRect(HUDPlayer& display, const std::vector<Handle<Graphic>>& graphics, const Camera& camera,
+                const Mat4& view) {
     Rect rect = kNothing;
     if (!display.group || !display.group->IsActiveInHierarchy()) return rect;
     for (const Handle<Graphic>& graphic : graphics) {
@@ -34,7 +35,7 @@ Rect ScreenRect(HUDPlayer& display, const std::vector<Handle<Graphic>>& graphics
         const Rect local = graphic->rect.LocalRect();
         for (const Vec2& corner :
              {local.min, local.max, Vec2{local.min.x, local.max.y}, Vec2{local.max.x, local.min.y}}) {
-            const Vec3 screen = camera.WorldToScreenPoint(graphic->transform.TransformPoint(Vec3(corner, 0)));
+            const Vec3 screen = camera.WorldToScreenPoint(graphic->transform.TransformPoint(Vec3(corner, 0)), view);
             if (screen.z <= 0) return kNothing;
             Include(rect, screen);
         }
@@ -42,12 +43,12 @@ Rect ScreenRect(HUDPlayer& display, const std::vector<Handle<Graphic>>& graphics
     return rect;
 }
 
-Rect ScreenRect(const MeshRenderer& mark, const Camera& camera) {
+Rect ScreenRect(const MeshRenderer& mark, const Camera& camera, const Mat4& view) {
     Rect rect = kNothing;
     if (!mark.IsActiveAndEnabled() || !mark.mesh) return rect;
     const Bounds bounds = mark.mesh->LocalBounds().Transformed(mark.transform.WorldMatrix());
     for (int corner = 0; corner < 8; ++corner) {
-        const Vec3 screen = camera.WorldToScreenPoint(bounds.Corner(corner));
+        const Vec3 screen = camera.WorldToScreenPoint(bounds.Corner(corner), view);
         if (screen.z <= 0) return kNothing;
         Include(rect, screen);
     }
@@ -87,16 +88,17 @@ void OverheadSpacing::KeepClearOf(MeshRenderer& mark) {
 }
 
 // Where the display shows unlifted; false when nothing of it shows in front of the camera.
-bool OverheadSpacing::Measure(Entry& entry, const Camera& camera) {
+bool OverheadSpacing::Measure(Entry& entry, const Camera& camera, const Mat4& view) {
     HUDPlayer& display = *entry.display;
     if (!entry.gathered && display.group && display.group->IsActiveInHierarchy()) {
         entry.gathered = true;
         for (Graphic* graphic : display.group->GetAllInChildren<Graphic>(true)) entry.graphics.emplace_back(*graphic);
     }
-    entry.rect = ScreenRect(display, entry.graphics, camera);
+    entry.rect = ScreenRect(display, entry.graphics, camera, view);
     if (IsNothing(entry.rect)) return false;
     const Vec3 at = display.transform.Position();
-    entry.pixelsPerMetre = camera.WorldToScreenPoint(at + camera.transform.Up()).y - camera.WorldToScreenPoint(at).y;
+    entry.pixelsPerMetre =
+        camera.WorldToScreenPoint(at + camera.transform.Up(), view).y - camera.WorldToScreenPoint(at, view).y;
     if (entry.pixelsPerMetre <= 0) return false;
     entry.rect.min.y -= entry.lift * entry.pixelsPerMetre;
     entry.rect.max.y -= entry.lift * entry.pixelsPerMetre;
@@ -143,10 +145,12 @@ void OverheadSpacing::AfterFrame() {
     const Camera* camera = Camera::Main();
     if (!camera) return;
     const Vec3 up = camera->transform.Up();
+    // Worked out once: the displays' corners take most of the time here.
+    const Mat4 view = camera->ViewMatrix();
     placed.clear();
     std::vector<Entry*> rivals;
     for (Entry& entry : Entries()) {
-        if (!entry.display || !Measure(entry, *camera)) continue;
+        if (!entry.display || !Measure(entry, *camera, view)) continue;
         if (entry.display->userData && entry.display->userData->isUser) {
             Lift(entry, 0, up);
             placed.push_back(entry.rect);
@@ -156,7 +160,7 @@ void OverheadSpacing::AfterFrame() {
     }
     for (const Handle<MeshRenderer>& mark : Marks()) {
         if (!mark) continue;
-        if (const Rect rect = ScreenRect(*mark, *camera); !IsNothing(rect)) placed.push_back(rect);
+        if (const Rect rect = ScreenRect(*mark, *camera, view); !IsNothing(rect)) placed.push_back(rect);
     }
     Reorder(rivals, reorderMargin);
     for (Entry* entry : rivals) {

@@ -47,7 +47,7 @@ private:
 
     static std::vector<Entry>& Entries();
     static std::vector<Handle<MeshRenderer>>& Marks();
-    static bool Measure(Entry& entry, const Camera& camera);
+    static bool Measure(Entry& entry, const Camera& camera, const Mat4& view);
     static void Reorder(std::vector<Entry*>& rivals, float margin);
     static void KeepOrder(const std::vector<Entry*>& rivals);
     float LowestFreeBottom(const Rect& rect, float gapPixels) const;

@@ -214,6 +214,23 @@ TEST_F(DrawingTest, ASheetShowsLaterWritesAndAnIdleTransientIsMadeAgain) {
     }
 }
 
+// Odd sides too: each level rounds down, and a level left out would make the picture draw as nothing.
+TEST_F(DrawingTest, AMipmappedPictureDrawnSmallShowsTheMeanOfItsPixelsAtAnySize) {
+    for (const glm::ivec2& size : {glm::ivec2(64, 64), glm::ivec2(63, 17), glm::ivec2(1, 40)}) {
+        const auto checks = Texture::Paint(size.x, size.y, [&](Vec2 uv) {
+            const glm::ivec2 cell(uv * Vec2(size));
+            return (cell.x + cell.y) % 2 ? kRed : kBlue;
+        });
+        checks->mipmaps = true;
+        Overlay::Get().OnDrawScreen.Subscribe(&camera, [&](OverlayList& list) {
+            list.AddRect(checks, {{10, 10}, {12, 12}}, {0, 1}, {1, 0}, kWhite);
+        });
+        const Pixel seen = AtScreen(11, 11);
+        EXPECT_TRUE(Looks(seen, {0.5f, 0, 0.5f})) << size.x << 'x' << size.y;
+        Overlay::Get().OnDrawScreen.Unsubscribe(&camera);
+    }
+}
+
 TEST_F(DrawingTest, TheInterfaceIsClippedBatchedAndSharpAtAnyRenderScale) {
     Overlay::Get().OnDrawScreen.Subscribe(&camera, [](OverlayList& list) {
         list.AddRect(nullptr, {{0, 0}, {100, 100}}, {}, {}, kRed);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/platform/files.h"
+#include "engine/render/gl/gpu.h"
 
 namespace kb {
 namespace {
@@ -24,6 +25,27 @@ TEST(Texture, PngKeepsEveryPixelAndJpegDecodes) {
     EXPECT_EQ(orange->Size(), Vec2(16, 8));
     EXPECT_NEAR(orange->At(3, 3).g, 128, 4);
     EXPECT_EQ(orange->At(3, 3).a, 255);
+}
+
+TEST(Texture, AMipmapLevelHalvesEachSideAndAveragesWhatItCovers) {
+    const auto shade = [](int value) { return Pixel{static_cast<std::uint8_t>(value), 0, 0, 255}; };
+    struct Case {
+        int width, height;
+        std::vector<int> reds, halved;
+    };
+    for (const auto& [width, height, reds, halved] : std::vector<Case>{
+             {2, 2, {0, 1, 2, 2}, {1}},  // Rounded to nearest: 5 / 4.
+             {4, 2, {10, 20, 30, 40, 50, 60, 70, 80}, {35, 55}},
+             {3, 3, {8, 8, 255, 8, 8, 255, 255, 255, 255}, {8}},  // The odd row and column are left out.
+             {1, 4, {0, 100, 200, 255}, {50, 228}},
+             {3, 1, {40, 60, 255}, {50}},
+         }) {
+        std::vector<Pixel> pixels;
+        for (const int red : reds) pixels.push_back(shade(red));
+        std::vector<Pixel> expected;
+        for (const int red : halved) expected.push_back(shade(red));
+        EXPECT_EQ(HalvedLevel(pixels, width, height), expected) << width << 'x' << height;
+    }
 }
 
 TEST(Texture, BrokenFilesDecodeToNothing) {

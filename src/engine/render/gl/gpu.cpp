@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+#include <array>
 #include <cstddef>
 #include <stdexcept>
 #include <utility>
@@ -58,7 +60,51 @@ void Upload(int x, int y, int width, int height, const std::vector<Pixel>& pixel
     }
 }
 
+// Made here rather than by the driver, which compiles a program of its own for that on first use and would stall
+// the frame that first shows a mipmapped picture, or the start that rehearses one.
+void UploadMipmaps(int width, int height, const std::vector<Pixel>& pixels) {
+    if (width <= 1 && height <= 1) return;
+    // The first level is halved two rows at a time, so that no premultiplied copy of the whole picture is made.
+    const int pair = std::min(height, 2);
+    std::vector<Pixel> rows(static_cast<std::size_t>(width * pair)), level;
+    level.reserve(static_cast<std::size_t>(std::max(width / 2, 1) * std::max(height / 2, 1)));
+    for (int top = 0; top + pair <= height; top += 2) {
+        std::transform(pixels.begin() + top * width, pixels.begin() + (top + pair) * width, rows.begin(),
+                       Premultiplied);
+        const std::vector<Pixel> row = HalvedLevel(rows, width, pair);
+        level.insert(level.end(), row.begin(), row.end());
+    }
+    for (int number = 1;; ++number) {
+        width = std::max(width / 2, 1);
+        height = std::max(height / 2, 1);
+        glTexImage2D(GL_TEXTURE_2D, number, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, level.data());
+        if (width == 1 && height == 1) return;
+        level = HalvedLevel(level, width, height);
+    }
+}
+
 }  // namespace
+
+std::vector<Pixel> HalvedLevel(std::span<const Pixel> pixels, int width, int height) {
+    const int halfWidth = std::max(width / 2, 1), halfHeight = std::max(height / 2, 1);
+    // Along a side of 1 the same pixel is taken twice.
+    const int across = width > 1 ? 1 : 0, down = height > 1 ? width : 0;
+    std::vector<Pixel> half(static_cast<std::size_t>(halfWidth * halfHeight));
+    auto out = half.begin();
+    for (int y = 0; y < halfHeight; ++y) {
+        for (int x = 0; x < halfWidth; ++x) {
+            const Pixel* corner = pixels.data() + (y * (down ? 2 : 1)) * width + x * (across ? 2 : 1);
+            const std::array<const Pixel*, 4> four{corner, corner + across, corner + down, corner + down + across};
+            const auto mean = [&](std::uint8_t Pixel::*channel) {
+                int sum = 2;
+                for (const Pixel* pixel : four) sum += pixel->*channel;
+                return static_cast<std::uint8_t>(sum / 4);
+            };
+            *out++ = {mean(&Pixel::r), mean(&Pixel::g), mean(&Pixel::b), mean(&Pixel::a)};
+        }
+    }
+    return half;
+}
 
 GlObject::GlObject(Kind kind) : kind(kind), context(currentContext) {
     // clang-format off
@@ -190,7 +236,7 @@ void Gpu::Admit(const Texture& texture) {
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.width, texture.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
     if (texture.sheet) return;
     Upload(0, 0, texture.width, texture.height, texture.Pixels());
-    if (texture.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+    if (texture.mipmaps) UploadMipmaps(texture.width, texture.height, texture.Pixels());
     if (!texture.transient) return;
     texture.pixels = std::vector<Pixel>();
     transients.push_back(texture.resident);

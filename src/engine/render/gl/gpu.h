@@ -4,6 +4,7 @@
 
 #include <map>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -63,6 +64,11 @@ private:
     GlObject framebuffer, color, depth;
     glm::ivec4 shape;
 };
+
+// The next smaller level of a mipmap: each side halved, rounding down but to no less than 1, each pixel the mean of
+// the two by two that it covers. `pixels` are premultiplied, `width` by `height`; an odd last row or column is left
+// out.
+std::vector<Pixel> HalvedLevel(std::span<const Pixel> pixels, int width, int height);
 
 // Keeps copies of textures and meshes, and the compiled programs, in the current context.
 class Gpu {
