@@ -70,11 +70,14 @@ public:
 // card is offered, the buttons stand at the right of one lower row and the card at its left.
 void PlaceMainButtons(RectTransform& row, SceneObject& levelCard) {
     const auto place = [row = Handle<RectTransform>(row), card = Handle<SceneObject>(levelCard)] {
-        if (!row || !card) return;
-        const bool beside = row->object.GetInParent<Canvas>()->RootCanvas().Wide() && card->IsActiveSelf();
+        Canvas* canvas = row && card ? row->object.GetInParent<Canvas>() : nullptr;
+        if (!canvas) return;
+        const bool beside = canvas->RootCanvas().Wide() && card->IsActiveSelf();
         At(Anchor::kBottom, {beside ? kWideHomeSide : 0, kBannerRoom + kMargin}, *row);
     };
+    // The card may come or go while the home is away: the buttons look again each time they come back.
     levelCard.Add<Switched>().changed = place;
+    row.object.Add<Switched>().changed = place;
     FollowShape(row, [place](bool) { place(); });
 }
 

@@ -316,6 +316,18 @@ TEST_F(Home, OnAWideScreenTheFighterIsSeenWholeAboveTheLowerControls) {
             }
         }
     }
+    // The card goes while the home is away, and the buttons come back to the middle.
+    Screen::width = 960;
+    Screen::height = 540;
+    UIAnimation& home = *GameUIManager::instance->mainScreen;
+    home.Hide();
+    stage.Wait(1);
+    DataManager::UserUpdateData()->winCount = 0;
+    UpdateUIManager::instance->UpdateDisplay();
+    home.Show();
+    stage.Wait(1);
+    ASSERT_FALSE(Stage::FindControl("LevelUp"));
+    EXPECT_NEAR(Stage::FindControl("Play")->screenRect.Center().x, 480, 1);
     Screen::width = static_cast<int>(before.x);
     Screen::height = static_cast<int>(before.y);
     stage.Wait(0.5);
