@@ -14,6 +14,10 @@ class PopupInApp;
 class PopupTheme;
 class UpdateUIManager;
 
+// On a wide screen the main buttons and the level card share the lower row, each this far from its middle: half
+// of their common width of 672 and half of the gap between them.
+inline constexpr float kWideHomeSide = 352;
+
 // The scene's one T. Its `instance` is not set until the scene has been built.
 template <class T>
 T& InScene() {

@@ -47,7 +47,11 @@ void AddStat(RectTransform& card, float y, Art art, Handle<Text>& current, Handl
 }
 
 void AddLevelCard(RectTransform& section, UpdateUIManager& panel) {
-    RectTransform& card = At(Anchor::kBottom, {0, kBannerRoom + 204}, Card(section, {672, 140})).rect;
+    RectTransform& card = Card(section, {672, 140}).rect;
+    // Beside the main buttons on a wide screen, its middle level with theirs.
+    FollowShape(card, [&card](bool wide) {
+        At(Anchor::kBottom, wide ? Vec2{-kWideHomeSide, kBannerRoom + kMargin + 8} : Vec2{0, kBannerRoom + 204}, card);
+    });
     RectTransform& crest =
         Skin(At(Anchor::kLeft, {18, 4}, Box(card, "Crest", {108, 102})), FaceSprite(kPurple, 24)).rect;
     At(Anchor::kTop, {0, -8}, Label(crest, Tr("base_Level"), 22, 92));

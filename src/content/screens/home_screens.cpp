@@ -57,9 +57,35 @@ RectTransform& AddHeader(RectTransform& header, UIAnimation& home, UIAnimation& 
     return Named("Rail", At(Anchor::kTopRight, {-kMargin - 4, underPath}, Column(header, kGap)));
 }
 
-void AddMainButtons(RectTransform& footer, GameUIManager& router, PopupCharacter& characters, PopupTheme& themes) {
+// Calls back whenever its object is switched on or off.
+class Switched final : public Component {
+public:
+    std::function<void()> changed;
+
+    void WhenEnabled() override { changed(); }
+    void WhenDisabled() override { changed(); }
+};
+
+// A wide screen is too short for the level card above the buttons, where it would hide the fighter's legs: while the
+// card is offered, the buttons stand at the right of one lower row and the card at its left.
+void PlaceMainButtons(RectTransform& row, SceneObject& levelCard) {
+    const auto place = [row = Handle<RectTransform>(row), card = Handle<SceneObject>(levelCard)] {
+        Canvas* canvas = row && card ? row->object.GetInParent<Canvas>() : nullptr;
+        if (!canvas) return;
+        const bool beside = canvas->RootCanvas().Wide() && card->IsActiveSelf();
+        At(Anchor::kBottom, {beside ? kWideHomeSide : 0, kBannerRoom + kMargin}, *row);
+    };
+    // The card may come or go while the home is away: the buttons look again each time they come back.
+    levelCard.Add<Switched>().changed = place;
+    row.object.Add<Switched>().changed = place;
+    FollowShape(row, [place](bool) { place(); });
+}
+
+void AddMainButtons(RectTransform& footer, SceneObject& levelCard, GameUIManager& router, PopupCharacter& characters,
+                    PopupTheme& themes) {
     constexpr Vec2 kTile{156, 156};
-    RectTransform& row = At(Anchor::kBottom, {0, kBannerRoom + kMargin}, Row(footer, 20));
+    RectTransform& row = Row(footer, 20);
+    PlaceMainButtons(row, levelCard);
 
     const ButtonParts fighters = TileButton(row, "Characters", kOrange, Art::Glove, Tr("base_Fighters"), kTile);
     fighters.button.onClick.Subscribe(&characters, [] { PopupCharacter::Show(); });
@@ -130,7 +156,8 @@ void BuildHomeScreens(const Interface& interface, GameUIManager& router) {
     RectTransform& rail =
         AddHeader(SlidingPanel(home.rect, "Header", Edge::TopScreenEdge).rect, home.anim, settings.anim);
     router.updateScreen = BuildLevelUp(home.rect, rail);
-    AddMainButtons(SlidingPanel(home.rect, "Footer", Edge::BottomScreenEdge).rect, router, characters, themes);
+    AddMainButtons(SlidingPanel(home.rect, "Footer", Edge::BottomScreenEdge).rect,
+                   *router.updateScreen->updateLevelGameObject, router, characters, themes);
     home.anim.OnShowCompleted.Subscribe(&router, [&anim = home.anim] { anim.StartRoutine(PointOutNews()); });
 }
 

@@ -3,7 +3,10 @@
 #include "content/look/look.h"
 #include "content/screens/banner_room.h"
 #include "content/screens/rank_row.h"
+#include "engine/canvas/canvas.h"
 #include "engine/core/frame_time.h"
+#include "engine/core/scene.h"
+#include "fighters/hud/hud_player.h"
 #include "screens/hud/rank_ui_item.h"
 #include "screens/result/ui_game_over.h"
 #include "screens/result/ui_reward.h"
@@ -61,6 +64,27 @@ SceneObject& Verdict(RectTransform& panel, std::string name, const Words& words,
     return verdict.object;
 }
 
+// A wide screen has the ranking low at its left, where the names over the heads of the fighters who stand there
+// would cover its rows; it names them all itself. So while it shows on a wide screen, the names over their heads
+// give way to it.
+class TagsGiveWay final : public Component {
+public:
+    void Arrange() {
+        const bool wide = object.GetInParent<Canvas>()->RootCanvas().Wide();
+        Fade(wide && object.IsActiveInHierarchy() ? 0 : 1);
+    }
+
+    void WhenEnabled() override { Arrange(); }
+    void WhenDisabled() override { Fade(1); }
+
+private:
+    static void Fade(float alpha) {
+        for (HUDPlayer* tag : Scene::Current().FindAll<HUDPlayer>()) {
+            if (tag->canvas) tag->canvas->object.GetOrAdd<CanvasGroup>().alpha = alpha;
+        }
+    }
+};
+
 RectTransform& BuildRanking(RectTransform& panel, UIGameOver& screen) {
     constexpr Vec2 kRow{332, 47};
     RectTransform& list = Grid(panel, 2, kRow, 6, "Ranking");
@@ -69,6 +93,8 @@ RectTransform& BuildRanking(RectTransform& panel, UIGameOver& screen) {
         row.object.Get<Image>()->color = kNight.dark;  // Solid, to be read over any scenery.
         screen.rankItems.emplace_back(row);
     }
+    auto& tags = list.object.Add<TagsGiveWay>();
+    FollowShape(list, [&tags](bool) { tags.Arrange(); });
     return list;
 }
 

@@ -8,6 +8,8 @@
 #include "engine/canvas/toggle.h"
 #include "engine/platform/resources.h"
 #include "engine/platform/screen.h"
+#include "engine/render/camera.h"
+#include "fighters/character_control.h"
 #include "foundation/debug_mode.h"
 #include "foundation/files/file_extend.h"
 #include "foundation/quality_manager.h"
@@ -272,6 +274,63 @@ TEST_F(Home, PopupsFitAWideScreenAndATallOneWhileOpenAcrossTurns) {
         Screen::height = static_cast<int>(before.y);
         stage.Wait(0.5);
     }
+}
+
+// The fighter stands in the middle of the island, and on a wide screen the level card and the main buttons stand in
+// one row beneath their feet: nothing hides them from the feet to the head, and no lower control reaches above the
+// feet. Without the card the buttons stand in the middle. A tall screen has room for both under the fighter.
+TEST_F(Home, OnAWideScreenTheFighterIsSeenWholeAboveTheLowerControls) {
+    const Vec2 before = Screen::Size();
+    const auto fighters = Scene::Current().FindAll<CharacterControl>();
+    const auto player = std::ranges::find_if(fighters, [](const CharacterControl* one) { return one->Playable; });
+    ASSERT_NE(player, fighters.end());
+    for (const bool offered : {false, true}) {
+        DataManager::UserUpdateData()->winCount = offered ? 1 : 0;
+        UpdateUIManager::instance->UpdateDisplay();
+        for (const Vec2& screen : {Vec2(960, 540), Vec2(1280, 720), Vec2(1024, 768), Vec2(1920, 1080), before}) {
+            Screen::width = static_cast<int>(screen.x);
+            Screen::height = static_cast<int>(screen.y);
+            stage.Wait(0.5);
+            const std::string size = fmt::format("{}x{} with the card {}", screen.x, screen.y, offered);
+            const Camera& camera = *Camera::Main();
+            const Vec3 foot = (*player)->transform.Position();
+            const Vec2 feet(camera.WorldToScreenPoint(foot));
+            const Vec2 head(camera.WorldToScreenPoint(foot + Vec3(0, 1.6f, 0)));
+            for (float along = 0; along <= 1; along += 0.125f) {
+                const Vec2 spot = glm::mix(feet, head, along);
+                for (const float side : {-0.1f, 0.0f, 0.1f}) {
+                    const SceneObject* found = Inspect::ObjectAt(spot + Vec2((head.y - feet.y) * side, 0));
+                    EXPECT_EQ(found, nullptr) << size << " at " << along << " of the height: " << found->name;
+                }
+            }
+            EXPECT_EQ(Stage::FindControl("LevelUp").has_value(), offered) << size;
+            for (const char* control : {"LevelUp", "Characters", "Play", "Themes"}) {
+                const auto found = Stage::FindControl(control);
+                if (!found) continue;
+                EXPECT_TRUE(found->reachable) << control << " " << size;
+                EXPECT_LT(found->screenRect.max.y, feet.y) << control << " " << size;
+            }
+            const float play = Stage::FindControl("Play")->screenRect.Center().x;
+            if (!offered) {
+                EXPECT_NEAR(play, screen.x / 2, 1) << size;
+            }
+        }
+    }
+    // The card goes while the home is away, and the buttons come back to the middle.
+    Screen::width = 960;
+    Screen::height = 540;
+    UIAnimation& home = *GameUIManager::instance->mainScreen;
+    home.Hide();
+    stage.Wait(1);
+    DataManager::UserUpdateData()->winCount = 0;
+    UpdateUIManager::instance->UpdateDisplay();
+    home.Show();
+    stage.Wait(1);
+    ASSERT_FALSE(Stage::FindControl("LevelUp"));
+    EXPECT_NEAR(Stage::FindControl("Play")->screenRect.Center().x, 480, 1);
+    Screen::width = static_cast<int>(before.x);
+    Screen::height = static_cast<int>(before.y);
+    stage.Wait(0.5);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "data/data_manager.h"
 #include "engine/canvas/button.h"
+#include "engine/canvas/inspect.h"
 #include "engine/canvas/text.h"
 #include "engine/core/frame_time.h"
 #include "engine/platform/screen.h"
@@ -369,6 +370,42 @@ TEST_F(MatchScreens, TheBarsOfACrowdStayApartAndClearOfThePlayersArrow) {
             EXPECT_TRUE(other == fighter || !Overlap(rect, otherRect)) << fighter->Name() << " and " << other->Name();
         }
     }
+}
+
+// The names over the fighters' heads, as many as are visible now. The ranking's rows name them too.
+int VisibleTags() {
+    int tags = 0;
+    for (const CharacterControl* fighter : Scene::Current().FindAll<CharacterControl>()) {
+        const auto record = fighter->USER_DATA();
+        if (!record) continue;
+        for (const Inspect::VisibleText& text : Inspect::Texts())
+            tags += text.name == "Text" && text.text == record->name;
+    }
+    return tags;
+}
+
+// A wide result stands its ranking low at the left, where the tags of the fighters who stand there would cover its
+// rows: while it shows, the ranking alone names them. A tall one has the ranking clear above them, and keeps them.
+TEST_F(MatchScreens, OnAWideScreenTheTagsHideWhileTheRankingShows) {
+    const Vec2 before = Screen::Size();
+    const auto turn = [this](Vec2 size) {
+        Screen::width = static_cast<int>(size.x);
+        Screen::height = static_cast<int>(size.y);
+        stage.Wait(0.5);
+    };
+    turn({960, 540});
+    Lose();
+    stage.Wait(2.5);
+    EXPECT_EQ(VisibleTags(), 0);
+    turn(before);
+    EXPECT_GT(VisibleTags(), 0);
+    turn({1280, 720});
+    EXPECT_EQ(VisibleTags(), 0);
+    stage.Press("Back");
+    Reach(GameState::Idle);
+    stage.Wait(1);
+    EXPECT_GT(VisibleTags(), 0) << "at home";
+    turn(before);
 }
 
 TEST_F(MatchScreens, QuickKillsAreCalledOut) {
