@@ -31,37 +31,24 @@ void TriggerPairs::Regroup(const std::vector<std::unique_ptr<ColliderRecord>>& c
 
 void TriggerPairs::Update() {
     for (ColliderRecord* record : watched) record->Place();
-    // The bounds side by side, which the test of every pair reads far quicker than through the records.
-    std::uint32_t copied = 0;
-    const auto boundsOf = [&](int layer) -> const std::vector<Bounds>& {
-        if (!(copied >> layer & 1)) {
-            copied |= 1u << layer;
-            bounds[layer].clear();
-            for (const ColliderRecord* record : byLayer[layer]) bounds[layer].push_back({record->low, record->high});
-        }
-        return bounds[layer];
-    };
     found.clear();
     for (const auto& [a, b] : layerPairs) {
         const auto &these = byLayer[a], &those = byLayer[b];
-        const auto &theseBounds = boundsOf(a), &thoseBounds = boundsOf(b);
         for (std::size_t i = 0; i < these.size(); ++i) {
-            const Bounds& one = theseBounds[i];
             for (std::size_t k = a == b ? i + 1 : 0; k < those.size(); ++k) {
-                if (one.Touch(thoseBounds[k])) Test(*these[i], *those[k]);
+                if (these[i]->BoundsTouch(*those[k])) Test(*these[i], *those[k]);
             }
         }
     }
     for (ColliderRecord* record : watched) record->movedSinceTriggers = false;
     std::ranges::sort(found, {}, &Pair::ids);
 
-    parted.clear();
-    met.clear();
-    std::ranges::set_difference(pairs, found, std::back_inserter(parted), {}, &Pair::ids, &Pair::ids);
-    std::ranges::set_difference(found, pairs, std::back_inserter(met), {}, &Pair::ids, &Pair::ids);
+    std::vector<Pair> left, entered;
+    std::ranges::set_difference(pairs, found, std::back_inserter(left), {}, &Pair::ids, &Pair::ids);
+    std::ranges::set_difference(found, pairs, std::back_inserter(entered), {}, &Pair::ids, &Pair::ids);
     pairs.swap(found);
-    for (const Pair& pair : parted) Tell(pair, &Component::WhenTriggerLeft);
-    for (const Pair& pair : met) {
+    for (const Pair& pair : left) Tell(pair, &Component::WhenTriggerLeft);
+    for (const Pair& pair : entered) {
         // A hook may just have switched one of the two off: then they never met.
         if (pair.first.IsDetached() || pair.second.IsDetached()) {
             std::erase_if(pairs, [&](const Pair& listed) { return listed.ids == pair.ids; });

@@ -28,15 +28,6 @@ private:
 
         bool IsDetached() const;
     };
-    struct Bounds {
-        Vec3 low, high;
-
-        // As ColliderRecord::BoundsTouch.
-        bool Touch(const Bounds& other) const {
-            return low.x <= other.high.x && other.low.x <= high.x && low.z <= other.high.z && other.low.z <= high.z &&
-                   low.y <= other.high.y && other.low.y <= high.y;
-        }
-    };
     struct Pair {
         std::pair<std::uint64_t, std::uint64_t> ids;
         Side first, second;
@@ -46,11 +37,9 @@ private:
     static void Tell(const Pair& pair, void (Component::*hook)(Collider&));
 
     std::array<std::vector<ColliderRecord*>, 32> byLayer;
-    std::array<std::vector<Bounds>, 32> bounds;  // Of byLayer's, as placed for this update.
     std::vector<std::pair<int, int>> layerPairs;
     std::vector<ColliderRecord*> watched;
     std::vector<Pair> pairs, found;  // In order of ids.
-    std::vector<Pair> parted, met;   // The last update's changes, kept for their room.
 };
 
 }  // namespace kb
