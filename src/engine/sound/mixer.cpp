@@ -105,8 +105,18 @@ void Mixer::MixFrame() {
 void Mixer::Limit() {
     constexpr float kCeiling = 0.95f;
     constexpr float kRecovery = 10.0f / kSampleRate;
+    const auto peakAt = [&](std::size_t i) { return std::max(std::abs(mix[i]), std::abs(mix[i + 1])); };
     for (std::size_t i = 0; i < mix.size(); i += 2) {
-        const float peak = std::max(std::abs(mix[i]), std::abs(mix[i + 1]));
+        // A gain that recovery no longer moves, as it soon stops doing, holds until a peak: no need to work it out
+        // for each frame.
+        if (limiterGain + (1 - limiterGain) * kRecovery == limiterGain) {
+            for (; i < mix.size() && !(peakAt(i) * limiterGain > kCeiling); i += 2) {
+                mix[i] *= limiterGain;
+                mix[i + 1] *= limiterGain;
+            }
+            if (i == mix.size()) break;
+        }
+        const float peak = peakAt(i);
         limiterGain += (1 - limiterGain) * kRecovery;
         if (peak * limiterGain > kCeiling) limiterGain = kCeiling / peak;
         mix[i] *= limiterGain;

@@ -176,10 +176,12 @@ void OverheadSpacing::AfterFrame() {
 
 // The next frame starts from this order of the rivals; the others follow, as they came.
 void OverheadSpacing::KeepOrder(const std::vector<Entry*>& rivals) {
+    // Moved, not copied: each holds the list of what it shows.
     std::vector<Entry> kept;
-    for (const Entry* entry : rivals) kept.push_back(*entry);
-    for (const Entry& entry : Entries()) {
-        if (std::find(rivals.begin(), rivals.end(), &entry) == rivals.end()) kept.push_back(entry);
+    kept.reserve(Entries().size());
+    for (Entry* entry : rivals) kept.push_back(std::move(*entry));
+    for (Entry& entry : Entries()) {
+        if (std::find(rivals.begin(), rivals.end(), &entry) == rivals.end()) kept.push_back(std::move(entry));
     }
     Entries() = std::move(kept);
 }
