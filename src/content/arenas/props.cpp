@@ -43,7 +43,10 @@ BoxLook BoxLook::Crate(Color boards, Color frame) {
         box.Sides(10).Disc(0.2f).At(0, kHalf - 0.025f, 0).Turned(FromEuler(face)).Paint(frame);
         box.Disc(0.155f).At(0, kHalf - 0.015f, 0).Turned(FromEuler(face)).Paint(kGold);
     }
-    return {box.Build(), boards};
+    // Its frame keeps to a cube, and the studs lie inside it: the cube casts the same shadow.
+    const auto model = box.Build();
+    model->SetCaster(MeshBuilder().Box(Vec3(kBoxSide)).Build());
+    return {model, boards};
 }
 
 FenceLook FenceLook::Rails(Color posts, Color rails) {
