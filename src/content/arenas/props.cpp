@@ -39,13 +39,14 @@ BoxLook BoxLook::Crate(Color boards, Color frame) {
             box.Box({kBoxSide, 0.12f, 0.12f}).At(Vec3(0, corner * kEdge)).Turned(turn).Paint(frame);
         }
     }
+    // The frame shades the boards, but the studs lie flat on them and shade nothing.
+    const auto caster = box.Build();
     for (const Vec3& face : kFaces) {
         box.Sides(10).Disc(0.2f).At(0, kHalf - 0.025f, 0).Turned(FromEuler(face)).Paint(frame);
         box.Disc(0.155f).At(0, kHalf - 0.015f, 0).Turned(FromEuler(face)).Paint(kGold);
     }
-    // Its frame keeps to a cube, and the studs lie inside it: the cube casts the same shadow.
     const auto model = box.Build();
-    model->SetCaster(MeshBuilder().Box(Vec3(kBoxSide)).Build());
+    model->SetCaster(caster);
     return {model, boards};
 }
 
