@@ -383,7 +383,7 @@ void ArenaModel::MakeIsland() {
     design = makeDesign();
     MeshBuilder tiles;
     if (design->tileColor) tiles.Add(Tiles(*design));
-    floor = HighestFirst(*Dressed(*design, design->markings, std::move(tiles)));
+    floor = HighestFirst(*FacingTheCameras(*Dressed(*design, design->markings, std::move(tiles))));
     body = design->island ? Fitted(*scenery::IslandBody(*design->island, kRimSides), *design, design->radius)
                           : Dressed(*design, design->body);
     if (body) body = FacingTheCameras(*body);
@@ -422,7 +422,9 @@ void ArenaModel::GiveCoarseShadows() {
                 ->SetCaster(OnlyShadingTheFloor(*(coarseLook.*part), *design, placesOfParts[(look.*part).get()]));
         }
     }
-    if (design->box.model && coarse.box.model) design->box.model->SetCaster(coarse.box.model);
+    // A look may bring a simpler caster of its own.
+    const auto& box = design->box.model;
+    if (box && coarse.box.model && &box->CastingShadow() == box.get()) box->SetCaster(coarse.box.model);
 }
 
 void ArenaModel::MakeSurroundings() {

@@ -39,11 +39,15 @@ BoxLook BoxLook::Crate(Color boards, Color frame) {
             box.Box({kBoxSide, 0.12f, 0.12f}).At(Vec3(0, corner * kEdge)).Turned(turn).Paint(frame);
         }
     }
+    // The frame shades the boards, but the studs lie flat on them and shade nothing.
+    const auto caster = box.Build();
     for (const Vec3& face : kFaces) {
         box.Sides(10).Disc(0.2f).At(0, kHalf - 0.025f, 0).Turned(FromEuler(face)).Paint(frame);
         box.Disc(0.155f).At(0, kHalf - 0.015f, 0).Turned(FromEuler(face)).Paint(kGold);
     }
-    return {box.Build(), boards};
+    const auto model = box.Build();
+    model->SetCaster(caster);
+    return {model, boards};
 }
 
 FenceLook FenceLook::Rails(Color posts, Color rails) {

@@ -30,8 +30,9 @@ constexpr int kFewestCoarseSides = 5, kFewestCasterSides = 4;
 
 // `make` builds the mesh with the builder that it is given; the parts of a look that make builders of their own are
 // coarsened too.
-template <class Make>
-MeshRef Detailed(const Make& make) {
+// `cast` builds the shadow's mesh, where what lies within another part's shadow is left out.
+template <class Make, class Cast = Make>
+MeshRef Detailed(const Make& make, const Cast& cast) {
     const std::shared_ptr<Mesh> full = make(MeshBuilder());
     std::shared_ptr<Mesh> coarse;
     {
@@ -39,9 +40,14 @@ MeshRef Detailed(const Make& make) {
         coarse = make(MeshBuilder());
     }
     const MeshBuilder::Coarsening fewestSides(kCasterDetail, kFewestCasterSides);
-    coarse->SetCaster(make(MeshBuilder()));
+    coarse->SetCaster(cast(MeshBuilder()));
     full->SetCoarser(std::move(coarse), kCoarseBelow);
     return full;
+}
+
+template <class Make>
+MeshRef Detailed(const Make& make) {
+    return Detailed(make, make);
 }
 
 // Measured from the height of the eyes, so that scaling blinks them.
@@ -92,13 +98,14 @@ struct SharedMeshes {
         return pelvis.Sides(10).Sphere(0.2f).Scaled(1.18f, 0.78f, 0.95f).At(0, -0.01f, 0).Build();
     });
     // clang-format off
+    // The thumb and the cuff hardly reach past the fist, and the cuff's shadow is the forearm's.
     MeshRef glove = Detailed([](MeshBuilder glove) {
         return glove
             .Sides(12).Sphere(0.145f).Scaled(0.98f, 1.05f, 1).At(0, -0.01f, 0)
             .Sides(6).Sphere(0.062f).Scaled(1, 1.3f, 1).At(0, 0.02f, 0.125f)
             .Sides(8).Cone(0.095f, 0.07f, 0.11f).At(0, 0.135f, 0).Paint(kShade)
             .Build();
-    });
+    }, [](MeshBuilder fist) { return fist.Sides(12).Sphere(0.145f).Scaled(0.98f, 1.05f, 1).At(0, -0.01f, 0).Build(); });
     MeshRef shoe = Detailed([](MeshBuilder shoe) {
         return shoe
             .Sides(10).Lathe({{0, 0}, {0.112f, 0}, {0.12f, 0.04f}, {0.108f, 0.115f}, {0.06f, 0.16f}, {0, 0.17f}})

@@ -235,7 +235,13 @@ std::shared_ptr<Mesh> Crate() {
     for (const float y : {-0.25f, 0.25f}) crate.Box({0.62f, 0.12f, 0.62f}, 0.025f).At(0, y, 0);
     crate.Using(Color::Hex(0xFFCB2E)).Extrude(Outlines::Star(5, 0.24f, 0.11f), 0.04f).At(0, 0.32f, 0);
     for (const float turn : {0.0f, 90.0f}) crate.Extrude(Outlines::Star(5, 0.17f, 0.08f), 0.6f).Turned(-90, turn, 0);
-    return crate.Build();
+    const auto whole = crate.Build();
+    // In a shadow map its bevels and stars are lost: a box with its two bands casts the same.
+    MeshBuilder caster;
+    caster.Box(Vec3{0.56f});
+    for (const float y : {-0.25f, 0.25f}) caster.Box({0.62f, 0.12f, 0.62f}).At(0, y, 0);
+    whole->SetCaster(caster.Build());
+    return whole;
 }
 
 }  // namespace

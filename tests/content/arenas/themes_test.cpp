@@ -3,7 +3,9 @@
 
 #include "content/arenas/arena_kit.h"
 #include "content/arenas/arenas.h"
+#include "content/arenas/props.h"
 #include "content/catalog_art.h"
+#include "content/weapons/weapons.h"
 #include "data/data_manager.h"
 #include "engine/core/asset_cache.h"
 #include "engine/nav/nav_mesh.h"
@@ -257,6 +259,30 @@ TEST_F(Themes, AThemeThatIsOnlyPicturedKeepsNothingOfItsModelOnceThePictureIsTak
     Picture();
     EXPECT_EQ(designsMade, 4) << "a standing ground shares its model with the picture";
     ground.Destroy();
+    RunFrames();
+}
+
+// A prop's bevels and studs are lost in a shadow map: it casts from a plainer shape that reaches as far.
+TEST_F(Themes, TheBoxAndTheWeaponCrateCastFromFewerTrianglesOfTheSameReach) {
+    SceneObject& crate = WeaponCrateTemplate("pan").Make();
+    const auto lookOf = [](SceneObject& root) -> const Mesh& {
+        for (const MeshRenderer* renderer : root.GetAllInChildren<MeshRenderer>())
+            if (renderer->mesh->LocalBounds().Size().y > 0.3f) return *renderer->mesh;
+        throw std::logic_error("no model");
+    };
+    const auto box = BoxLook::Crate(kWhite, kWhite).model;
+    const std::pair<const Mesh*, int> props[] = {{&lookOf(crate), 36}, {box.get(), 180}};
+    for (const auto& [model, most] : props) {
+        const Mesh& caster = model->CastingShadow();
+        EXPECT_LE(caster.TriangleCount(), most);
+        EXPECT_LT(caster.TriangleCount(), model->TriangleCount());
+        const Bounds &seen = model->LocalBounds(), &cast = caster.LocalBounds();
+        for (int axis = 0; axis < 3; ++axis) {
+            EXPECT_NEAR(cast.min[axis], seen.min[axis], 0.04f) << axis;
+            EXPECT_NEAR(cast.max[axis], seen.max[axis], 0.04f) << axis;
+        }
+    }
+    crate.Destroy();
     RunFrames();
 }
 
