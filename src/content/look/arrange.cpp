@@ -45,12 +45,6 @@ RectTransform& Grid(RectTransform& parent, int columns, Vec2 cellSize, float gap
 
 void Spacer(RectTransform& parent, float length) { Box(parent, "Spacer", Vec2(length)); }
 
-void FollowShape(RectTransform& rect, std::function<void(bool wide)> arrange) {
-    Canvas& canvas = rect.object.GetInParent<Canvas>()->RootCanvas();
-    arrange(canvas.Wide());
-    canvas.OnShapeChanged.Subscribe(&rect, std::move(arrange));
-}
-
 void SideBySide(RectTransform& column, int split) {
     struct Placed {
         Transform* row;

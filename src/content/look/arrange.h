@@ -1,8 +1,7 @@
 #pragma once
 
-#include <functional>
-
 #include "content/look/palette.h"
+#include "engine/canvas/canvas.h"
 #include "engine/canvas/layout.h"
 
 namespace kb::look {
@@ -17,9 +16,6 @@ RectTransform& Column(RectTransform& parent, float gap = kGap, std::string name 
 RectTransform& Grid(RectTransform& parent, int columns, Vec2 cellSize, float gap = kGap, std::string name = "Grid");
 void Spacer(RectTransform& parent, float length);
 
-// Calls `arrange` with whether the rect's canvas is fitted to a wide screen: now, and whenever the screen turns between
-// tall and wide, for as long as the rect lives. The one place where a part decides how it stands on each shape.
-void FollowShape(RectTransform& rect, std::function<void(bool wide)> arrange);
 // On a wide screen, the laid-out children of a column stand in two columns side by side, those from `split` on in the
 // second, and the column is as wide as they are; on a tall one they are back in their places, and so is its width.
 void SideBySide(RectTransform& column, int split);

@@ -37,6 +37,12 @@ void Canvas::FitToScreen() {
     if (turned) OnShapeChanged.Raise(fittedWide);
 }
 
+void FollowShape(RectTransform& rect, std::function<void(bool wide)> arrange) {
+    Canvas& screen = rect.object.GetInParent<Canvas>()->RootCanvas();
+    arrange(screen.Wide());
+    screen.OnShapeChanged.Subscribe(&rect, std::move(arrange));
+}
+
 void Canvas::WhenEnabled() {
     FitToScreen();
     Surface::Get().Add(*this);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/canvas/rect_transform.h"
 #include "engine/core/event.h"
 
@@ -54,6 +56,10 @@ public:
 private:
     bool fitted = false, fittedWide = false;
 };
+
+// Calls `arrange` with whether the screen canvas of `rect` is fitted wide: at once, and after each turn between tall
+// and wide, for as long as `rect` lives. The one way a part picks how it stands on each shape.
+void FollowShape(RectTransform& rect, std::function<void(bool wide)> arrange);
 
 // Fades, disables or makes untouchable everything from its object down.
 class CanvasGroup final : public RectComponent {

@@ -56,13 +56,6 @@ Transform& Tilt(Graphic& graphic, float degrees) {
     return graphic.transform;
 }
 
-// Arranges for the canvas's shape now, and again whenever the screen turns, while the owner lives.
-void FollowShape(RectTransform& canvas, const Mortal& owner, const std::function<void(bool wide)>& arrange) {
-    Canvas& screen = *canvas.object.Get<Canvas>();
-    arrange(screen.Wide());
-    screen.OnShapeChanged.Subscribe(&owner, arrange);
-}
-
 Tween Forever(const Tween& tween) { return tween.SetLoops(-1, LoopType::Yoyo).SetRealTime(); }
 
 void DrawIsland(RectTransform& parent) {
@@ -170,7 +163,7 @@ void AdvertCard::BuildPoster(RectTransform& canvas) {
         tip.SetAnchoredPosition(side + (wide ? Vec2{0, -150} : Vec2{0, -430}));
         shadow.SetAnchoredPosition(tip.AnchoredPosition() - Vec2{0, 10});
     };
-    FollowShape(canvas, *this, arrange);
+    FollowShape(canvas, arrange);
 }
 
 void AdvertCard::BuildControls(RectTransform& canvas) {
@@ -246,7 +239,7 @@ SceneObject& ShowHouseBanner(bool atTop) {
         tag.SetSize({wide ? 128 : 84, 34}).SetAnchoredPosition({wide ? 328 : 306, 0});
         label.SetSize({tag.Width() - 8, 32});
     };
-    FollowShape(canvas, tag, arrange);
+    FollowShape(tag, arrange);
     const auto write = [&slogan, &mark] {
         slogan.SetText(Wording::Of("New fighters await in the shop!"));
         mark.SetText(Wording::Of("Ad"));
