@@ -4,6 +4,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
+#include "engine/platform/device.h"
 #include "engine/platform/screen.h"
 #include "engine/render/graphics.h"
 #include "engine/render/particle_system.h"
@@ -23,6 +24,14 @@ int ShadowMapSize(ShadowResolution resolution) {
         default:
             return 1024;
     }
+}
+
+// Stretching the scene to the screen costs the processor about what the pixels of a scale of 0.6 save. Without a
+// graphics card a milder scale would cost more than it saves and blur the picture, so the scene is drawn whole.
+float SceneScale() {
+    constexpr float kMildestWorthStretching = 0.6f;
+    const float scale = Graphics::renderScale;
+    return !Device::hasGraphicsCard && scale > kMildestWorthStretching ? 1 : scale;
 }
 
 Sun SunOf(const Light& light) {
@@ -94,8 +103,7 @@ Shot RenderWorld::Gather(const Camera& camera, float aspect) const {
 }
 
 Picture RenderWorld::GatherScreen() const {
-    Picture picture{std::max(Screen::width, 1), std::max(Screen::height, 1), Graphics::renderScale,
-                    Graphics::antiAliasing};
+    Picture picture{std::max(Screen::width, 1), std::max(Screen::height, 1), SceneScale(), Graphics::antiAliasing};
     std::vector<Camera*> ordered = cameras;
     std::stable_sort(ordered.begin(), ordered.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
     for (const Camera* camera : ordered) picture.shots.push_back(Gather(*camera, camera->Aspect()));

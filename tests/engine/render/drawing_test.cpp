@@ -1,3 +1,4 @@
+#include "engine/platform/device.h"
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
 #include "engine/render/gl/gl_surface.h"
@@ -229,6 +230,34 @@ TEST_F(DrawingTest, AMipmappedPictureDrawnSmallShowsTheMeanOfItsPixelsAtAnySize)
         EXPECT_TRUE(Looks(seen, {0.5f, 0, 0.5f})) << size.x << 'x' << size.y;
         Overlay::Get().OnDrawScreen.Unsubscribe(&camera);
     }
+}
+
+// Stretching a scene to the screen costs the processor more than the pixels that a mild scale saves.
+TEST_F(DrawingTest, WithoutAGraphicsCardAMildScaleIsDrawnWholeAndAStrongOneStretched) {
+    Place({0.3f, 0.2f, 0}, Material::Unlit(kRed)).transform.SetEuler({0, 0, 30});
+    Graphics::antiAliasing = false;
+    const auto onlyRedAndBlack = [] {
+        const auto picture = Graphics::CaptureScreen();
+        for (int y = 0; y < picture->Height(); ++y) {
+            for (int x = 0; x < picture->Width(); ++x) {
+                const Pixel seen = picture->At(x, y);
+                if (seen != Pixel{255, 0, 0, 255} && seen != Pixel{0, 0, 0, 255}) return false;
+            }
+        }
+        return true;
+    };
+    const struct {
+        bool card;
+        float scale;
+        bool whole;
+    } cases[] = {
+        {false, 1, true}, {false, 0.9f, true}, {false, 0.85f, true}, {false, 0.3f, false}, {true, 0.9f, false}};
+    for (const auto& each : cases) {
+        Device::hasGraphicsCard = each.card;
+        Graphics::renderScale = each.scale;
+        EXPECT_EQ(onlyRedAndBlack(), each.whole) << "card " << each.card << ", scale " << each.scale;
+    }
+    Device::hasGraphicsCard = false;
 }
 
 TEST_F(DrawingTest, TheInterfaceIsClippedBatchedAndSharpAtAnyRenderScale) {
