@@ -6,8 +6,12 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <condition_variable>
 #include <cstring>
+#include <deque>
 #include <map>
+#include <mutex>
+#include <thread>
 
 #include "engine/platform/resources.h"
 
@@ -61,12 +65,13 @@ public:
         block.resize(kBlock * info.channels);
         const sf_count_t frames = sf_readf_float(file.get(), block.data(), kBlock);
         if (frames <= 0) return false;
-        samples.resize(samples.size() + frames * Channels());
-        auto next = samples.end() - frames * Channels();
+        const int kept = Channels(), stride = info.channels;
+        samples.resize(samples.size() + frames * kept);
+        auto next = samples.end() - frames * kept;
         for (sf_count_t frame = 0; frame < frames; ++frame) {
-            for (int channel = 0; channel < Channels(); ++channel) {
+            for (int channel = 0; channel < kept; ++channel) {
                 // A sample that is no number, or no finite one, is silence.
-                const float sample = block[frame * info.channels + channel];
+                const float sample = block[frame * stride + channel];
                 *next++ = static_cast<std::int16_t>(
                     std::isfinite(sample) ? std::clamp(sample * 32768, -32768.0f, 32767.0f) : 0);
             }
@@ -127,10 +132,21 @@ AudioClip::Frame FrameOf(const std::vector<std::int16_t>& samples, std::size_t c
 
 }  // namespace
 
-// A file's packed bytes, and the one stretch of it that is decoded.
+// A file's packed bytes, and the one stretch of it that is decoded. While it plays on, a thread of its own decodes
+// the blocks that follow, in the file's own order, so that the mixer only copies them; a jump waits for that thread to
+// finish its block, and is decoded here as before.
 class AudioClip::Stream {
 public:
     explicit Stream(Bytes packed) : content(std::move(packed)), file(content) {}
+    Stream(const Stream&) = delete;
+    ~Stream() {
+        {
+            const std::scoped_lock lock(guard);
+            stopping = true;
+        }
+        changed.notify_all();
+        if (ahead.joinable()) ahead.join();
+    }
 
     const SoundFile& File() const { return file; }
 
@@ -158,17 +174,20 @@ public:
     }
 
 private:
+    static constexpr std::size_t kBlocksAhead = 4;
+
     // Decodes up to `index`; false past the end.
     bool Reach(std::size_t index) {
         // The library lands in the wrong place after a short seek forwards, so those are read through.
         if (index < first || index >= End() + 3 * file.SampleRate()) {
+            Hold();
             file.Seek(first = index);
             decoded.clear();
         }
-        while (index >= End()) {
-            if (!Advance()) return false;
-        }
-        return true;
+        bool reached = true;
+        while (reached && index >= End()) reached = Advance();
+        Release();
+        return reached;
     }
 
     std::size_t End() const { return first + decoded.size() / file.Channels(); }
@@ -179,7 +198,51 @@ private:
             first = End() - 1;
             decoded.erase(decoded.begin(), decoded.end() - file.Channels());
         }
-        return file.ReadBlock(decoded);
+        if (held) return file.ReadBlock(decoded);
+        std::unique_lock lock(guard);
+        changed.wait(lock, [&] { return !ready.empty() || ended; });
+        if (ready.empty()) return false;
+        decoded.insert(decoded.end(), ready.front().begin(), ready.front().end());
+        ready.pop_front();
+        lock.unlock();
+        changed.notify_all();
+        return true;
+    }
+
+    // Stops the decoding ahead, and forgets what it decoded, before the file is used here.
+    void Hold() {
+        std::unique_lock lock(guard);
+        held = true;
+        changed.wait(lock, [&] { return !decoding; });
+        ready.clear();
+        ended = false;
+    }
+
+    // Decoding ahead goes on from where the file now is.
+    void Release() {
+        {
+            const std::scoped_lock lock(guard);
+            if (!held) return;
+            held = false;
+            if (!ahead.joinable()) ahead = std::thread([this] { DecodeAhead(); });
+        }
+        changed.notify_all();
+    }
+
+    void DecodeAhead() {
+        std::unique_lock lock(guard);
+        for (;;) {
+            changed.wait(lock, [&] { return stopping || (!held && !ended && ready.size() < kBlocksAhead); });
+            if (stopping) return;
+            decoding = true;
+            lock.unlock();
+            std::vector<std::int16_t> block;
+            const bool more = file.ReadBlock(block);
+            lock.lock();
+            decoding = false;
+            more ? ready.push_back(std::move(block)) : void(ended = true);
+            changed.notify_all();
+        }
     }
 
     Bytes content;
@@ -187,6 +250,13 @@ private:
     std::vector<std::int16_t> decoded;
     std::size_t first = 0;
     std::optional<Frame> opening;
+
+    std::mutex guard;
+    std::condition_variable changed;
+    // Until the first read, and while a jump is decoded here, the file is this thread's alone.
+    bool held = true, decoding = false, ended = false, stopping = false;
+    std::deque<std::vector<std::int16_t>> ready;
+    std::thread ahead;
 };
 
 std::size_t AudioClip::FrameCount() const { return stream ? stream->File().FrameCount() : samples.size() / channels; }

@@ -1,5 +1,8 @@
 #include "engine/sound/mixer.h"
 
+#include <array>
+#include <cmath>
+
 #include "engine/core/frame_time.h"
 #include "engine/core/scene.h"
 #include "engine/sound/audio_source.h"
@@ -31,6 +34,32 @@ private:
     std::size_t first = 0, count = 0;
 };
 
+// At the mixer's own rate from a whole frame, each frame of the mix is one of the clip's, as it is: nothing lies
+// between two to blend. The same as Render gives, a block at a time.
+bool RenderFrameForFrame(Voice::Playhead& head, bool loop, float gain, std::span<float> out) {
+    const AudioClip& clip = *head.clip;
+    const auto length = static_cast<double>(clip.FrameCount());
+    std::array<AudioClip::Frame, 1024> held;
+    for (std::size_t i = 0; i < out.size();) {
+        if (head.frame >= length) {
+            if (!loop) return false;
+            head.frame = std::fmod(head.frame, length);
+        }
+        const std::size_t wanted = std::min(held.size(), (out.size() - i) / 2);
+        std::size_t count = clip.ReadFrames(static_cast<std::size_t>(head.frame), std::span(held).first(wanted));
+        if (count == 0) {  // Only a stream that cannot be decoded gives none.
+            held[0] = {};
+            count = 1;
+        }
+        for (std::size_t k = 0; k < count; ++k, i += 2) {
+            out[i] += gain * static_cast<float>(held[k][0]);
+            out[i + 1] += gain * static_cast<float>(held[k][1]);
+        }
+        head.frame += static_cast<double>(count);
+    }
+    return true;
+}
+
 // Returns false once the clip has run out.
 bool Render(Voice::Playhead& head, float pitch, bool loop, std::span<float> out) {
     const AudioClip& clip = *head.clip;
@@ -40,6 +69,8 @@ bool Render(Voice::Playhead& head, float pitch, bool loop, std::span<float> out)
     if (step == 0) return true;
     const auto length = static_cast<double>(frames);
     const float gain = head.gain / 32768;
+    if (step == 1 && std::isfinite(head.frame) && head.frame == std::floor(head.frame))
+        return RenderFrameForFrame(head, loop, gain, out);
     FrameWindow window(clip);
     for (std::size_t i = 0; i < out.size(); i += 2, head.frame += step) {
         if (head.frame >= length) {

@@ -29,6 +29,10 @@ TEST_F(Mixing, AStreamedClipHasTheFramesOfTheDecodedOneWhereverItIsRead) {
          {0uL, 1'000'003uL, whole->FrameCount() - kStretch, 0uL, 77'777uL, 300'001uL, 299'000uL, 50uL, 2'000'000uL}) {
         for (std::size_t i = start; i < start + kStretch; ++i) ASSERT_EQ(streamed->FrameAt(i), whole->FrameAt(i)) << i;
     }
+    // Put away while it decodes ahead.
+    for (std::size_t start = 0; start < 2'000'000; start += 250'000) {
+        EXPECT_EQ(AudioClip::LoadStreamed("tracks/theme")->FrameAt(start), whole->FrameAt(start)) << start;
+    }
 }
 
 TEST_F(Mixing, FramesReadInBlocksAreTheFramesReadOneAtATime) {
@@ -67,12 +71,35 @@ TEST_F(Mixing, AStreamedLoopMixesAsTheDecodedClipDoesAtAnyPitch) {
         RunSeconds(1);
         source.pitch = 1.31f;
         RunSeconds(0.5f);
+        source.pitch = 1;
+        RunSeconds(0.3f);
+        source.SetTime(clips[kind]->Length() - 0.2f);
+        RunSeconds(0.4f);
         source.Stop();
         Mixer::Get().OnMixed.Unsubscribe(scene.get());
     }
     ASSERT_EQ(mixes[0].size(), mixes[1].size());
     EXPECT_TRUE(mixes[0] == mixes[1]);
     EXPECT_GT(*std::ranges::max_element(mixes[0]), 0.01f);
+}
+
+TEST_F(Mixing, AtTheMixersOwnRateEachFrameOfALoopIsMixedAsItIs) {
+    const auto clip = Tone(1000, Mixer::kSampleRate);
+    clip->samples.resize(1001);  // Its loop ends between two of the mixer's blocks.
+    source.SetClip(clip);
+    source.loop = true;
+    source.volume = 0.5f;
+    source.Play();
+    std::vector<float> mix;
+    Mixer::Get().OnMixed.Subscribe(
+        scene.get(), [&](std::span<const float> some) { mix.insert(mix.end(), some.begin(), some.end()); });
+    RunSeconds(0.2f);
+    ASSERT_GT(mix.size(), 2 * 3 * clip->samples.size());
+    for (std::size_t i = 0; i < mix.size(); i += 2) {
+        const float wanted = 1.0f / 32768 * static_cast<float>(clip->samples[i / 2 % clip->samples.size()]) * 0.5f;
+        ASSERT_EQ(mix[i], wanted) << i / 2;
+        ASSERT_EQ(mix[i + 1], wanted) << i / 2;
+    }
 }
 
 TEST_F(Mixing, TheSpectrumComputesOnlyTheBinsReadAndReadsTheSameValues) {
