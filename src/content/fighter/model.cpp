@@ -25,7 +25,7 @@ constexpr Color kShade = Color::Hex(0xB4B8D0);  // Darkens the tint of a shared 
 // A metre of a figure covers 0.07 of the picture's height in a match, where half the sides look the same, and five
 // make the thinnest part as round as six; 0.1 at home, 0.15 in the shop and more in its pictures. A shadow map is
 // coarser still.
-constexpr float kCoarseDetail = 0.5f, kCoarseBelow = 0.09f, kCasterDetail = 0.35f;
+constexpr float kCoarseDetail = 0.5f, kCoarseBelow = 0.09f, kCasterDetail = 0.25f;
 constexpr int kFewestCoarseSides = 5, kFewestCasterSides = 4;
 
 // `make` builds the mesh with the builder that it is given; the parts of a look that make builders of their own are

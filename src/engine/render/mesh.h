@@ -51,6 +51,7 @@ public:
     const Mesh& CastingShadow() const { return caster ? *caster : coarser ? coarser->CastingShadow() : *this; }
     // What stands for it where a unit of it covers that share of the picture's height.
     const Mesh& SeenAt(float screenShare) const;
+    const Mesh& Coarsest() const { return coarser ? coarser->Coarsest() : *this; }
 
 private:
     friend class Gpu;

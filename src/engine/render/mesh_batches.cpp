@@ -102,8 +102,12 @@ MeshBatches::MeshBatches(const Shot& shot, const std::optional<Mat4>& shadowView
         if (material.blend == Blend::Opaque && material.color.a >= 1) {
             state.marked = draw.seenThrough.a > 0;
             solid.push_back({&draw, state, distance + glm::length(bounds.Size()) / 2});  // Floors come late.
-            if (state.marked)
-                marked.push_back({&draw, {.mesh = state.mesh, .twoSided = state.twoSided, .mirrored = state.mirrored}});
+            // Seen through what hides it as a flat colour, whose outline the fewest sides give as well.
+            if (state.marked) {
+                const State hiding{
+                    .mesh = &draw.mesh->Coarsest(), .twoSided = state.twoSided, .mirrored = state.mirrored};
+                marked.push_back({&draw, hiding});
+            }
         } else {
             seeThrough.push_back({&draw, state, -distance});
         }

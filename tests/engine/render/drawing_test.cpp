@@ -173,6 +173,12 @@ TEST_F(DrawingTest, AMeshSmallOnTheScreenIsDrawnWithItsCoarserCopyAndCastsWithIt
     EXPECT_EQ(drawn(), coarse->TriangleCount() + caster->TriangleCount());
     coarse->SetCaster(std::make_shared<Mesh>(std::vector<MeshVertex>{}, std::vector<std::uint32_t>{}));
     EXPECT_EQ(drawn(), coarse->TriangleCount()) << "a caster without triangles casts nothing";
+
+    // What shows through a hiding thing is a flat colour: its outline comes from the coarsest copy, however near.
+    ball.castsShadows = false;
+    ball.seenThrough = kRed.WithAlpha(0.5f);
+    ball.transform.SetPosition({0, 0, -8});
+    EXPECT_EQ(drawn(), fine->TriangleCount() + coarse->TriangleCount());
 }
 
 TEST_F(DrawingTest, TexturesStandUprightAndScroll) {
