@@ -11,6 +11,7 @@
 #include <deque>
 #include <map>
 #include <mutex>
+#include <system_error>
 #include <thread>
 
 #include "engine/platform/resources.h"
@@ -218,13 +219,19 @@ private:
         ended = false;
     }
 
-    // Decoding ahead goes on from where the file now is.
+    // Decoding ahead goes on from where the file now is. Without a thread for it, everything is decoded here.
     void Release() {
         {
             const std::scoped_lock lock(guard);
             if (!held) return;
+            if (!ahead.joinable()) {
+                try {
+                    ahead = std::thread([this] { DecodeAhead(); });
+                } catch (const std::system_error&) {
+                    return;
+                }
+            }
             held = false;
-            if (!ahead.joinable()) ahead = std::thread([this] { DecodeAhead(); });
         }
         changed.notify_all();
     }
