@@ -77,10 +77,17 @@ void GlSurface::Open(Kind kind, const std::string& title, int width, int height)
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
     for (const auto channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
     const Uint32 flags = SDL_WINDOW_OPENGL | (kind == Kind::Window ? SDL_WINDOW_RESIZABLE : SDL_WINDOW_HIDDEN);
-    window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
-    if (window) context = SDL_GL_CreateContext(window);
+    // With depth and stencil of its own, a window can take the scene straight; a window without them is still usable,
+    // the scene being copied over.
+    for (const bool withDepth : {kind == Kind::Window, false}) {
+        SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, withDepth ? 24 : 0);
+        SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, withDepth ? 8 : 0);
+        window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
+        if (window) context = SDL_GL_CreateContext(window);
+        if (context || !withDepth) break;
+        if (window) SDL_DestroyWindow(std::exchange(window, nullptr));
+    }
     if (!context) Fail("OpenGL ES 3 is not available");
     painter = std::make_unique<Painter>();
 }

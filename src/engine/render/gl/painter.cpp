@@ -77,6 +77,11 @@ Painter::Painter() {
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthFunc(GL_LEQUAL);
     glDisable(GL_DITHER);
+    GLint depthBits = 0, stencilBits = 0;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glGetIntegerv(GL_DEPTH_BITS, &depthBits);
+    glGetIntegerv(GL_STENCIL_BITS, &stencilBits);
+    windowTakesScene = depthBits >= 16 && stencilBits >= 8;
 }
 
 void Painter::PaintToWindow(const Picture& picture) { PaintScreen(picture, true); }
@@ -88,10 +93,10 @@ void Painter::PaintOffscreen(const Picture& picture) {
 
 std::vector<Pixel> Painter::PaintToPixels(const Picture& picture) {
     Targets targets;
-    Paint(picture, targets, false);
+    const RenderTarget& painted = *Paint(picture, targets, false);
     const int width = picture.width, height = picture.height;
     std::vector<Pixel> bottomUp(width * height), pixels(width * height);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, targets.output.Framebuffer());
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, painted.Framebuffer());
     glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
     for (int y = 0; y < height; ++y) {
         const auto row = bottomUp.begin() + (height - 1 - y) * width;
@@ -107,13 +112,21 @@ void Painter::PaintScreen(const Picture& picture, bool toWindow) {
     Paint(picture, screenTargets, toWindow);
 }
 
-void Painter::Paint(const Picture& picture, Targets& targets, bool toWindow) {
+const RenderTarget* Painter::Paint(const Picture& picture, Targets& targets, bool toWindow) {
     ProduceTextures(picture);
     drawCalls = triangles = 0;
     const glm::ivec2 size(picture.width, picture.height);
     const glm::ivec2 sceneSize(glm::ceil(Vec2(size) * std::clamp(picture.renderScale, 0.1f, 1.0f)));
+    // A scene of the picture's own size with no samples to resolve is the picture, and the interface goes on top of
+    // it: copying it over would wait for all of it to be drawn, and copy every pixel.
+    const bool copied = picture.antiAliasing || sceneSize != size || (toWindow && !windowTakesScene);
     const auto bindScene = [&] {
-        targets.scene.Bind(sceneSize.x, sceneSize.y, picture.antiAliasing ? kSamples : 0, true);
+        if (toWindow && !copied) {
+            glBindFramebuffer(GL_FRAMEBUFFER, 0);
+            glViewport(0, 0, size.x, size.y);
+        } else {
+            targets.scene.Bind(sceneSize.x, sceneSize.y, picture.antiAliasing ? kSamples : 0, true);
+        }
     };
 
     if (picture.shots.empty()) {
@@ -131,24 +144,29 @@ void Painter::Paint(const Picture& picture, Targets& targets, bool toWindow) {
         PaintShot(shot, batches, shadowView.value_or(Mat4(1)), &shot == &picture.shots.front());
     }
 
-    // Samples can be resolved only into the same size and format.
-    const bool resolveFirst = picture.antiAliasing && (toWindow || sceneSize != size);
-    if (resolveFirst) {
-        targets.resolved.Bind(sceneSize.x, sceneSize.y, 0, false);
-        Copy(targets.scene, sceneSize, sceneSize);
+    const RenderTarget* painted = toWindow ? nullptr : &targets.scene;
+    if (copied) {
+        // Samples can be resolved only into the same size and format.
+        const bool resolveFirst = picture.antiAliasing && (toWindow || sceneSize != size);
+        if (resolveFirst) {
+            targets.resolved.Bind(sceneSize.x, sceneSize.y, 0, false);
+            Copy(targets.scene, sceneSize, sceneSize);
+        }
+        if (toWindow) {
+            glBindFramebuffer(GL_FRAMEBUFFER, 0);
+            glViewport(0, 0, size.x, size.y);
+        } else {
+            targets.output.Bind(size.x, size.y, 0, false);
+            painted = &targets.output;
+        }
+        Copy(resolveFirst ? targets.resolved : targets.scene, sceneSize, size);
     }
-    if (toWindow) {
-        glBindFramebuffer(GL_FRAMEBUFFER, 0);
-        glViewport(0, 0, size.x, size.y);
-    } else {
-        targets.output.Bind(size.x, size.y, 0, false);
-    }
-    Copy(resolveFirst ? targets.resolved : targets.scene, sceneSize, size);
 
     Mat4 pixelsToClip = glm::orthoLH_NO<float>(0, size.x, 0, size.y, -1, 1);
     pixelsToClip[2] = Vec4(0);
     PaintOverlay(picture.interface, pixelsToClip, false);
     gpu.DropIdleTransients();
+    return painted;
 }
 
 void Painter::BindShadowTarget(int size) {

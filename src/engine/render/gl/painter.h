@@ -28,7 +28,8 @@ private:
     };
 
     void PaintScreen(const Picture& picture, bool toWindow);
-    void Paint(const Picture& picture, Targets& targets, bool toWindow);
+    // Returns the target that holds the picture, or none when it went to the window.
+    const RenderTarget* Paint(const Picture& picture, Targets& targets, bool toWindow);
     void PaintShadows(const MeshBatches& batches, const Mat4& shadowView, int size);
     void PaintShot(const Shot& shot, const MeshBatches& batches, const Mat4& shadowView, bool withBackground);
     void PaintMeshes(const Shot& shot, std::span<const MeshBatches::Batch> batches, const Mat4& shadowView);
@@ -45,6 +46,7 @@ private:
     GlObject overlayBuffer{GlObject::Kind::Buffer}, overlayArray{GlObject::Kind::VertexArray};
     GlObject shadowMap, shadowFramebuffer;
     int shadowMapSize = 0;
+    bool windowTakesScene = false;  // Its own framebuffer has the depth and stencil that a scene needs.
 };
 
 }  // namespace kb
