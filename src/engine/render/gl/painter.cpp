@@ -160,6 +160,9 @@ const RenderTarget* Painter::Paint(const Picture& picture, Targets& targets, boo
             painted = &targets.output;
         }
         Copy(resolveFirst ? targets.resolved : targets.scene, sceneSize, size);
+    } else {
+        // Handed over on its own, the scene is drawn while the interface is gathered, in no more room than each needs.
+        glFlush();
     }
 
     Mat4 pixelsToClip = glm::orthoLH_NO<float>(0, size.x, 0, size.y, -1, 1);
