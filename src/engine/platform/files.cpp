@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
@@ -189,16 +190,25 @@ std::optional<Bytes> ReadIfThere(const FilePath& path) {
     if (fstat(file.descriptor, &about) != 0) throw ReadError(path, Reason(errno));
     if (S_ISDIR(about.st_mode)) throw ReadError(path, Reason(EISDIR));
     if (!S_ISREG(about.st_mode)) throw ReadError(path, "it is not a regular file");
+    // To the end, though the file may have grown since or tell no size; what was read is kept in no more room than
+    // it takes, since a streamed song is kept for as long as it plays.
     Bytes content(static_cast<std::size_t>(about.st_size));
     std::size_t filled = 0;
     while (true) {
-        if (filled == content.size()) content.resize(filled + std::max<std::size_t>(filled / 2, 4096));
-        const ssize_t got = read(file.descriptor, content.data() + filled, content.size() - filled);
+        std::array<std::uint8_t, 4096> beyond;
+        const bool full = filled == content.size();
+        const ssize_t got = full ? read(file.descriptor, beyond.data(), beyond.size())
+                                 : read(file.descriptor, content.data() + filled, content.size() - filled);
         if (got == 0) break;
-        if (got < 0 && errno != EINTR) throw ReadError(path, Reason(errno));
-        if (got > 0) filled += static_cast<std::size_t>(got);
+        if (got < 0) {
+            if (errno == EINTR) continue;
+            throw ReadError(path, Reason(errno));
+        }
+        if (full) content.insert(content.end(), beyond.begin(), beyond.begin() + got);
+        filled += static_cast<std::size_t>(got);
     }
     content.resize(filled);
+    content.shrink_to_fit();
     return content;
 }
 

@@ -51,6 +51,19 @@ TEST_F(Platform, NamesFromOutsideStayInTheDataFolder) {
         EXPECT_FALSE(DataFolder::Resolve(bad)) << bad;
 }
 
+// What is read stays in memory as long as it is kept: a streamed song for as long as it plays.
+TEST_F(Platform, AFileReadTakesTheRoomOfItsContentAndNoMore) {
+    const Bytes written(100'000, 7);
+    Files::WriteSafely(dataFolder / "song.ogg", written);
+    const Bytes read = Files::Read(dataFolder / "song.ogg").value();
+    EXPECT_EQ(read, written);
+    EXPECT_EQ(read.capacity(), written.size());
+    // A file that tells no size is still read to its end.
+    const Bytes status = Files::Read("/proc/self/status").value();
+    EXPECT_NE(AsText(status).find("VmRSS"), std::string::npos);
+    EXPECT_EQ(status.capacity(), status.size());
+}
+
 TEST_F(Platform, AFileAddressIsFetchedAndOtherSchemesAreRefused) {
     Files::WriteSafely(dataFolder / "a", "hello");
     HttpRequest present("file://" + (dataFolder / "a").string()), missing("file:///no/such"), other("ftp://127.0.0.1/");
