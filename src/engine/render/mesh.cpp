@@ -28,6 +28,9 @@ Bounds Bounds::Transformed(const Mat4& matrix) const {
 
 Mesh::Mesh(std::vector<MeshVertex> meshVertices, std::vector<std::uint32_t> meshIndices)
     : vertices(std::move(meshVertices)), indices(std::move(meshIndices)) {
+    // Kept as long as what it is part of, without the slack of gathering it.
+    vertices.shrink_to_fit();
+    indices.shrink_to_fit();
     if (indices.size() % 3 != 0) throw std::invalid_argument("A mesh has an incomplete triangle");
     for (const std::uint32_t index : indices) {
         if (index >= vertices.size()) throw std::invalid_argument("A mesh names a vertex that it does not have");

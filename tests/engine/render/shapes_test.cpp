@@ -90,6 +90,20 @@ TEST(Shapes, ACoarserCopyHasAShareOfTheSidesButNoFewerThanItsFloorAndStaysClosed
     EXPECT_EQ(triangles(MeshBuilder()), triangles(MeshBuilder().Detail(1))) << "the coarsening ended with its scope";
 }
 
+// Every copy of every mesh is kept for as long as its arena or fighter is: the slack of building one is not.
+TEST(Shapes, AMeshKeepsItsVerticesAndTrianglesInTheRoomTheyTake) {
+    const auto sphere = MeshBuilder().Sides(13).Sphere(1).Build();
+    // As a mesh cut in parts gathers them, one at a time.
+    std::vector<MeshVertex> vertices;
+    std::vector<std::uint32_t> indices;
+    for (const MeshVertex& vertex : sphere->Vertices()) vertices.push_back(vertex);
+    for (const std::uint32_t index : sphere->Indices()) indices.push_back(index);
+    ASSERT_GT(vertices.capacity(), vertices.size());
+    const Mesh mesh(std::move(vertices), std::move(indices));
+    EXPECT_EQ(mesh.Vertices().capacity(), sphere->Vertices().size());
+    EXPECT_EQ(mesh.Indices().capacity(), sphere->Indices().size());
+}
+
 TEST(Shapes, UnsoundInputMakesNothingOrThrows) {
     EXPECT_EQ(MeshBuilder().Extrude({{0, 0}, {1, 0}}, 1).Lathe({}).Sphere(0).Build()->TriangleCount(), 0);
     EXPECT_THROW(Mesh(std::vector<MeshVertex>(3), {0, 1, 3}), std::invalid_argument);
