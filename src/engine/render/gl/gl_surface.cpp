@@ -80,7 +80,8 @@ void GlSurface::Open(Kind kind, const std::string& title, int width, int height)
     const Uint32 flags = SDL_WINDOW_OPENGL | (kind == Kind::Window ? SDL_WINDOW_RESIZABLE : SDL_WINDOW_HIDDEN);
     // With depth and stencil of its own, a window can take the scene straight; a window without them is still usable,
     // the scene being copied over.
-    for (const bool withDepth : {kind == Kind::Window, false}) {
+    bool withDepth = kind == Kind::Window;
+    for (;; withDepth = false) {
         SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, withDepth ? 24 : 0);
         SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, withDepth ? 8 : 0);
         window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
@@ -89,7 +90,9 @@ void GlSurface::Open(Kind kind, const std::string& title, int width, int height)
         if (window) SDL_DestroyWindow(std::exchange(window, nullptr));
     }
     if (!context) Fail("OpenGL ES 3 is not available");
-    painter = std::make_unique<Painter>();
+    // A context is made only with at least what was asked of it. Asking the driver instead would take more than a
+    // megabyte of its code into memory, for one answer.
+    painter = std::make_unique<Painter>(withDepth);
 }
 
 void GlSurface::Close() {

@@ -67,7 +67,7 @@ Pixel WithStraightAlpha(Pixel pixel) {
 
 }  // namespace
 
-Painter::Painter() {
+Painter::Painter(bool windowTakesScene) : windowTakesScene(windowTakesScene) {
     using Vertex = OverlayList::Vertex;
     glBindVertexArray(overlayArray);
     glBindBuffer(GL_ARRAY_BUFFER, overlayBuffer);
@@ -77,11 +77,6 @@ Painter::Painter() {
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthFunc(GL_LEQUAL);
     glDisable(GL_DITHER);
-    GLint depthBits = 0, stencilBits = 0;
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glGetIntegerv(GL_DEPTH_BITS, &depthBits);
-    glGetIntegerv(GL_STENCIL_BITS, &stencilBits);
-    windowTakesScene = depthBits >= 16 && stencilBits >= 8;
 }
 
 void Painter::PaintToWindow(const Picture& picture) { PaintScreen(picture, true); }

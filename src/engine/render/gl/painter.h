@@ -12,7 +12,8 @@ namespace kb {
 // Turns pictures into pixels in the current context.
 class Painter {
 public:
-    Painter();
+    // `windowTakesScene`: the window's own framebuffer has the depth and stencil that a scene needs.
+    explicit Painter(bool windowTakesScene);
 
     void PaintToWindow(const Picture& picture);
     // Returns when the picture is finished.
@@ -46,7 +47,7 @@ private:
     GlObject overlayBuffer{GlObject::Kind::Buffer}, overlayArray{GlObject::Kind::VertexArray};
     GlObject shadowMap, shadowFramebuffer;
     int shadowMapSize = 0;
-    bool windowTakesScene = false;  // Its own framebuffer has the depth and stencil that a scene needs.
+    const bool windowTakesScene;
 };
 
 }  // namespace kb
