@@ -95,6 +95,20 @@ TEST_F(DrawingTest, SeeThroughThingsBlendFarToNearAndFogHidesTheDistance) {
     EXPECT_TRUE(Looks(Seen({0, 6, 8}), kWhite));
 }
 
+TEST_F(DrawingTest, TheSkyIsBehindAllAndShowsThroughWhatIsSeeThrough) {
+    camera.sky = Sky{kRed, kGreen, kBlue};
+    Place({}, Material::Unlit(kWhite));
+    Place({1.5f, 0, 0}, Material::Unlit(kBlack.WithAlpha(0.5f)));
+    Place({-1.5f, 0, 0}, Material::Unlit(kBlack.WithAlpha(0.5f))).transform.SetLocalScale(Vec3(0.5f));
+    Place({-1.5f, 0, 1}, Material::Unlit(kWhite)).transform.SetLocalScale(Vec3(0.5f));
+    EXPECT_TRUE(Looks(Seen({}), kWhite));
+    EXPECT_TRUE(Looks(Seen({1.5f, 0, 0}), {0, 0.5f, 0}));
+    EXPECT_TRUE(Looks(Seen({-1.5f, 0, 0}), {0.5f, 0.5f, 0.5f}));
+    EXPECT_TRUE(Looks(AtScreen(5, 160), kGreen));
+    EXPECT_TRUE(Looks(AtScreen(5, 319), kRed));
+    EXPECT_TRUE(Looks(AtScreen(5, 0), kBlue));
+}
+
 TEST_F(DrawingTest, AMarkedThingShowsThroughWhatHidesItButNeverThroughItself) {
     constexpr Color kYellow{1, 1, 0};
     auto& marked = Place({-1, 0, 0}, Material::Unlit(kRed));

@@ -3,7 +3,9 @@
 #include <glm/ext/matrix_clip_space.hpp>
 
 #include <cstddef>
+#include <limits>
 
+#include "engine/platform/device.h"
 #include "engine/render/frustum.h"
 #include "engine/render/gl/rehearsal.h"
 
@@ -11,6 +13,9 @@ namespace kb {
 namespace {
 
 constexpr int kSamples = 4;
+// Drawn by the processor, a scene is begun only once it is handed over, so a scene handed over in parts is drawn while
+// the rest is still being sent. Smaller parts would cost more to hand over than they gain.
+constexpr int kTrianglesInAPart = 2000;
 
 void Switch(GLenum feature, bool on) { on ? glEnable(feature) : glDisable(feature); }
 
@@ -110,6 +115,9 @@ void Painter::PaintScreen(const Picture& picture, bool toWindow) {
 const RenderTarget* Painter::Paint(const Picture& picture, Targets& targets, bool toWindow) {
     ProduceTextures(picture);
     drawCalls = triangles = 0;
+    // A graphics card draws as it is sent; some build the whole of each target's picture at once, and a part handed
+    // over would make them store it and load it again.
+    trianglesUnsent = Device::hasGraphicsCard ? std::numeric_limits<int>::min() : 0;
     const glm::ivec2 size(picture.width, picture.height);
     const glm::ivec2 sceneSize(glm::ceil(Vec2(size) * std::clamp(picture.renderScale, 0.1f, 1.0f)));
     // A scene of the picture's own size with no samples to resolve is the picture, and the interface goes on top of
@@ -211,7 +219,11 @@ void Painter::PaintShadows(const MeshBatches& batches, const Mat4& shadowView, i
 }
 
 void Painter::PaintShot(const Shot& shot, const MeshBatches& batches, const Mat4& shadowView, bool withBackground) {
-    Clear(withBackground ? std::optional(shot.background) : std::nullopt);
+    // The sky covers the whole background, so it stands for clearing it, and it is drawn before all that covers it:
+    // shading each of its pixels costs less than testing each pixel's depth after.
+    const bool sky = withBackground && shot.sky;
+    Clear(withBackground && !sky ? std::optional(shot.background) : std::nullopt);
+    if (sky) PaintSky(*shot.sky);
     glEnable(GL_DEPTH_TEST);
     glDisable(GL_BLEND);
     // Each pixel's stencil says whether the nearest solid thing there is marked.
@@ -221,7 +233,6 @@ void Painter::PaintShot(const Shot& shot, const MeshBatches& batches, const Mat4
     glDepthMask(GL_FALSE);
     PaintHidden(shot, batches.hidden);
     glDisable(GL_STENCIL_TEST);
-    if (withBackground && shot.sky) PaintSky(*shot.sky);
     glEnable(GL_BLEND);
     PaintMeshes(shot, batches.blended, shadowView);
     PaintOverlay(shot.sprites, shot.worldToClip, true);
@@ -279,9 +290,17 @@ void Painter::DrawInstances(const MeshBatches::Batch& batch) {
     glDrawElementsInstanced(GL_TRIANGLES, mesh.Indices().size(), GL_UNSIGNED_INT, nullptr, batch.count);
     ++drawCalls;
     triangles += mesh.TriangleCount() * batch.count;
+    trianglesUnsent += mesh.TriangleCount() * batch.count;
+    if (trianglesUnsent >= kTrianglesInAPart) {
+        glFlush();
+        trianglesUnsent = 0;
+    }
 }
 
 void Painter::PaintSky(const Sky& sky) {
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_STENCIL_TEST);
+    glDisable(GL_BLEND);
     Program& program = gpu.GetProgram("sky");
     program.Use();
     program.Set("top", sky.top);

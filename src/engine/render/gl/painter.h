@@ -47,6 +47,7 @@ private:
     GlObject overlayBuffer{GlObject::Kind::Buffer}, overlayArray{GlObject::Kind::VertexArray};
     GlObject shadowMap, shadowFramebuffer;
     int shadowMapSize = 0;
+    int trianglesUnsent = 0;
     const bool windowTakesScene;
 };
 
