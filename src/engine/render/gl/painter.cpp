@@ -14,7 +14,8 @@ namespace {
 
 constexpr int kSamples = 4;
 // Drawn by the processor, a scene is begun only once it is handed over, so a scene handed over in parts is drawn while
-// the rest is still being sent. Smaller parts would cost more to hand over than they gain.
+// the rest is still being sent. Smaller parts would cost more to hand over than they gain, and a part is handed over
+// only once the one before it is drawn: each part waiting to be drawn holds megabytes of its own.
 constexpr int kTrianglesInAPart = 2000;
 
 void Switch(GLenum feature, bool on) { on ? glEnable(feature) : glDisable(feature); }
@@ -118,6 +119,7 @@ const RenderTarget* Painter::Paint(const Picture& picture, Targets& targets, boo
     // A graphics card draws as it is sent; some build the whole of each target's picture at once, and a part handed
     // over would make them store it and load it again.
     trianglesUnsent = Device::hasGraphicsCard ? std::numeric_limits<int>::min() : 0;
+    handedOver = Sync();
     const glm::ivec2 size(picture.width, picture.height);
     const glm::ivec2 sceneSize(glm::ceil(Vec2(size) * std::clamp(picture.renderScale, 0.1f, 1.0f)));
     // A scene of the picture's own size with no samples to resolve is the picture, and the interface goes on top of
@@ -143,6 +145,7 @@ const RenderTarget* Painter::Paint(const Picture& picture, Targets& targets, boo
         glBufferData(GL_ARRAY_BUFFER, std::span(batches.instances).size_bytes(), batches.instances.data(),
                      GL_STREAM_DRAW);
         if (shadowView) PaintShadows(batches, *shadowView, shot.sun.shadowMapSize);
+        if (shadowView && trianglesUnsent >= 0) HandOver();
         bindScene();
         PaintShot(shot, batches, shadowView.value_or(Mat4(1)), &shot == &picture.shots.front());
     }
@@ -163,7 +166,7 @@ const RenderTarget* Painter::Paint(const Picture& picture, Targets& targets, boo
             painted = &targets.output;
         }
         Copy(resolveFirst ? targets.resolved : targets.scene, sceneSize, size);
-    } else {
+    } else if (handedOver.Done()) {
         // Handed over on its own, the scene is drawn while the interface is gathered, in no more room than each needs.
         glFlush();
     }
@@ -291,10 +294,13 @@ void Painter::DrawInstances(const MeshBatches::Batch& batch) {
     ++drawCalls;
     triangles += mesh.TriangleCount() * batch.count;
     trianglesUnsent += mesh.TriangleCount() * batch.count;
-    if (trianglesUnsent >= kTrianglesInAPart) {
-        glFlush();
-        trianglesUnsent = 0;
-    }
+    if (trianglesUnsent >= kTrianglesInAPart && handedOver.Done()) HandOver();
+}
+
+void Painter::HandOver() {
+    glFlush();
+    handedOver = Sync(glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0));
+    trianglesUnsent = 0;
 }
 
 void Painter::PaintSky(const Sky& sky) {

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <set>
+#include <utility>
 #include <vector>
 
 #include "engine/render/gl/gpu.h"
@@ -47,7 +48,27 @@ private:
     GlObject overlayBuffer{GlObject::Kind::Buffer}, overlayArray{GlObject::Kind::VertexArray};
     GlObject shadowMap, shadowFramebuffer;
     int shadowMapSize = 0;
+    // What was handed over last, to be drawn.
+    class Sync {
+    public:
+        explicit Sync(GLsync sync = nullptr) : sync(sync) {}
+        Sync(Sync&& other) noexcept : sync(std::exchange(other.sync, nullptr)) {}
+        Sync& operator=(Sync&& other) noexcept {
+            std::swap(sync, other.sync);
+            return *this;
+        }
+        ~Sync() {
+            if (sync) glDeleteSync(sync);
+        }
+        bool Done() const { return !sync || glClientWaitSync(sync, 0, 0) != GL_TIMEOUT_EXPIRED; }
+
+    private:
+        GLsync sync;
+    };
+    void HandOver();
+
     int trianglesUnsent = 0;
+    Sync handedOver;
     const bool windowTakesScene;
 };
 
