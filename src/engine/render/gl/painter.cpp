@@ -3,7 +3,6 @@
 #include <glm/ext/matrix_clip_space.hpp>
 
 #include <cstddef>
-#include <limits>
 
 #include "engine/platform/device.h"
 #include "engine/render/frustum.h"
@@ -118,7 +117,8 @@ const RenderTarget* Painter::Paint(const Picture& picture, Targets& targets, boo
     drawCalls = triangles = 0;
     // A graphics card draws as it is sent; some build the whole of each target's picture at once, and a part handed
     // over would make them store it and load it again.
-    trianglesUnsent = Device::hasGraphicsCard ? std::numeric_limits<int>::min() : 0;
+    inParts = !Device::hasGraphicsCard;
+    trianglesUnsent = 0;
     handedOver = Sync();
     const glm::ivec2 size(picture.width, picture.height);
     const glm::ivec2 sceneSize(glm::ceil(Vec2(size) * std::clamp(picture.renderScale, 0.1f, 1.0f)));
@@ -145,7 +145,7 @@ const RenderTarget* Painter::Paint(const Picture& picture, Targets& targets, boo
         glBufferData(GL_ARRAY_BUFFER, std::span(batches.instances).size_bytes(), batches.instances.data(),
                      GL_STREAM_DRAW);
         if (shadowView) PaintShadows(batches, *shadowView, shot.sun.shadowMapSize);
-        if (shadowView && trianglesUnsent >= 0) HandOver();
+        if (shadowView && inParts) HandOver();
         bindScene();
         PaintShot(shot, batches, shadowView.value_or(Mat4(1)), &shot == &picture.shots.front());
     }
@@ -294,7 +294,7 @@ void Painter::DrawInstances(const MeshBatches::Batch& batch) {
     ++drawCalls;
     triangles += mesh.TriangleCount() * batch.count;
     trianglesUnsent += mesh.TriangleCount() * batch.count;
-    if (trianglesUnsent >= kTrianglesInAPart && handedOver.Done()) HandOver();
+    if (inParts && trianglesUnsent >= kTrianglesInAPart && handedOver.Done()) HandOver();
 }
 
 void Painter::HandOver() {

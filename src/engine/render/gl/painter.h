@@ -67,6 +67,7 @@ private:
     };
     void HandOver();
 
+    bool inParts = false;
     int trianglesUnsent = 0;
     Sync handedOver;
     const bool windowTakesScene;
