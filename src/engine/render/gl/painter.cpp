@@ -116,8 +116,9 @@ const RenderTarget* Painter::Paint(const Picture& picture, Targets& targets, boo
     ProduceTextures(picture);
     drawCalls = triangles = 0;
     // A graphics card draws as it is sent; some build the whole of each target's picture at once, and a part handed
-    // over would make them store it and load it again.
-    inParts = !Device::hasGraphicsCard;
+    // over would make them store it and load it again. A picture taken to pixels is awaited whole, and in parts such
+    // pictures raised the peak of a long run by 3 MiB.
+    inParts = !Device::hasGraphicsCard && &targets == &screenTargets;
     trianglesUnsent = 0;
     handedOver = Sync();
     const glm::ivec2 size(picture.width, picture.height);
