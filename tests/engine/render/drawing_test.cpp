@@ -9,6 +9,7 @@
 #include "engine/render/particle_system.h"
 #include "engine/render/portrait.h"
 #include "engine/render/shapes.h"
+#include "engine/render/shot.h"
 #include "engine/render/sprite_renderer.h"
 #include "support/scene_test.h"
 
@@ -233,6 +234,39 @@ TEST_F(DrawingTest, ASheetShowsLaterWritesAndAnIdleTransientIsMadeAgain) {
         EXPECT_TRUE(Looks(AtScreen(40, 40), kBlue));
         EXPECT_EQ(made, expected);
     }
+}
+
+// Making a texture can take a picture of its own, as an arena's card does; it is made before the frame is drawn.
+TEST_F(DrawingTest, ATextureThatTakesAPictureIsMadeBeforeTheFrameThatShowsItIsDrawn) {
+    const auto pictureOf = [](Color color) {
+        Picture picture{8, 8};
+        picture.interface.AddRect(nullptr, {{0, 0}, {8, 8}}, {}, {}, color);
+        return DrawLater(std::move(picture));
+    };
+    int made = 0;
+    const auto card = Texture::Transient(8, 8, [&] { return ++made, pictureOf(kBlue)->Pixels(); });
+    std::shared_ptr<Texture> another;
+    bool showing = true;
+    Overlay::Get().OnDrawScreen.Subscribe(&camera, [&](OverlayList& list) {
+        if (!showing) return;
+        list.AddRect(card, {{0, 0}, {40, 40}}, {0, 1}, {1, 0}, kWhite);
+        if (another) list.AddRect(another, {{40, 0}, {80, 40}}, {0, 1}, {1, 0}, kWhite);
+        list.AddRect(nullptr, {{80, 0}, {120, 40}}, {}, {}, kRed);
+    });
+    EXPECT_TRUE(Looks(AtScreen(20, 20), kBlue));
+    // Idle long enough to be let go, the card is still held when the next frame begins, and making the other picture
+    // must not let it go in the midst of that frame.
+    showing = false;
+    RunSeconds(60);
+    showing = true;
+    another = pictureOf(kGreen);
+    const auto frame = Graphics::CaptureScreen();
+    const auto at = [&](int x, int y) { return frame->At(x, Screen::height - 1 - y); };
+    EXPECT_TRUE(Looks(at(20, 20), kBlue));
+    EXPECT_TRUE(Looks(at(60, 20), kGreen));
+    EXPECT_TRUE(Looks(at(100, 20), kRed));
+    EXPECT_EQ(made, 1);  // Shown again in time, it is kept.
+    Overlay::Get().OnDrawScreen.Unsubscribe(&camera);
 }
 
 // Odd sides too: each level rounds down, and a level left out would make the picture draw as nothing.

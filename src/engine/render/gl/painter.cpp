@@ -113,6 +113,12 @@ void Painter::PaintScreen(const Picture& picture, bool toWindow) {
 }
 
 const RenderTarget* Painter::Paint(const Picture& picture, Targets& targets, bool toWindow) {
+    // Making a texture can paint a picture of its own, before this one is begun.
+    struct Nested {
+        explicit Nested(int& depth) : depth(++depth) {}
+        ~Nested() { --depth; }
+        int& depth;
+    } const nested(paintsUnderway);
     ProduceTextures(picture);
     drawCalls = triangles = 0;
     // A graphics card draws as it is sent; some build the whole of each target's picture at once, and a part handed
@@ -175,7 +181,8 @@ const RenderTarget* Painter::Paint(const Picture& picture, Targets& targets, boo
     Mat4 pixelsToClip = glm::orthoLH_NO<float>(0, size.x, 0, size.y, -1, 1);
     pixelsToClip[2] = Vec4(0);
     PaintOverlay(picture.interface, pixelsToClip, false);
-    gpu.DropIdleTransients();
+    // Not while another is painted: a texture made ready for it and let go now would be made in the midst of it.
+    if (nested.depth == 1) gpu.DropIdleTransients();
     return painted;
 }
 

@@ -67,6 +67,7 @@ private:
     };
     void HandOver();
 
+    int paintsUnderway = 0;
     bool inParts = false;
     int trianglesUnsent = 0;
     Sync handedOver;
