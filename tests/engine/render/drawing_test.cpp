@@ -236,6 +236,19 @@ TEST_F(DrawingTest, ASheetShowsLaterWritesAndAnIdleTransientIsMadeAgain) {
     }
 }
 
+// The card lets go of a mesh that has not been drawn for a while; drawn again, it is sent again, whole.
+TEST_F(DrawingTest, AMeshLetGoWhileUnseenIsDrawnAgainAsItWas) {
+    Place({-1.5f, 0, 0}, Material::Unlit(kRed));
+    auto& unseen = Place({1.5f, 0, 0}, Material::Unlit(kGreen), MeshBuilder().Box(Vec3(1)).Build());
+    EXPECT_TRUE(Looks(Seen({1.5f, 0, 0}), kGreen));
+    unseen.SetEnabled(false);
+    RunSeconds(60);
+    EXPECT_TRUE(Looks(Seen({1.5f, 0, 0}), kBlack));
+    unseen.SetEnabled(true);
+    EXPECT_TRUE(Looks(Seen({1.5f, 0, 0}), kGreen));
+    EXPECT_TRUE(Looks(Seen({-1.5f, 0, 0}), kRed));
+}
+
 // Making a texture can take a picture of its own, as an arena's card does; it is made before the frame is drawn.
 TEST_F(DrawingTest, ATextureThatTakesAPictureIsMadeBeforeTheFrameThatShowsItIsDrawn) {
     const auto pictureOf = [](Color color) {

@@ -196,6 +196,7 @@ struct Texture::Resident {
 struct Mesh::Resident {
     GlObject vertexArray{GlObject::Kind::VertexArray};
     GlObject vertices{GlObject::Kind::Buffer}, indices{GlObject::Kind::Buffer};
+    float lastDrawn = 0;
 };
 
 Gpu::Gpu() : life(std::make_shared<char>()) { currentContext = life; }
@@ -206,13 +207,21 @@ void Gpu::Prepare(const Texture& texture) {
     if (!texture.sheet && !Holds(texture)) texture.Pixels();
 }
 
-void Gpu::DropIdleTransients() {
+void Gpu::DropIdle() {
     constexpr float kIdleSeconds = 45;
-    std::erase_if(transients, [](const std::weak_ptr<Texture::Resident>& transient) {
+    // The clock starts again with each scene.
+    const auto idle = [](float lastDrawn) { return std::abs(Time::RealNow() - lastDrawn) >= kIdleSeconds; };
+    std::erase_if(transients, [&](const std::weak_ptr<Texture::Resident>& transient) {
         const auto resident = transient.lock();
-        // The clock starts again with each scene.
-        if (resident && std::abs(Time::RealNow() - resident->lastDrawn) < kIdleSeconds) return false;
+        if (resident && !idle(resident->lastDrawn)) return false;
         if (resident) resident->texture = GlObject();
+        return true;
+    });
+    // A mesh keeps its own copy, so the card's may go: the things of a place left, or of one size on screen.
+    std::erase_if(meshes, [&](const std::weak_ptr<Mesh::Resident>& mesh) {
+        const auto resident = mesh.lock();
+        if (resident && !idle(resident->lastDrawn)) return false;
+        if (resident) *resident = Mesh::Resident{GlObject(), GlObject(), GlObject()};
         return true;
     });
 }
@@ -243,8 +252,13 @@ void Gpu::Admit(const Texture& texture) {
 }
 
 void Gpu::Bind(const Mesh& mesh) {
-    if (mesh.resident && mesh.resident->vertexArray.IsLive()) return glBindVertexArray(mesh.resident->vertexArray);
+    if (mesh.resident && mesh.resident->vertexArray.IsLive()) {
+        mesh.resident->lastDrawn = Time::RealNow();
+        return glBindVertexArray(mesh.resident->vertexArray);
+    }
     mesh.resident = std::make_shared<Mesh::Resident>();
+    mesh.resident->lastDrawn = Time::RealNow();
+    meshes.push_back(mesh.resident);
     glBindVertexArray(mesh.resident->vertexArray);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, mesh.resident->indices);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::span(mesh.indices).size_bytes(), mesh.indices.data(), GL_STATIC_DRAW);

@@ -80,7 +80,8 @@ public:
     // Produces a deferred texture's pixels unless the card has them.
     static void Prepare(const Texture& texture);
     void Bind(const Texture& texture);
-    void DropIdleTransients();
+    // Lets go of the card's copies of transient textures and of meshes not drawn for a while.
+    void DropIdle();
     // Binds its vertex array, with attributes 0 to 3 set up.
     void Bind(const Mesh& mesh);
     Program& GetProgram(const std::string& name, bool textured = false, int shadowTaps = 0);
@@ -91,6 +92,7 @@ private:
 
     std::shared_ptr<void> life;
     std::vector<std::weak_ptr<Texture::Resident>> transients;
+    std::vector<std::weak_ptr<Mesh::Resident>> meshes;
     std::map<std::tuple<std::string, bool, int>, Program> programs;
 };
 

@@ -182,7 +182,7 @@ const RenderTarget* Painter::Paint(const Picture& picture, Targets& targets, boo
     pixelsToClip[2] = Vec4(0);
     PaintOverlay(picture.interface, pixelsToClip, false);
     // Not while another is painted: a texture made ready for it and let go now would be made in the midst of it.
-    if (nested.depth == 1) gpu.DropIdleTransients();
+    if (nested.depth == 1) gpu.DropIdle();
     return painted;
 }
 
