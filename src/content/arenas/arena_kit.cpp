@@ -387,11 +387,14 @@ void ArenaModel::MakeIsland() {
     body = design->island ? Fitted(*scenery::IslandBody(*design->island, kRimSides), *design, design->radius)
                           : Dressed(*design, design->body);
     if (body) body = FacingTheCameras(*body);
-    bodyParts = body ? Sectors(*body, kSectors) : std::vector<Shape>{};
     fixtures = Dressed(*design, design->fixtures, Fences(*design));
     if (fixtures) fixtures = FacingTheCameras(*fixtures);
-    fixtureParts = fixtures ? Sectors(*fixtures, kSectors) : std::vector<Shape>{};
     glow = Dressed(*design, design->glow);
+}
+
+void ArenaModel::CutIntoSectors() {
+    if (body) bodyParts = Sectors(*std::exchange(body, nullptr), kSectors);
+    if (fixtures) fixtureParts = Sectors(*std::exchange(fixtures, nullptr), kSectors);
 }
 
 void ArenaModel::GiveCoarseShadows() {
@@ -444,6 +447,7 @@ void ArenaModel::MakeSurroundings() {
 
 void ArenaModel::BuildGround(SceneObject& ground) {
     MakeIsland();
+    CutIntoSectors();
     MakeSurroundings();
     GiveCoarseShadows();
     ground.Add<Atmosphere>(*design);
@@ -487,8 +491,11 @@ std::shared_ptr<Texture> ArenaModel::TakePicture(int size) {
     const bool madeForThePicture = !design;
     MakeIsland();
     MeshBuilder island, unlit;
-    for (const Shape& part : {body, fixtures})
-        if (part) island.Add(*part);
+    for (const Shape& whole : {body, fixtures})
+        if (whole) island.Add(*whole);
+    for (const auto* parts : {&bodyParts, &fixtureParts})
+        for (const Shape& part : *parts)
+            if (part) island.Add(*part);
     for (const auto& tree : design->trees) {
         for (const Shape& part : {tree.look.bottom, tree.look.middle, tree.look.top})
             island.Add(*part).Scaled(kPictureTreeScale).At(tree.position);

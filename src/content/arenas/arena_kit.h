@@ -112,6 +112,8 @@ public:
 
 private:
     void MakeIsland();
+    // Only the match's ground needs them; once cut, the whole goes.
+    void CutIntoSectors();
     // Shadows are cast with fewer sides, by the meshes of a coarser copy of the design.
     void GiveCoarseShadows();
     void MakeSurroundings();
@@ -119,7 +121,8 @@ private:
     std::function<ArenaDesign()> makeDesign;
     std::optional<ArenaDesign> design;
     scenery::Shape floor, body, fixtures, glow;
-    // The body and fixtures in sectors, so that those out of sight are not sent; one may be missing.
+    // The body and fixtures in sectors, so that those out of sight are not sent; one may be missing. A model made
+    // only for its picture is never cut.
     std::vector<scenery::Shape> bodyParts, fixtureParts;
     bool hasSurroundings = false, hasCoarseShadows = false;
     scenery::Shape expanse;
