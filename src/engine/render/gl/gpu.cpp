@@ -208,22 +208,19 @@ void Gpu::Prepare(const Texture& texture) {
 }
 
 void Gpu::DropIdle() {
-    constexpr float kIdleSeconds = 45;
-    // The clock starts again with each scene.
-    const auto idle = [](float lastDrawn) { return std::abs(Time::RealNow() - lastDrawn) >= kIdleSeconds; };
-    std::erase_if(transients, [&](const std::weak_ptr<Texture::Resident>& transient) {
-        const auto resident = transient.lock();
-        if (resident && !idle(resident->lastDrawn)) return false;
-        if (resident) resident->texture = GlObject();
-        return true;
-    });
+    const auto dropIdle = [](auto& held, auto letGo) {
+        constexpr float kIdleSeconds = 45;
+        std::erase_if(held, [&](const auto& weak) {
+            const auto resident = weak.lock();
+            // The clock starts again with each scene.
+            if (resident && std::abs(Time::RealNow() - resident->lastDrawn) < kIdleSeconds) return false;
+            if (resident) letGo(*resident);
+            return true;
+        });
+    };
+    dropIdle(transients, [](Texture::Resident& resident) { resident.texture = GlObject(); });
     // A mesh keeps its own copy, so the card's may go: the things of a place left, or of one size on screen.
-    std::erase_if(meshes, [&](const std::weak_ptr<Mesh::Resident>& mesh) {
-        const auto resident = mesh.lock();
-        if (resident && !idle(resident->lastDrawn)) return false;
-        if (resident) *resident = Mesh::Resident{GlObject(), GlObject(), GlObject()};
-        return true;
-    });
+    dropIdle(meshes, [](Mesh::Resident& resident) { resident = {GlObject(), GlObject(), GlObject()}; });
 }
 
 void Gpu::Bind(const Texture& texture) {
