@@ -2,6 +2,7 @@
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
 #include "engine/render/gl/gl_surface.h"
+#include "engine/render/gl/painter.h"
 #include "engine/render/graphics.h"
 #include "engine/render/light.h"
 #include "engine/render/mesh_renderer.h"
@@ -383,6 +384,33 @@ TEST_F(DrawingTest, APortraitOutlivesItsModelAndOpensNoSurfaceUntilUsed) {
     EXPECT_TRUE(Looks(portrait->At(2, 50), kClear));
     for (const Pixel pixel : portrait->Pixels()) ASSERT_TRUE(pixel.a == 0 || pixel.r > 245) << "A dark fringe";
     EXPECT_TRUE(Looks(view->At(10, 15), kClear));
+}
+
+TEST_F(DrawingTest, APicturePaintedInBandsIsThePicturePaintedWhole) {
+    const auto lit = Material::Lit(kWhite);
+    SceneObject& model =
+        Place({40, 0, 0}, lit,
+              MeshBuilder().Sphere(1.5f).Paint(kRed, kBlue).At(0, 1.6f, 0).Box(Vec3(1)).Paint(kGreen).Build())
+            .object;
+    model.SetActive(false);
+    const PortraitOptions options{.width = 90, .height = 151, .viewAngles{20, 150, 0}};
+    const auto whole = TakePortrait(model, options), inBands = TakePortrait(model, options);
+    Painter& painter = GlSurface::Current().GetPainter();
+    const int most = painter.mostPixelsInABand;
+    painter.mostPixelsInABand = options.width * options.height;
+    whole->Pixels();
+    painter.mostPixelsInABand = 1000;  // Fourteen bands of 11 rows, the last overlapping the one before.
+    inBands->Pixels();
+    painter.mostPixelsInABand = most;
+
+    int shown = 0, apart = 0;
+    for (std::size_t i = 0; i < whole->Pixels().size(); ++i) {
+        const Pixel a = whole->Pixels()[i], b = inBands->Pixels()[i];
+        shown += a.a > 0;
+        apart += std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b), std::abs(a.a - b.a)}) > 2;
+    }
+    EXPECT_GT(shown, 3000);
+    EXPECT_LE(apart, 10);
 }
 
 TEST_F(DrawingTest, ACaptureToAFileShowsTheEndOfTheFrameAndAFailureIsLogged) {

@@ -2,6 +2,7 @@
 
 #include <glm/ext/matrix_clip_space.hpp>
 
+#include <algorithm>
 #include <cstddef>
 
 #include "engine/platform/device.h"
@@ -92,15 +93,41 @@ void Painter::PaintOffscreen(const Picture& picture) {
 }
 
 std::vector<Pixel> Painter::PaintToPixels(const Picture& picture) {
-    Targets targets;
-    const RenderTarget& painted = *Paint(picture, targets, false);
     const int width = picture.width, height = picture.height;
-    std::vector<Pixel> bottomUp(width * height), pixels(width * height);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, painted.Framebuffer());
-    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
-    for (int y = 0; y < height; ++y) {
-        const auto row = bottomUp.begin() + (height - 1 - y) * width;
-        std::transform(row, row + width, pixels.begin() + y * width, WithStraightAlpha);
+    std::vector<Pixel> bottomUp, pixels(width * height);
+    // A multisampled target holds four samples of every pixel and of its depth. A large picture whose shots look the
+    // same whatever part of it is painted is painted in bands of equal height, the last one overlapping the one before,
+    // each into a target of its own size.
+    const bool inBands = picture.antiAliasing && picture.renderScale >= 1 && picture.interface.Batches().empty() &&
+                         std::ranges::none_of(picture.shots, [](const Shot& shot) {
+                             return shot.sky || shot.sun.shadows != LightShadows::None;
+                         });
+    const int bands =
+        inBands ? std::clamp((width * height - 1) / std::max(mostPixelsInABand, 1) + 1, 1, std::max(height, 1)) : 1;
+    const int rows = (height + bands - 1) / bands;
+    Targets targets;
+    for (int first = 0; first < height; first += rows) {
+        first = std::min(first, height - rows);
+        Picture band;
+        const Picture* painting = &picture;
+        if (bands > 1) {
+            band = picture;
+            band.height = rows;
+            // The clip space of rows [first, first + rows), counted from the bottom, stretched over the band.
+            Mat4 toBand(1);
+            toBand[1][1] = static_cast<float>(height) / static_cast<float>(rows);
+            toBand[3][1] = static_cast<float>(height - 2 * first - rows) / static_cast<float>(rows);
+            for (Shot& shot : band.shots) shot.worldToClip = toBand * shot.worldToClip;
+            painting = &band;
+        }
+        const RenderTarget& painted = *Paint(*painting, targets, false);
+        bottomUp.resize(width * rows);
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, painted.Framebuffer());
+        glReadPixels(0, 0, width, rows, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
+        for (int y = 0; y < rows; ++y) {
+            const auto row = bottomUp.begin() + y * width;
+            std::transform(row, row + width, pixels.begin() + (height - 1 - first - y) * width, WithStraightAlpha);
+        }
     }
     return pixels;
 }

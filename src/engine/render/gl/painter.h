@@ -23,6 +23,8 @@ public:
 
     // Of the last picture.
     int drawCalls = 0, triangles = 0;
+    // A picture painted to pixels is painted a band at a time, in targets of at most about this many pixels.
+    int mostPixelsInABand = 1 << 16;
 
 private:
     struct Targets {
